@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace vek {
+
+// The About box: picture, title and version.
+class TAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutDlg(QWidget* parent = nullptr);
+
+    QLabel* VersionLabel1;
+    QLabel* VersionLabel2;
+    QPushButton* OkBtn;
+
+    void OkBtnClick() { accept(); }
+
+private:
+    void FormCreate();
+};
+
+} // namespace vek

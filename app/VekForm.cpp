@@ -1,0 +1,400 @@
+#include "VekForm.h"
+
+#include "AboutDlg.h"
+#include "editor/EditForm.h"
+#include "editor/Icons.h"
+#include "editor/Memo.h"
+#include "pickers/MessageDialog.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "platform/Settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vek {
+namespace {
+
+const QString kFilter = QStringLiteral(
+    "HTML files (*.htm) | *.htm |Text files (*.txt) | *.txt |VRML files (*.wrl) | *.wrl |All (*.*) | *.*");
+
+struct FrameButton {
+    int left;
+    const char* name;
+    bool enabled;
+    const char* hint;
+    void (TVekForm::*click)();
+};
+
+} // namespace
+
+TVekForm::TVekForm(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("VekForm"));
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("MDIClient"));
+    mdiArea->setBackground(QApplication::palette().brush(QPalette::Dark));
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildToolbar();
+    layout->addWidget(MDIToolBar);
+    layout->addWidget(mdiArea, 1);
+    setCentralWidget(central);
+    buildMenus();
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, &TVekForm::updateMenus);
+    FormCreate();
+}
+
+void TVekForm::buildToolbar()
+{
+    MDIToolBar = new QFrame(this);
+    MDIToolBar->setObjectName(QStringLiteral("MDIToolBar"));
+    MDIToolBar->setFixedHeight(29);
+    MDIToolBar->setAutoFillBackground(true);
+    QPalette pal = MDIToolBar->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Active,
+                                                                 QPalette::Highlight));
+    MDIToolBar->setPalette(pal);
+
+    const FrameButton rows[] = {
+        {4, "FileNewBtn", true, "New file", &TVekForm::NewChild},
+        {28, "FileOpenBtn", true, "Open a document", &TVekForm::OpenChild},
+        {50, "FileSaveBtn", false, "Save active document", &TVekForm::FileSaveBtnClick},
+        {86, "PrtBtn", false, "Print active document", &TVekForm::PrtBtnClick},
+        {120, "CutBtn", false, "Cut", &TVekForm::CutBtnClick},
+        {144, "CopyBtn", false, "Copy", &TVekForm::CopyBtnClick},
+        {168, "PasteBtn", false, "Paste", &TVekForm::PasteBtnClick},
+        {192, "DelBtn", false, "Delete", &TVekForm::DelBtnClick},
+        {234, "BrowserCallBtn", true, "Run browser clear", &TVekForm::BrowserCallBtnClick},
+        {260, "GifViewerBtn", true, "Image Viewer", &TVekForm::GifViewer1Click},
+        {286, "MapEditBtn", true, "Map edit", &TVekForm::MapEdit1Click},
+    };
+    for (const FrameButton& r : rows) {
+        auto* b = new QToolButton(MDIToolBar);
+        const QString name = QLatin1String(r.name);
+        b->setObjectName(name);
+        b->setGeometry(r.left, 2, 25, 25);
+        b->setIcon(toolbarIcon(name));
+        b->setIconSize(QSize(18, 18));
+        b->setEnabled(r.enabled);
+        b->setToolTip(QLatin1String(r.hint));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, r.click);
+        buttons_.insert(name, b);
+    }
+    HelpPanel = new QFrame(MDIToolBar);
+    HelpPanel->setObjectName(QStringLiteral("HelpPanel"));
+    HelpPanel->setFixedSize(33, 27);
+    HelpPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* help = new QToolButton(HelpPanel);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    help->setGeometry(3, 2, 27, 23);
+    help->setIcon(toolbarIcon(QStringLiteral("HelpBtn")));
+    help->setToolTip(QStringLiteral("Help!"));
+    help->setAutoRaise(true);
+    help->setFocusPolicy(Qt::NoFocus);
+    buttons_.insert(QStringLiteral("HelpBtn"), help);
+    auto* row = new QHBoxLayout(MDIToolBar);
+    row->setContentsMargins(0, 1, 2, 1);
+    row->addStretch();
+    row->addWidget(HelpPanel);
+}
+
+void TVekForm::buildMenus()
+{
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, const char* key,
+                      void (TVekForm::*run)()) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        if (*key) {
+            a->setShortcut(QKeySequence::fromString(QLatin1String(key)));
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        if (run)
+            connect(a, &QAction::triggered, this, run);
+        actions_.insert(QLatin1String(name), a);
+        return a;
+    };
+    auto menu = [this](const char* name) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        actions_.insert(QLatin1String(name), m->menuAction());
+        return m;
+    };
+    File1 = menu("File1");
+    add(File1, "New1", QString(), "Shift+F1", &TVekForm::NewChild);
+    add(File1, "Open1", QString(), "Shift+F3", &TVekForm::OpenChild);
+    File1->addSeparator();
+    add(File1, "Exit1", QString(), "Alt+F4", &TVekForm::Exit1Click);
+    Options1 = menu("Options1");
+    add(Options1, "Browser1", QString(), "", &TVekForm::Browser1Click);
+    add(Options1, "GifViewer1", QString(), "", &TVekForm::GifViewer1Click);
+    add(Options1, "MapEdit1", QString(), "", &TVekForm::MapEdit1Click);
+    Windows1 = menu("Windows1");
+    add(Windows1, "Tile1", QString(), "", &TVekForm::Tile1Click);
+    add(Windows1, "Cascade1", QString(), "", &TVekForm::Cascade1Click);
+    add(Windows1, "ArrangeIcons1", QString(), "", &TVekForm::ArrangeIcons1Click);
+    add(Windows1, "NextWindowItem", QString(), "", &TVekForm::NextWindowItemClick);
+    Hints1 = menu("Hints1");
+    add(Hints1, "About1", QString(), "", &TVekForm::About1Click);
+    add(Hints1, "Help1", QString(), "", nullptr);
+}
+
+void TVekForm::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Vek HTML Editor"));
+    const struct {
+        const char* name;
+        const char* caption;
+    } captions[] = {{"File1", "&File"},       {"New1", "&New"},
+                    {"Open1", "&Open..."},    {"Exit1", "E&xit"},
+                    {"Options1", "&Options"}, {"Browser1", "&Browser"},
+                    {"GifViewer1", "&Gif Viewer"}, {"MapEdit1", "&Map edit"},
+                    {"Windows1", "&Windows"}, {"Tile1", "&Tile"},
+                    {"Cascade1", "&Cascade"}, {"ArrangeIcons1", "&Arrange icons"},
+                    {"NextWindowItem", "&Next"}, {"Hints1", "&Hints"},
+                    {"Hints1", "&About..."},  {"About1", "&About..."},
+                    {"Help1", "&Help"}};
+    for (const auto& c : captions)
+        action(QLatin1String(c.name))->setText(QLatin1String(c.caption));
+    for (FileDialog* d : {&OpenFileDialog, &SaveFileDialog})
+        d->Filter = kFilter;
+    OpenFileDialog.Title = QStringLiteral("Abrindo...");
+    OpenFileDialog.FileName = QStringLiteral("*.htm");
+    OpenFileDialog.DefaultExt = QStringLiteral("htm");
+    SaveFileDialog.Title = QStringLiteral("Salvando...");
+    SaveFileDialog.FileName = QStringLiteral("*.html");
+    SaveFileDialog.HideReadOnly = true;
+    SaveFileDialog.NoReadOnlyReturn = true;
+    button(QStringLiteral("MapEditBtn"))->setEnabled(true);
+    button(QStringLiteral("HelpBtn"))->setEnabled(true);
+    action(QStringLiteral("MapEdit1"))->setEnabled(true);
+    if (const QScreen* s = QApplication::primaryScreen()) {
+        const QRect g = s->geometry();
+        setGeometry(0, 0, g.width(), g.height() - 28);
+        move(0, 0);
+    }
+    updateMenus();
+}
+
+void TVekForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        action(QStringLiteral("Exit1"))->setText(QStringLiteral("E&xit"));
+}
+
+// ---- Document windows -----------------------------------------------------------------------
+
+TEditForm* TVekForm::createChild()
+{
+    auto* form = new TEditForm(this);
+    QMdiSubWindow* sub = mdiArea->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setMinimumSize(200, 150);
+    connect(form, &TEditForm::captionChanged, this, &TVekForm::updateMenus);
+    connect(form, &QObject::destroyed, this, &TVekForm::updateMenus, Qt::QueuedConnection);
+    return form;
+}
+
+void TVekForm::EditFormSize(QWidget* form)
+{
+    QSize s = form->size();
+    s.setHeight(std::max(s.height(), 273));
+    s.setWidth(std::max(s.width(), 486));
+    form->resize(s);
+}
+
+void TVekForm::showChild(TEditForm* form, bool centred)
+{
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    sub->adjustSize();
+    EditFormSize(form);
+    // The sub-window's frame around the document's restored size.
+    sub->resize(form->size() + (sub->size() - sub->contentsRect().size()));
+    if (centred) {
+        const QRect area = mdiArea->viewport()->rect();
+        sub->move(area.center() - sub->rect().center());
+    }
+    sub->showMaximized();
+    mdiArea->setActiveSubWindow(sub);
+    form->Memo1->setFocus();
+    updateMenus();
+}
+
+void TVekForm::NewChild()
+{
+    TEditForm* form = createChild();
+    showChild(form, false);
+    UpDateButtons(true);
+    button(QStringLiteral("FileSaveBtn"))->setEnabled(true);
+}
+
+void TVekForm::OpenChild()
+{
+    if (!OpenFileDialog.execute(this))
+        return;
+    TEditForm* form = createChild();
+    form->Open(OpenFileDialog.FileName);
+    showChild(form, false);
+    button(QStringLiteral("FileSaveBtn"))->setEnabled(true);
+    UpDateButtons(true);
+}
+
+TEditForm* TVekForm::OpenChildParam(const QString& name)
+{
+    TEditForm* form = createChild();
+    form->Open(name);
+    showChild(form, documents().size() == 1);
+    button(QStringLiteral("FileSaveBtn"))->setEnabled(true);
+    UpDateButtons(true);
+    return form;
+}
+
+void TVekForm::openCommandLineFile(const QStringList& arguments)
+{
+    const QString name = arguments.value(0);
+    if (!name.isEmpty() && QFileInfo::exists(name))
+        OpenChildParam(name);
+}
+
+void TVekForm::UpDateButtons(bool enabled)
+{
+    for (const char* n : {"CutBtn", "CopyBtn", "PasteBtn", "DelBtn", "PrtBtn"})
+        button(QLatin1String(n))->setEnabled(enabled);
+}
+
+TEditForm* TVekForm::activeDocument() const
+{
+    // The current sub-window stays current while a dialog has the focus.
+    QMdiSubWindow* sub = mdiArea->currentSubWindow();
+    if (!sub)
+        sub = mdiArea->activeSubWindow();
+    return sub ? qobject_cast<TEditForm*>(sub->widget()) : nullptr;
+}
+
+QList<TEditForm*> TVekForm::documents() const
+{
+    QList<TEditForm*> out;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (auto* f = qobject_cast<TEditForm*>(sub->widget()))
+            out << f;
+    return out;
+}
+
+void TVekForm::updateMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    if (TEditForm* doc = activeDocument()) {
+        for (QMenu* m : {doc->File1, doc->Edit1, doc->Tag1, doc->Text1})
+            bar->addMenu(m);
+    } else {
+        bar->addMenu(File1);
+    }
+    for (QMenu* m : {Options1, Windows1, Hints1})
+        bar->addMenu(m);
+}
+
+// ---- Toolbar forwarding ---------------------------------------------------------------------
+
+void TVekForm::forward(void (TEditForm::*command)())
+{
+    if (TEditForm* doc = activeDocument())
+        (doc->*command)();
+    else
+        UpDateButtons(false);
+}
+
+void TVekForm::FileSaveBtnClick()
+{
+    if (TEditForm* doc = activeDocument())
+        doc->Save1Click();
+    else
+        UpDateButtons(false);
+}
+void TVekForm::CutBtnClick() { forward(&TEditForm::CutToClipboard); }
+void TVekForm::CopyBtnClick() { forward(&TEditForm::CopyToClipboard); }
+void TVekForm::PasteBtnClick() { forward(&TEditForm::PasteFromClipboard); }
+void TVekForm::DelBtnClick() { forward(&TEditForm::Delete1Click); }
+void TVekForm::PrtBtnClick() { forward(&TEditForm::Print1Click); }
+
+// ---- Menu commands --------------------------------------------------------------------------
+
+void TVekForm::Exit1Click() { close(); }
+void TVekForm::Tile1Click() { mdiArea->tileSubWindows(); }
+void TVekForm::Cascade1Click() { mdiArea->cascadeSubWindows(); }
+void TVekForm::ArrangeIcons1Click()
+{
+    // Minimised document windows are lined up along the bottom of the frame.
+    const QRect area = mdiArea->viewport()->rect();
+    int x = 0;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize s = sub->size();
+        if (x + s.width() > area.width() && x > 0)
+            x = 0;
+        sub->move(x, area.bottom() - s.height() + 1);
+        x += s.width();
+    }
+}
+void TVekForm::NextWindowItemClick() { mdiArea->activateNextSubWindow(); }
+
+void TVekForm::About1Click()
+{
+    if (TAboutDlg* about = forms().AboutDlg)
+        seam::showModal(*about);
+}
+
+void TVekForm::Browser1Click()
+{
+    BrowserPath() = seam::inputBox(QStringLiteral("Standard browser"),
+                                   QStringLiteral("New browser"), BrowserPath());
+    writeSettings();
+}
+
+void TVekForm::BrowserCallBtnClick()
+{
+    if (!startBrowser(BrowserPath(), QString()))
+        if (TMessageDialog* box = forms().MessageDialog)
+            box->ask(QStringLiteral("Browser not found or running!"));
+}
+
+// The image tools join with their own windows; until then these commands do nothing.
+void TVekForm::GifViewer1Click() {}
+void TVekForm::MapEdit1Click() {}
+
+// ---- Closing --------------------------------------------------------------------------------
+
+void TVekForm::closeEvent(QCloseEvent* event)
+{
+    const QList<TEditForm*> docs = documents();
+    for (TEditForm* doc : docs) {
+        if (!doc->FormCloseQuery()) {
+            for (TEditForm* d : docs)
+                d->setCloseApproved(false);
+            event->ignore();
+            return;
+        }
+        doc->setCloseApproved(true);
+    }
+    event->accept();
+}
+
+} // namespace vek

@@ -1,0 +1,89 @@
+#pragma once
+// The frame window: the MDI frame with its toolbar and menus, the shared file dialogs, and the
+// commands that create document windows, start the browser and open the image tools.
+
+#include "editor/DocumentHost.h"
+#include "platform/FileDialog.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolButton;
+
+namespace vek {
+
+class TEditForm;
+
+class TVekForm : public QMainWindow, public DocumentHost {
+    Q_OBJECT
+public:
+    explicit TVekForm(QWidget* parent = nullptr);
+
+    QMdiArea* mdiArea;
+    QFrame* MDIToolBar;
+    QFrame* HelpPanel;
+    QMenu* File1;
+    QMenu* Options1;
+    QMenu* Windows1;
+    QMenu* Hints1;
+    FileDialog OpenFileDialog{FileDialog::Open};
+    FileDialog SaveFileDialog{FileDialog::Save};
+
+    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+    QAction* action(const QString& name) const { return actions_.value(name); }
+
+    // DocumentHost
+    void NewChild() override;
+    void OpenChild() override;
+    void Exit1Click() override;
+    FileDialog& openFileDialog() override { return OpenFileDialog; }
+    FileDialog& saveFileDialog() override { return SaveFileDialog; }
+
+    TEditForm* OpenChildParam(const QString& name);
+    static void EditFormSize(QWidget* form);
+    void UpDateButtons(bool enabled);
+    TEditForm* activeDocument() const;
+    QList<TEditForm*> documents() const;
+
+    void FileSaveBtnClick();
+    void CutBtnClick();
+    void CopyBtnClick();
+    void PasteBtnClick();
+    void DelBtnClick();
+    void PrtBtnClick();
+    void Tile1Click();
+    void Cascade1Click();
+    void ArrangeIcons1Click();
+    void NextWindowItemClick();
+    void About1Click();
+    void Browser1Click();
+    void BrowserCallBtnClick();
+    void GifViewer1Click();
+    void MapEdit1Click();
+
+    // Opens the command-line file (the first argument) when it names an existing file.
+    void openCommandLineFile(const QStringList& arguments);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildToolbar();
+    void buildMenus();
+    TEditForm* createChild();
+    void showChild(TEditForm* form, bool centred);
+    void updateMenus();
+    void forward(void (TEditForm::*command)());
+
+    QHash<QString, QToolButton*> buttons_;
+    QHash<QString, QAction*> actions_;
+};
+
+} // namespace vek

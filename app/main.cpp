@@ -1,0 +1,29 @@
+#include "app/FormsFactory.h"
+#include "app/Pictures.h"
+#include "app/SplashForm.h"
+#include "app/VekForm.h"
+#include "platform/Forms.h"
+#include "platform/Settings.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vek"));
+    QApplication::setWindowIcon(QIcon(vek::programPicture(QSize(64, 64))));
+    vek::readSettings();
+    QApplication::setApplicationDisplayName(QStringLiteral("Vek HTML Editor"));
+    vek::Forms& forms = vek::forms();
+    vek::createForms(forms);
+    vek::TVekForm* frame = forms.VekForm;
+    frame->show();
+    // The splash stays above the frame until its timer ends it.
+    if (forms.SplashForm && forms.SplashForm->isVisible())
+        forms.SplashForm->raise();
+    frame->openCommandLineFile(QApplication::arguments().mid(1));
+    const int rc = QApplication::exec();
+    vek::destroyForms(forms);
+    return rc == 0 ? 0 : rc;
+}

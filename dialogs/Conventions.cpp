@@ -1,0 +1,131 @@
+#include "Conventions.h"
+
+#include "pickers/ColorTableDialog.h"
+#include "pickers/URLDlg.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vek {
+
+QString upperAZ(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return out;
+}
+
+TElementDlg::TElementDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    auto* outer = new QVBoxLayout(this);
+    body_ = new QVBoxLayout;
+    outer->addLayout(body_);
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch();
+    outer->addLayout(buttons_);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
+    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
+        buttons_->addWidget(b);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+QPushButton* TElementDlg::addResetButton(const QString& caption)
+{
+    ResetBtn = new QPushButton(caption, this);
+    ResetBtn->setObjectName(QStringLiteral("ResetBtn"));
+    ResetBtn->setAutoDefault(false);
+    buttons_->insertWidget(buttons_->count() - 1, ResetBtn);
+    connect(ResetBtn, &QPushButton::clicked, this, &TElementDlg::ResetBtnClick);
+    return ResetBtn;
+}
+
+int TElementDlg::execute()
+{
+    FormActivate();
+    return seam::showModal(*this) == mrOk ? mrOk : mrCancel;
+}
+
+void TElementDlg::reject() { done(mrCancel); }
+
+namespace {
+const char* const kColorProperty = "vekColor";
+}
+
+void setHolderColor(QWidget* holder, TColor color)
+{
+    holder->setProperty(kColorProperty, int(color));
+    QPalette pal = holder->palette();
+    const QColor qc = toQColor(color);
+    if (qobject_cast<QFrame*>(holder) && !qobject_cast<QLabel*>(holder)) {
+        pal.setColor(QPalette::Window, qc);
+        holder->setAutoFillBackground(true);
+    } else {
+        pal.setColor(QPalette::WindowText, qc);
+        pal.setColor(QPalette::ButtonText, qc);
+    }
+    holder->setPalette(pal);
+}
+
+TColor holderColor(const QWidget* holder)
+{
+    const QVariant v = holder->property(kColorProperty);
+    if (v.isValid())
+        return TColor(v.toInt());
+    // A holder never set shows the neutral colour of its kind.
+    if (qobject_cast<const QFrame*>(holder) && !qobject_cast<const QLabel*>(holder))
+        return clBtnFace;
+    return clBlack;
+}
+
+bool chooseHolderColor(QWidget* holder)
+{
+    TColorTableDialog* picker = forms().ColorTableDialog;
+    if (!picker)
+        return false;
+    picker->CurrentColor = holderColor(holder);
+    if (seam::showModal(*picker) != mrOk)
+        return false;
+    setHolderColor(holder, picker->CurrentColor);
+    return true;
+}
+
+void URLBtnClick(QLineEdit* target)
+{
+    TURLDlg* composer = forms().URLDlg;
+    if (!composer)
+        return;
+    if (seam::showModal(*composer) == mrOk)
+        target->setText(composer->URLEdit->text());
+}
+
+QToolButton* makeURLButton(QWidget* parent, QLineEdit* target)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(QStringLiteral("URL"));
+    b->setObjectName(QStringLiteral("URLBtn"));
+    QObject::connect(b, &QToolButton::clicked, target, [target] { URLBtnClick(target); });
+    return b;
+}
+
+} // namespace vek

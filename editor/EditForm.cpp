@@ -1,0 +1,317 @@
+#include "EditForm.h"
+
+#include "DocumentFile.h"
+#include "DocumentHost.h"
+#include "Memo.h"
+#include "Printing.h"
+#include "pickers/MessageDialog.h"
+#include "platform/FileDialog.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace vek {
+
+namespace {
+const QString kInitialText = QStringLiteral(
+    "<html>\n<title></title>\n<body>\n\n\n\n</body>\n</html>\n");
+} // namespace
+
+TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
+    : QWidget(parent), Memo1(new TMemo), Memo2(new TMemo), host_(host), writer_(Memo1, Memo2)
+{
+    setObjectName(QStringLiteral("EditForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildLayout();
+    buildToolbar();
+    buildPalette();
+    buildMenus();
+    FormCreate();
+}
+
+TEditForm::~TEditForm() { delete Memo2; }
+
+void TEditForm::buildLayout()
+{
+    ChildToolbar = new QFrame(this);
+    ChildToolbar->setObjectName(QStringLiteral("ChildToolbar"));
+    ChildToolbar->setFixedHeight(31);
+    ChildToolbar->setFrameShape(QFrame::StyledPanel);
+    ChildToolbar->setFrameShadow(QFrame::Raised);
+
+    StatusBarPanel = new QLabel(this);
+    StatusBarPanel->setObjectName(QStringLiteral("StatusBarPanel"));
+    StatusBarPanel->setFixedHeight(20);
+    StatusBarPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBarPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont statusFont = QApplication::font();
+    statusFont.setPointSize(8);
+    StatusBarPanel->setFont(statusFont);
+
+    NotePanel = new QFrame(this);
+    NotePanel->setObjectName(QStringLiteral("NotePanel"));
+    NotePanel->setFixedWidth(57);
+    NotePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    NotePanel->setLineWidth(2);
+    NoteBook1 = new QStackedWidget(NotePanel);
+    NoteBook1->setObjectName(QStringLiteral("NoteBook1"));
+    auto* noteLayout = new QVBoxLayout(NotePanel);
+    noteLayout->setContentsMargins(2, 2, 2, 2);
+    noteLayout->addWidget(NoteBook1);
+
+    MainPanel1 = new QFrame(this);
+    MainPanel1->setObjectName(QStringLiteral("MainPanel1"));
+    MainPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    MainPanel1->setLineWidth(3);
+    auto* mainLayout = new QVBoxLayout(MainPanel1);
+    mainLayout->setContentsMargins(4, 4, 4, 4);
+    Memo1->setParent(MainPanel1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    mainLayout->addWidget(Memo1);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+
+    QFont memoFont(QStringLiteral("Sans Serif"));
+    memoFont.setStyleHint(QFont::SansSerif);
+    memoFont.setPixelSize(13);
+    Memo1->setFont(memoFont);
+    Memo1->isMenuShortcut = [this](const QKeySequence& k) { return isEnabledShortcut(k); };
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(NotePanel);
+    middle->addWidget(MainPanel1, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(ChildToolbar);
+    outer->addLayout(middle, 1);
+    outer->addWidget(StatusBarPanel);
+
+    setFocusProxy(Memo1);
+    resize(570, 426);
+    connect(Memo1->document(), &QTextDocument::modificationChanged, this,
+            [this](bool m) { setWindowModified(m); });
+}
+
+void TEditForm::FormCreate()
+{
+    setCaption(QStringLiteral("NONAME"));
+    Memo1->setTextInset();
+    setInitialText();
+    StatusBarPanel->setText(QStringLiteral("Structured"));
+}
+
+void TEditForm::setInitialText()
+{
+    Memo1->setPlainText(kInitialText);
+    Memo1->document()->setModified(false);
+    Memo1->moveCursor(QTextCursor::Start);
+}
+
+void TEditForm::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    setWindowTitle(caption + QStringLiteral("[*]"));
+    Q_EMIT captionChanged();
+}
+
+bool TEditForm::modified() const { return Memo1->document()->isModified(); }
+
+int TEditForm::currentPage() const { return NoteBook1->currentIndex(); }
+
+// ---- Files ----------------------------------------------------------------------------------
+
+bool TEditForm::Open(const QString& name)
+{
+    QString text;
+    TextEncoding enc;
+    QString error;
+    if (!readTextFile(name, text, enc, &error)) {
+        // The window stays with its initial text; it is not tied to the file it could not read,
+        // so a later Save cannot overwrite that file with the initial text.
+        FileName.clear();
+        setCaption(QStringLiteral("NONAME"));
+        seam::errorBox(error);
+        return false;
+    }
+    FileName = QFileInfo(name).absoluteFilePath();
+    encoding_ = enc;
+    Memo1->setUpdatesEnabled(false);
+    Memo1->document()->setUndoRedoEnabled(false);
+    Memo1->setPlainText(text);
+    Memo1->document()->setUndoRedoEnabled(true);
+    Memo1->setUpdatesEnabled(true);
+    Memo1->moveCursor(QTextCursor::Start);
+    setCaption(QFileInfo(name).fileName());
+    Memo1->document()->setModified(false);
+    return true;
+}
+
+bool TEditForm::writeFile(const QString& name)
+{
+    QString error;
+    if (!saveWithBackup(name, encodeText(Memo1->toPlainText(), encoding_), &error)) {
+        lastSaveFailed_ = true;
+        seam::errorBox(error);
+        return false;
+    }
+    Memo1->document()->setModified(false);
+    return true;
+}
+
+bool TEditForm::Save1Click()
+{
+    lastSaveFailed_ = false;
+    if (FileName.isEmpty())
+        return SaveAs1Click();
+    if (isReadOnlyFile(FileName)) {
+        seam::messageBox(QApplication::applicationName(),
+                         QStringLiteral("%1 is read-only.").arg(QFileInfo(FileName).fileName()),
+                         seam::BoxIcon::Warning);
+        return SaveAs1Click();
+    }
+    return writeFile(FileName);
+}
+
+bool TEditForm::SaveAs1Click()
+{
+    FileDialog& dlg = host_->saveFileDialog();
+    dlg.FileName = FileName;
+    if (!dlg.execute(this))
+        return false;
+    FileName = QFileInfo(dlg.FileName).absoluteFilePath();
+    setCaption(QFileInfo(FileName).fileName());
+    return Save1Click();
+}
+
+void TEditForm::Import1Click()
+{
+    FileDialog& dlg = host_->openFileDialog();
+    if (!dlg.execute(this))
+        return;
+    QString text;
+    TextEncoding enc;
+    QString error;
+    if (!readTextFile(dlg.FileName, text, enc, &error)) {
+        seam::errorBox(error);
+        return;
+    }
+    // Every line of the file is followed by a line break.
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    QTextCursor c = Memo1->textCursor();
+    c.setPosition(c.selectionStart());
+    c.insertText(text);
+    Memo1->setTextCursor(c);
+    Memo1->ensureCursorVisible();
+}
+
+void TEditForm::Export1Click()
+{
+    FileDialog& dlg = host_->saveFileDialog();
+    if (!dlg.execute(this))
+        return;
+    QString sel = Memo1->textCursor().selectedText();
+    sel.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QString error;
+    if (!writeFileBytes(dlg.FileName, encodeText(sel, encoding_), &error))
+        seam::errorBox(error);
+}
+
+void TEditForm::Print1Click()
+{
+    if (!seam::runPrintDialog(this))
+        return;
+    QString error;
+    if (!printMemo(*Memo1, seam::currentPrinter(), &error))
+        seam::errorBox(error);
+}
+
+void TEditForm::PrintSetup1Click() { seam::runPrinterSetup(this); }
+
+void TEditForm::New1Click() { host_->NewChild(); }
+void TEditForm::Open1Click() { host_->OpenChild(); }
+void TEditForm::Exit2Click() { host_->Exit1Click(); }
+
+void TEditForm::Close1Click()
+{
+    // The MDI sub-window forwards the close to this widget, which asks first.
+    if (QWidget* sub = parentWidget())
+        sub->close();
+    else
+        close();
+}
+
+// ---- Clipboard ------------------------------------------------------------------------------
+
+void TEditForm::CutToClipboard() { Memo1->cut(); }
+void TEditForm::CopyToClipboard() { Memo1->copy(); }
+void TEditForm::PasteFromClipboard() { Memo1->paste(); }
+void TEditForm::Delete1Click()
+{
+    QTextCursor c = Memo1->textCursor();
+    if (c.hasSelection()) {
+        c.removeSelectedText();
+        Memo1->setTextCursor(c);
+    }
+}
+void TEditForm::SelectAll() { Memo1->selectAll(); }
+
+// ---- Closing --------------------------------------------------------------------------------
+
+bool TEditForm::FormCloseQuery()
+{
+    if (!modified())
+        return true;
+    TMessageDialog* box = forms().MessageDialog;
+    const int answer = box ? box->ask(QStringLiteral("Save changes to '%1'?").arg(caption_))
+                           : int(mrCancel);
+    switch (answer) {
+    case mrYes:
+        // Closing goes on only when the text is safe: a cancelled Save As or a failed save
+        // keeps the window open.
+        return Save1Click();
+    case mrNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TEditForm::closeEvent(QCloseEvent* event)
+{
+    if (!closeApproved_ && !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// ---- Insertion primitives -------------------------------------------------------------------
+
+int TEditForm::InsertTag(const QString& tag, const QString& attributes, int kind)
+{
+    return writer_.InsertTag(tag, attributes, kind);
+}
+
+int TEditForm::InsertLink(const QString& startTag) { return writer_.InsertLink(startTag); }
+
+void TEditForm::InsertItem(const QString& itemTag, int blockStart, int blockLength, int firstLine)
+{
+    writer_.InsertItem(itemTag, blockStart, blockLength, firstLine);
+}
+
+} // namespace vek

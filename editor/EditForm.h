@@ -1,0 +1,134 @@
+#pragma once
+// The window of one HTML document: its memo, file commands, printing, the close question and the
+// command surface (menus, palette and toolbar) that runs the element commands on its text.
+
+#include "platform/TextFile.h"
+#include "tags/TagWriter.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+
+namespace vek {
+
+class DocumentHost;
+class TMemo;
+
+class TEditForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEditForm(DocumentHost* host, QWidget* parent = nullptr);
+    ~TEditForm() override;
+
+    TMemo* Memo1;
+    TMemo* Memo2;
+    QString FileName;
+
+    QFrame* ChildToolbar;
+    QLabel* StatusBarPanel;
+    QFrame* NotePanel;
+    QStackedWidget* NoteBook1;
+    QFrame* MainPanel1;
+    QFrame* LeftPanel;
+
+    // The window's menus, merged into the frame's menu bar while it is active.
+    QMenu* File1;
+    QMenu* Edit1;
+    QMenu* Tag1;
+    QMenu* Text1;
+    QMenu* MemoPopUp;
+
+    // The size a restored window gets: 570 by 426.
+    QSize sizeHint() const override { return QSize(570, 426); }
+
+    QString caption() const { return caption_; }
+    bool modified() const;
+    TextEncoding encoding() const { return encoding_; }
+    TagWriter& writer() { return writer_; }
+    // A menu item or button of the window by its name ("Cut1", "ItemBold", "StructBtn" ...).
+    QAction* action(const QString& name) const { return actions_.value(name); }
+    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+    int currentPage() const;
+
+    // Files
+    bool Open(const QString& name);
+    // Save and Save As return false when nothing was saved (cancelled or failed).
+    bool Save1Click();
+    bool SaveAs1Click();
+    // Whether the last Save or Save As failed with an error (not merely cancelled).
+    bool lastSaveFailed() const { return lastSaveFailed_; }
+    void Import1Click();
+    void Export1Click();
+    void Print1Click();
+    void PrintSetup1Click();
+    void New1Click();
+    void Open1Click();
+    void Close1Click();
+    void Exit2Click();
+
+    // Clipboard
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void Delete1Click();
+    void SelectAll();
+
+    // Close question: true when the window may close.
+    bool FormCloseQuery();
+    // Set by the frame once it has asked this window, so closing does not ask twice.
+    void setCloseApproved(bool approved) { closeApproved_ = approved; }
+
+    // Insertion primitives
+    int InsertTag(const QString& tag, const QString& attributes, int kind);
+    int InsertLink(const QString& startTag);
+    void InsertItem(const QString& itemTag, int blockStart, int blockLength, int firstLine);
+
+    // Palette and Text menu
+    void GoToPage(int index);
+    void ShowBtnClick();
+    void IdBtnClick();
+    void SetEditItems();
+    void SetPopUpItems();
+    void AlignClick(QAction* item);
+    void SetWordWrap();
+
+    // Runs the command of a menu item, palette or toolbar button by its handler name.
+    void runHandler(const QString& handler);
+    void BrowserBtnClick();
+
+Q_SIGNALS:
+    void captionChanged();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildLayout();
+    void buildMenus();
+    void buildPalette();
+    void buildToolbar();
+    void setCaption(const QString& caption);
+    void setInitialText();
+    bool writeFile(const QString& name);
+    void setItemEnabling();
+    bool isEnabledShortcut(const QKeySequence& key) const;
+
+    DocumentHost* host_;
+    TagWriter writer_;
+    QString caption_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    bool closeApproved_ = false;
+    bool lastSaveFailed_ = false; // the last save hit an input/output error
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QToolButton*> buttons_;
+    QHash<QKeySequence, QAction*> shortcutOwner_; // the first item in menu order with a key
+};
+
+} // namespace vek

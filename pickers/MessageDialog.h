@@ -1,0 +1,34 @@
+#pragma once
+// The program's one question box: a one-line text answered Yes (6), No (7) or Cancel (2).
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace vek {
+
+class TMessageDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TMessageDialog(QWidget* parent = nullptr);
+
+    QLabel* MsgLabel;
+    QLabel* Image1;
+    QPushButton* OKBtn;
+    QPushButton* NoBtn;
+    QPushButton* CancelBtn;
+
+    // Sets the question, shows the box modally and returns 6, 7 or 2.
+    int ask(const QString& text);
+    // Shows text with a single "&Ok" button, then restores the box for questions.
+    void notice(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+};
+
+} // namespace vek

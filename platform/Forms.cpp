@@ -1,0 +1,11 @@
+#include "Forms.h"
+
+namespace vek {
+
+Forms& forms()
+{
+    static Forms instance;
+    return instance;
+}
+
+} // namespace vek

@@ -1,0 +1,182 @@
+#include "Seams.h"
+#include "FileDialog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+
+namespace vek::seam {
+namespace {
+ModalHandler modalHandler;
+MessageHandler messageHandler;
+InputHandler inputHandler;
+FileHandler fileHandler;
+PrintDialogHandler printHandler;
+ColorHandler colorHandler;
+StartHandler startHandler;
+
+template <typename T> T swapIn(T& slot, T handler)
+{
+    T old = std::move(slot);
+    slot = std::move(handler);
+    return old;
+}
+
+bool realFileDialog(FileDialog& d, QWidget* parent)
+{
+    QFileDialog dlg(parent, d.Title);
+    dlg.setAcceptMode(d.kind == FileDialog::Open ? QFileDialog::AcceptOpen
+                                                 : QFileDialog::AcceptSave);
+    dlg.setFileMode(d.kind == FileDialog::Open ? QFileDialog::ExistingFile
+                                               : QFileDialog::AnyFile);
+    // Save does not ask before replacing a file, as the old dialog did not.
+    if (d.kind == FileDialog::Save)
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (d.HideReadOnly)
+        dlg.setOption(QFileDialog::ReadOnly, false);
+    const QStringList filters = d.nameFilters();
+    dlg.setNameFilters(filters);
+    if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size())
+        dlg.selectNameFilter(filters.at(d.FilterIndex - 1));
+    dlg.setDefaultSuffix(d.DefaultExt);
+    const QFileInfo proposed(d.FileName);
+    if (!d.FileName.isEmpty()) {
+        if (proposed.isAbsolute())
+            dlg.setDirectory(proposed.absolutePath());
+        // A wildcard proposal such as "*.htm" is a pattern, not a name.
+        if (!proposed.fileName().contains(QLatin1Char('*')))
+            dlg.selectFile(proposed.fileName());
+    }
+    for (;;) {
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return false;
+        const QString chosen = dlg.selectedFiles().constFirst();
+        if (d.NoReadOnlyReturn && QFileInfo::exists(chosen) && isReadOnlyFile(chosen)) {
+            messageBox(d.Title, QFileInfo(chosen).fileName() +
+                                    QStringLiteral(" is read-only.\nChoose another name."),
+                       BoxIcon::Warning);
+            continue;
+        }
+        d.FileName = chosen;
+        d.FilterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
+        return true;
+    }
+}
+} // namespace
+
+int showModal(QDialog& dialog)
+{
+    if (modalHandler)
+        return modalHandler(dialog);
+    return dialog.exec();
+}
+ModalHandler setModalHandler(ModalHandler h) { return swapIn(modalHandler, std::move(h)); }
+
+void messageBox(const QString& caption, const QString& text, BoxIcon icon)
+{
+    if (messageHandler) {
+        messageHandler(caption, text, icon);
+        return;
+    }
+    const auto qicon = icon == BoxIcon::Critical  ? QMessageBox::Critical
+                       : icon == BoxIcon::Warning ? QMessageBox::Warning
+                                                  : QMessageBox::Information;
+    QMessageBox box(qicon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+MessageHandler setMessageHandler(MessageHandler h) { return swapIn(messageHandler, std::move(h)); }
+
+void errorBox(const QString& text)
+{
+    messageBox(QApplication::applicationName(), text, BoxIcon::Critical);
+}
+
+QString inputBox(const QString& caption, const QString& prompt, const QString& value)
+{
+    InputAnswer a;
+    if (inputHandler) {
+        a = inputHandler(caption, prompt, value);
+    } else {
+        a.text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                       QLineEdit::Normal, value, &a.ok);
+    }
+    return a.ok ? a.text : value;
+}
+InputHandler setInputHandler(InputHandler h) { return swapIn(inputHandler, std::move(h)); }
+
+FileHandler setFileHandler(FileHandler h) { return swapIn(fileHandler, std::move(h)); }
+bool runFileDialog(FileDialog& dialog, QWidget* parent)
+{
+    if (fileHandler)
+        return fileHandler(dialog);
+    return realFileDialog(dialog, parent);
+}
+
+PrintDialogHandler setPrintDialogHandler(PrintDialogHandler h)
+{
+    return swapIn(printHandler, std::move(h));
+}
+bool runPrintDialog(QWidget* parent)
+{
+    if (printHandler)
+        return printHandler(currentPrinter(), PrintDialogKind::Print);
+    QPrintDialog dlg(&currentPrinter(), parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+bool runPrinterSetup(QWidget* parent)
+{
+    if (printHandler)
+        return printHandler(currentPrinter(), PrintDialogKind::Setup);
+    QPrintDialog dlg(&currentPrinter(), parent);
+    dlg.setWindowTitle(QStringLiteral("Printer setup"));
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dlg.exec() == QDialog::Accepted;
+}
+QPrinter& currentPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+ColorHandler setColorHandler(ColorHandler h) { return swapIn(colorHandler, std::move(h)); }
+bool runColorDialog(QColor& color, QWidget* parent)
+{
+    if (colorHandler)
+        return colorHandler(color);
+    const QColor c = QColorDialog::getColor(color, parent);
+    if (!c.isValid())
+        return false;
+    color = c;
+    return true;
+}
+
+StartHandler setStartHandler(StartHandler h) { return swapIn(startHandler, std::move(h)); }
+bool startProgram(const QString& program, const QStringList& arguments)
+{
+    if (startHandler)
+        return startHandler(program, arguments);
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, arguments);
+}
+
+void resetAll()
+{
+    modalHandler = {};
+    messageHandler = {};
+    inputHandler = {};
+    fileHandler = {};
+    printHandler = {};
+    colorHandler = {};
+    startHandler = {};
+}
+
+} // namespace vek::seam

@@ -1,0 +1,78 @@
+#pragma once
+// Every outside effect of the program goes through one of these functions: modal showing, message
+// boxes, the one-line input box, file dialogs, print and printer-setup dialogs, the colour dialog
+// and program start. In the program each does the real thing; a test installs a handler that
+// answers instead (sets the dialog's controls, returns the result) so no test waits on a window.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QDialog;
+class QWidget;
+class QPrinter;
+class QColor;
+
+namespace vek {
+
+// Modal results as every dialog of the program reports them.
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+class FileDialog;
+
+namespace seam {
+
+// Shows a dialog modally and returns its modal result.
+using ModalHandler = std::function<int(QDialog&)>;
+int showModal(QDialog& dialog);
+ModalHandler setModalHandler(ModalHandler handler);
+
+// A message box with one OK button.
+enum class BoxIcon { Information, Warning, Critical };
+using MessageHandler =
+    std::function<void(const QString& caption, const QString& text, BoxIcon icon)>;
+void messageBox(const QString& caption, const QString& text, BoxIcon icon = BoxIcon::Information);
+MessageHandler setMessageHandler(MessageHandler handler);
+// The standard error box for input and output errors; captioned with the program's name.
+void errorBox(const QString& text);
+
+// The one-line input box. Returns the edited text after OK, the given text after Cancel.
+// A handler returns the text the user would leave in the box, or an empty optional for Cancel.
+struct InputAnswer {
+    bool ok = false;
+    QString text;
+};
+using InputHandler = std::function<InputAnswer(const QString& caption, const QString& prompt,
+                                               const QString& value)>;
+QString inputBox(const QString& caption, const QString& prompt, const QString& value);
+InputHandler setInputHandler(InputHandler handler);
+
+// File dialogs: the handler reads and sets the dialog's fields and returns whether it was accepted.
+using FileHandler = std::function<bool(FileDialog&)>;
+FileHandler setFileHandler(FileHandler handler);
+bool runFileDialog(FileDialog& dialog, QWidget* parent);
+
+// Print and printer-setup dialogs work on the current printer.
+enum class PrintDialogKind { Print, Setup };
+using PrintDialogHandler = std::function<bool(QPrinter& printer, PrintDialogKind kind)>;
+PrintDialogHandler setPrintDialogHandler(PrintDialogHandler handler);
+bool runPrintDialog(QWidget* parent);
+bool runPrinterSetup(QWidget* parent);
+// The printer every print job goes to (the one the last print or setup dialog chose).
+QPrinter& currentPrinter();
+
+// The system colour dialog; returns whether a colour was chosen.
+using ColorHandler = std::function<bool(QColor& color)>;
+ColorHandler setColorHandler(ColorHandler handler);
+bool runColorDialog(QColor& color, QWidget* parent);
+
+// Starts an independent program without a shell; false when it could not be started.
+using StartHandler = std::function<bool(const QString& program, const QStringList& arguments)>;
+StartHandler setStartHandler(StartHandler handler);
+bool startProgram(const QString& program, const QStringList& arguments);
+
+// Drops every installed handler (tests call it between cases).
+void resetAll();
+
+} // namespace seam
+} // namespace vek

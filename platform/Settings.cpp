@@ -1,0 +1,85 @@
+#include "Settings.h"
+#include "IniFile.h"
+#include "Seams.h"
+
+
+namespace vek {
+
+namespace {
+const QString kSection = QStringLiteral("Options");
+const QString kKey = QStringLiteral("Browser");
+} // namespace
+
+QString& BrowserPath()
+{
+    static QString path;
+    return path;
+}
+
+QString settingsFilePath() { return findFileNoCase(configDir(), QStringLiteral("Vek.INI")); }
+
+void readSettings()
+{
+    BrowserPath() = IniFile(settingsFilePath()).readString(kSection, kKey, QStringLiteral("ERROR"));
+}
+
+void writeSettings() { IniFile(settingsFilePath()).writeString(kSection, kKey, BrowserPath()); }
+
+QStringList splitShellWords(const QString& line)
+{
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    QChar quote; // the open quote, if any
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quote == QLatin1Char('\'')) {
+            if (c == quote)
+                quote = QChar();
+            else
+                word += c;
+            continue;
+        }
+        if (c == QLatin1Char('\\') && i + 1 < line.size() &&
+            (quote.isNull() || QStringLiteral("\"\\$`").contains(line.at(i + 1)))) {
+            word += line.at(++i);
+            inWord = true;
+            continue;
+        }
+        if (quote == QLatin1Char('"')) {
+            if (c == quote)
+                quote = QChar();
+            else
+                word += c;
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words << word;
+    return words;
+}
+
+bool startBrowser(const QString& commandLine, const QString& fileName)
+{
+    QStringList words = splitShellWords(commandLine);
+    if (words.isEmpty())
+        return false;
+    const QString program = words.takeFirst();
+    if (!fileName.isEmpty())
+        words << fileName;
+    return seam::startProgram(program, words);
+}
+
+} // namespace vek

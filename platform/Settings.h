@@ -1,0 +1,28 @@
+#pragma once
+// The program's one setting, the browser's command line, kept in "Vek.INI" section "Options",
+// key "Browser".
+
+#include <QString>
+#include <QStringList>
+
+namespace vek {
+
+// The browser command line: what start-up read, or what the user last entered.
+QString& BrowserPath();
+
+// The settings file's full path in the configuration folder (name matched without case).
+QString settingsFilePath();
+// Reads the key into BrowserPath: "ERROR" when missing, "" when present and empty.
+void readSettings();
+// Writes BrowserPath back; other lines of the file stay as they were. Failures are silent.
+void writeSettings();
+
+// Splits a command line into words as a shell does: blanks separate words, single and double
+// quotes group them, a backslash takes the next character literally. Nothing is expanded.
+QStringList splitShellWords(const QString& line);
+
+// Starts the browser without a shell: the command line is split into program and arguments the
+// way a shell splits words, and fileName, when given, is appended as one more argument.
+bool startBrowser(const QString& commandLine, const QString& fileName);
+
+} // namespace vek

@@ -1,0 +1,171 @@
+#include "TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace vek {
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the five undefined bytes stay as the same code points.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int cp1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+// Turns CR LF and lone CR into '\n' in place.
+void normaliseBreaks(QString& s)
+{
+    const qsizetype n = s.size();
+    if (s.indexOf(QLatin1Char('\r')) < 0)
+        return;
+    QChar* d = s.data();
+    qsizetype w = 0;
+    for (qsizetype r = 0; r < n; ++r) {
+        const QChar c = d[r];
+        if (c == QLatin1Char('\r')) {
+            d[w++] = QLatin1Char('\n');
+            if (r + 1 < n && d[r + 1] == QLatin1Char('\n'))
+                ++r;
+        } else {
+            d[w++] = c;
+        }
+    }
+    s.truncate(w);
+}
+
+} // namespace
+
+QString decodeText(const QByteArray& bytes, TextEncoding* encoding)
+{
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (encoding)
+            *encoding = TextEncoding::Utf8;
+    } else {
+        text.resize(bytes.size());
+        char16_t* d = reinterpret_cast<char16_t*>(text.data());
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            d[i] = (b[i] >= 0x80 && b[i] < 0xA0) ? kCp1252High[b[i] - 0x80] : char16_t(b[i]);
+        if (encoding)
+            *encoding = TextEncoding::Windows1252;
+    }
+    normaliseBreaks(text);
+    return text;
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding)
+{
+    QByteArray out;
+    const qsizetype n = text.size();
+    const bool addFinalBreak = n > 0 && text.at(n - 1) != QLatin1Char('\n');
+    if (encoding == TextEncoding::Utf8) {
+        const QByteArray u = text.toUtf8();
+        out.reserve(u.size() + u.size() / 16 + 2);
+        const char* p = u.constData();
+        const char* end = p + u.size();
+        while (p < end) {
+            const char* nl = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+            if (!nl) {
+                out.append(p, end - p);
+                break;
+            }
+            out.append(p, nl - p);
+            out.append("\r\n", 2);
+            p = nl + 1;
+        }
+    } else {
+        out.reserve(n + n / 16 + 2);
+        const char16_t* d = reinterpret_cast<const char16_t*>(text.constData());
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = d[i];
+            if (c == u'\n') {
+                out.append("\r\n", 2);
+                continue;
+            }
+            const int b = cp1252Byte(c);
+            if (b >= 0) {
+                out.append(char(b));
+                continue;
+            }
+            char32_t cp = c;
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(d[i + 1]))
+                cp = QChar::surrogateToUcs4(c, d[++i]);
+            out.append("&#" + QByteArray::number(uint(cp)) + ';');
+        }
+    }
+    if (addFinalBreak)
+        out.append("\r\n", 2);
+    return out;
+}
+
+bool readTextFile(const QString& path, QString& text, TextEncoding& encoding, QString* error)
+{
+    QFile f(path);
+    if (QFileInfo(path).isDir()) {
+        if (error)
+            *error = QStringLiteral("Cannot open %1: it is a folder.").arg(path);
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot open %1: %2.").arg(path, f.errorString());
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("Cannot read %1: %2.").arg(path, f.errorString());
+        return false;
+    }
+    if (bytes.contains('\0')) {
+        if (error)
+            *error = QStringLiteral("%1 is not a text file (it contains NUL bytes).").arg(path);
+        return false;
+    }
+    text = decodeText(bytes, &encoding);
+    return true;
+}
+
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QFile f(path);
+    if (QFileInfo(path).isDir()) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: it is a folder.").arg(path);
+        return false;
+    }
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = QStringLiteral("Cannot create %1: %2.").arg(path, f.errorString());
+        return false;
+    }
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2.").arg(path, f.errorString());
+        f.close();
+        return false;
+    }
+    f.close();
+    if (f.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2.").arg(path, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace vek

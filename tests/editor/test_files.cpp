@@ -1,0 +1,356 @@
+// The document window as a document: open, save with backup, Save As, read-only files, the close
+// question, import and export, and saves that fail.
+
+#include "common/SeamScript.h"
+#include "editor/DocumentFile.h"
+#include "editor/DocumentHost.h"
+#include "editor/EditForm.h"
+#include "editor/Memo.h"
+#include "platform/Forms.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+using namespace vek;
+
+namespace {
+
+struct Host : DocumentHost {
+    FileDialog open{FileDialog::Open};
+    FileDialog save{FileDialog::Save};
+    void NewChild() override {}
+    void OpenChild() override {}
+    void Exit1Click() override {}
+    FileDialog& openFileDialog() override { return open; }
+    FileDialog& saveFileDialog() override { return save; }
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+void typeAtEnd(TEditForm& w, const QString& text)
+{
+    QTextCursor c = w.Memo1->textCursor();
+    c.movePosition(QTextCursor::End);
+    c.insertText(text);
+}
+
+} // namespace
+
+class FilesTest : public QObject {
+    Q_OBJECT
+    Host host;
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+private Q_SLOTS:
+    void initTestCase() { forms().MessageDialog = new TMessageDialog; }
+    void cleanupTestCase()
+    {
+        delete forms().MessageDialog;
+        forms().MessageDialog = nullptr;
+    }
+    void newWindow();
+    void openFile();
+    void openFailureKeepsFileSafe_data();
+    void openFailureKeepsFileSafe();
+    void backupName_data();
+    void backupName();
+    void saveKeepsOneBackup();
+    void saveNewDocumentAsksForName();
+    void readOnlyFileGoesToSaveAs();
+    void failedSaveKeepsEverything_data();
+    void failedSaveKeepsEverything();
+    void closeQuestion_data();
+    void closeQuestion();
+    void importGoesBeforeSelection();
+    void exportWritesOnlySelection();
+    void encodingsRoundTrip_data();
+    void encodingsRoundTrip();
+};
+
+void FilesTest::newWindow()
+{
+    TEditForm w(&host);
+    QCOMPARE(w.caption(), QStringLiteral("NONAME"));
+    QCOMPARE(w.Memo1->toPlainText(),
+             QStringLiteral("<html>\n<title></title>\n<body>\n\n\n\n</body>\n</html>\n"));
+    QVERIFY(!w.modified());
+    QCOMPARE(w.Memo1->textCursor().position(), 0);
+    QCOMPARE(w.StatusBarPanel->text(), QStringLiteral("Structured"));
+    QVERIFY(w.FileName.isEmpty());
+    QVERIFY(!w.Memo1->tabChangesFocus());
+}
+
+void FilesTest::openFile()
+{
+    writeAll(path("page.htm"), "<p>one\r\ntwo\r\n");
+    TEditForm w(&host);
+    QVERIFY(w.Open(path("page.htm")));
+    QCOMPARE(w.caption(), QStringLiteral("page.htm"));
+    QCOMPARE(w.FileName, path("page.htm"));
+    QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("<p>one\ntwo\n"));
+    QCOMPARE(w.Memo1->textCursor().position(), 0);
+    QVERIFY(!w.modified());
+}
+
+void FilesTest::openFailureKeepsFileSafe_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the file does not exist
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("nul bytes") << QByteArray("GIF89a\0\0\x01", 9);
+}
+
+void FilesTest::openFailureKeepsFileSafe()
+{
+    QFETCH(QByteArray, content);
+    const QString name = path("bad.htm");
+    QFile::remove(name);
+    if (!content.isEmpty())
+        writeAll(name, content);
+    test::SeamScript script;
+    script.install();
+    TEditForm w(&host);
+    QVERIFY(!w.Open(name));
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(w.caption(), QStringLiteral("NONAME"));
+    QVERIFY(w.Memo1->toPlainText().startsWith(QStringLiteral("<html>")));
+    // A save now asks for a name instead of writing over the file it could not read.
+    script.fileNames.push_back(QString());
+    QVERIFY(!w.Save1Click());
+    QCOMPARE(script.fileDialogTitles.size(), 1);
+    QCOMPARE(readAll(name), content);
+    QVERIFY(!QFile::exists(path("bad.BAK")));
+}
+
+void FilesTest::backupName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("extension") << QStringLiteral("/web/index.htm") << QStringLiteral("/web/index.BAK");
+    QTest::newRow("no extension") << QStringLiteral("/web/PAGE") << QStringLiteral("/web/PAGE.BAK");
+    QTest::newRow("dot in folder") << QStringLiteral("/a.b/PAGE") << QStringLiteral("/a.b/PAGE.BAK");
+    QTest::newRow("last dot only") << QStringLiteral("/x/a.tar.gz") << QStringLiteral("/x/a.tar.BAK");
+}
+
+void FilesTest::backupName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, backup);
+    QCOMPARE(vek::backupName(name), backup);
+}
+
+void FilesTest::saveKeepsOneBackup()
+{
+    const QString name = path("keep.htm");
+    writeAll(name, "first\r\n");
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    typeAtEnd(w, QStringLiteral("second\n"));
+    QVERIFY(w.modified());
+    QVERIFY(w.Save1Click());
+    QVERIFY(!w.modified());
+    QCOMPARE(readAll(name), QByteArray("first\r\nsecond\r\n"));
+    QCOMPARE(readAll(path("keep.BAK")), QByteArray("first\r\n"));
+    typeAtEnd(w, QStringLiteral("third"));
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), QByteArray("first\r\nsecond\r\nthird\r\n"));
+    QCOMPARE(readAll(path("keep.BAK")), QByteArray("first\r\nsecond\r\n"));
+}
+
+void FilesTest::saveNewDocumentAsksForName()
+{
+    test::SeamScript script;
+    script.install();
+    TEditForm w(&host);
+    typeAtEnd(w, QStringLiteral("x"));
+    script.fileNames.push_back(QString()); // cancelled
+    QVERIFY(!w.Save1Click());
+    QCOMPARE(w.caption(), QStringLiteral("NONAME"));
+    QVERIFY(w.modified());
+    QCOMPARE(script.proposedNames.value(0), QString());
+
+    const QString name = path("dir.with.dot/NEWPAGE");
+    QDir().mkpath(path("dir.with.dot"));
+    script.fileNames.push_back(name);
+    QVERIFY(w.SaveAs1Click());
+    QCOMPARE(w.caption(), QStringLiteral("NEWPAGE"));
+    QVERIFY(!w.modified());
+    QVERIFY(readAll(name).endsWith("</html>\r\nx\r\n"));
+    // A second Save As proposes the current name.
+    script.fileNames.push_back(QString());
+    w.SaveAs1Click();
+    QCOMPARE(script.proposedNames.value(2), name);
+}
+
+void FilesTest::readOnlyFileGoesToSaveAs()
+{
+    const QString name = path("ro.htm");
+    writeAll(name, "old\r\n");
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    typeAtEnd(w, QStringLiteral("new"));
+    test::SeamScript script;
+    script.install();
+    script.fileNames.push_back(path("copy.htm"));
+    QVERIFY(w.Save1Click());
+    QCOMPARE(script.messages.value(0).section(QLatin1Char('|'), 1), QStringLiteral("ro.htm is read-only."));
+    QCOMPARE(script.fileDialogTitles.size(), 1);
+    QCOMPARE(readAll(name), QByteArray("old\r\n"));
+    QCOMPARE(readAll(path("copy.htm")), QByteArray("old\r\nnew\r\n"));
+    QCOMPARE(w.caption(), QStringLiteral("copy.htm"));
+    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void FilesTest::failedSaveKeepsEverything_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("previous"); // a file whose content must survive, or empty
+    QTest::newRow("name is a folder") << path("afolder") << QString();
+    QTest::newRow("missing parent folder") << path("nowhere/x.htm") << QString();
+    QTest::newRow("disk full") << QStringLiteral("/dev/full") << QString();
+}
+
+void FilesTest::failedSaveKeepsEverything()
+{
+    QFETCH(QString, target);
+    QDir().mkpath(path("afolder"));
+    test::SeamScript script;
+    script.install();
+    TEditForm w(&host);
+    typeAtEnd(w, QStringLiteral("precious"));
+    script.fileNames.push_back(target);
+    QVERIFY(!w.SaveAs1Click());
+    QVERIFY(w.lastSaveFailed());
+    QCOMPARE(script.messages.size(), 1);
+    QVERIFY2(script.messages.value(0).contains(target), qPrintable(script.messages.value(0)));
+    QVERIFY(w.modified());
+    QVERIFY(QFileInfo(path("afolder")).isDir());
+    QVERIFY(QFileInfo::exists(QStringLiteral("/dev/full")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/dev/full.BAK")));
+    // The close question answered Yes does not close a window whose save failed.
+    script.answers.push_back(mrYes);
+    QVERIFY(!w.FormCloseQuery());
+}
+
+void FilesTest::closeQuestion_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAsName"); // for Yes on a new document; empty = cancel
+    QTest::addColumn<bool>("mayClose");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("unmodified: no question") << false << 0 << QString() << true << false;
+    QTest::newRow("No closes") << true << int(mrNo) << QString() << true << true;
+    QTest::newRow("Cancel stays") << true << int(mrCancel) << QString() << false << true;
+    QTest::newRow("Yes then Save As cancelled stays") << true << int(mrYes) << QString() << false << true;
+    QTest::newRow("Yes then saved closes") << true << int(mrYes) << path("closed.htm") << true << true;
+}
+
+void FilesTest::closeQuestion()
+{
+    QFETCH(bool, edit);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAsName);
+    QFETCH(bool, mayClose);
+    QFETCH(bool, asked);
+    test::SeamScript script;
+    script.install();
+    TEditForm w(&host);
+    if (edit)
+        typeAtEnd(w, QStringLiteral("edit"));
+    script.answers.push_back(answer);
+    script.fileNames.push_back(saveAsName);
+    QCOMPARE(w.FormCloseQuery(), mayClose);
+    QCOMPARE(script.questions.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(script.questions.value(0), QStringLiteral("Save changes to 'NONAME'?"));
+    if (!saveAsName.isEmpty())
+        QVERIFY(readAll(saveAsName).endsWith("edit\r\n"));
+}
+
+void FilesTest::importGoesBeforeSelection()
+{
+    writeAll(path("part.txt"), "one\r\ntwo");
+    test::SeamScript script;
+    script.install();
+    TEditForm w(&host);
+    w.Memo1->setPlainText(QStringLiteral("A SEL B"));
+    QTextCursor c = w.Memo1->textCursor();
+    c.setPosition(5);
+    c.setPosition(2, QTextCursor::KeepAnchor); // a backward selection of "SEL"
+    w.Memo1->setTextCursor(c);
+    script.fileNames.push_back(path("part.txt"));
+    w.Import1Click();
+    QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("A one\ntwo\nSEL B"));
+    QCOMPARE(w.Memo1->textCursor().position(), 10);
+    QVERIFY(!w.Memo1->textCursor().hasSelection());
+    QVERIFY(w.modified());
+}
+
+void FilesTest::exportWritesOnlySelection()
+{
+    test::SeamScript script;
+    script.install();
+    TEditForm w(&host);
+    w.Memo1->setPlainText(QStringLiteral("l1\nl2\nl3"));
+    w.Memo1->document()->setModified(false);
+    auto select = [&](int from, int to) {
+        QTextCursor c = w.Memo1->textCursor();
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        w.Memo1->setTextCursor(c);
+    };
+    select(0, 4);
+    script.fileNames.push_back(path("e1.txt"));
+    w.Export1Click();
+    select(6, 8);
+    script.fileNames.push_back(path("e2.txt"));
+    w.Export1Click();
+    select(3, 3);
+    script.fileNames.push_back(path("e3.txt"));
+    w.Export1Click();
+    QCOMPARE(readAll(path("e1.txt")), QByteArray("l1\r\nl\r\n"));
+    QCOMPARE(readAll(path("e2.txt")), QByteArray("l3\r\n"));
+    QCOMPARE(readAll(path("e3.txt")), QByteArray());
+    QVERIFY(!w.modified());
+    QVERIFY(w.FileName.isEmpty());
+}
+
+void FilesTest::encodingsRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("utf-8") << QByteArray("<p>ol\xc3\xa1 \xe2\x82\xac</p>\r\n");
+    QTest::newRow("1252") << QByteArray("<p>ol\xe1 \x80 \x81</p>\r\n\r\n");
+    QTest::newRow("long line") << QByteArray(200000, 'w') + "\r\nend\r\n";
+}
+
+void FilesTest::encodingsRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    const QString name = path("round.htm");
+    writeAll(name, bytes);
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    w.SetWordWrap(); // the display state plays no part in what is saved
+    w.Memo1->document()->setModified(true);
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), bytes);
+    QCOMPARE(readAll(path("round.BAK")), bytes);
+}
+
+QTEST_MAIN(FilesTest)
+#include "test_files.moc"

@@ -1,0 +1,233 @@
+// Settings file, text encodings and line breaks.
+
+#include "platform/IniFile.h"
+#include "platform/Settings.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vek;
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void iniRead_data();
+    void iniRead();
+    void iniWriteKeepsOtherLines_data();
+    void iniWriteKeepsOtherLines();
+    void settingsFileFoundWithoutCase();
+    void decode_data();
+    void decode();
+    void encode_data();
+    void encode();
+    void crlfRoundTripIsExact();
+    void readRefusesNulBytes();
+    void readMissingFileFails();
+    void shellWords_data();
+    void shellWords();
+};
+
+void PlatformTest::iniRead_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no file") << QByteArray() << QStringLiteral("ERROR");
+    QTest::newRow("key") << QByteArray("[Options]\r\nBrowser=/usr/bin/firefox\r\n")
+                         << QStringLiteral("/usr/bin/firefox");
+    QTest::newRow("case of section and key")
+        << QByteArray("[OPTIONS]\nbrowser=lynx -dump\n") << QStringLiteral("lynx -dump");
+    QTest::newRow("empty value is not missing") << QByteArray("[Options]\nBrowser=\n") << QString();
+    QTest::newRow("key in another section")
+        << QByteArray("[Other]\nBrowser=x\n[Options]\nFoo=1\n") << QStringLiteral("ERROR");
+    QTest::newRow("garbage lines around")
+        << QByteArray("\x01\xff garbage\n=\n[\n[Options\n[Options]\nnonsense\nBrowser=ok\n")
+        << QStringLiteral("ok");
+}
+
+void PlatformTest::iniRead()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vek.INI"));
+    if (!content.isEmpty())
+        writeAll(path, content);
+    const QString value =
+        IniFile(path).readString(QStringLiteral("Options"), QStringLiteral("Browser"),
+                                 QStringLiteral("ERROR"));
+    QCOMPARE(value, expected);
+    QCOMPARE(value.isNull() || value.isEmpty(), expected.isEmpty());
+}
+
+void PlatformTest::iniWriteKeepsOtherLines_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("new file") << QByteArray() << QByteArray("[Options]\r\nBrowser=b\r\n");
+    QTest::newRow("replace key, keep the rest")
+        << QByteArray("; note\r\n[Other]\r\nA=1\r\n[options]\r\nX=2\r\nBROWSER=old\r\nY=3\r\n")
+        << QByteArray("; note\r\n[Other]\r\nA=1\r\n[options]\r\nX=2\r\nBrowser=b\r\nY=3\r\n");
+    QTest::newRow("add key to section")
+        << QByteArray("[Options]\nX=2\n\n[Z]\nQ=1\n")
+        << QByteArray("[Options]\nX=2\nBrowser=b\n\n[Z]\nQ=1\n");
+    QTest::newRow("add section") << QByteArray("[Z]\r\nQ=1\r\n")
+                                 << QByteArray("[Z]\r\nQ=1\r\n\r\n[Options]\r\nBrowser=b\r\n");
+}
+
+void PlatformTest::iniWriteKeepsOtherLines()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vek.ini"));
+    if (!before.isEmpty())
+        writeAll(path, before);
+    QVERIFY(IniFile(path).writeString(QStringLiteral("Options"), QStringLiteral("Browser"),
+                                      QStringLiteral("b")));
+    QCOMPARE(readAll(path), after);
+}
+
+void PlatformTest::settingsFileFoundWithoutCase()
+{
+    QTemporaryDir dir;
+    qputenv("VEK_CONFIG_DIR", dir.path().toLocal8Bit());
+    writeAll(dir.filePath(QStringLiteral("vek.ini")), "[Options]\nBrowser=xdg-open\n");
+    readSettings();
+    QCOMPARE(BrowserPath(), QStringLiteral("xdg-open"));
+    BrowserPath() = QStringLiteral("other browser");
+    writeSettings();
+    // The file found without regard to case is the one written; no second file appears.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("vek.ini")});
+    readSettings();
+    QCOMPARE(BrowserPath(), QStringLiteral("other browser"));
+    qunsetenv("VEK_CONFIG_DIR");
+}
+
+void PlatformTest::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("ascii crlf") << QByteArray("a\r\nb\r\n") << QStringLiteral("a\nb\n") << 0;
+    QTest::newRow("lf and lone cr") << QByteArray("a\nb\rc") << QStringLiteral("a\nb\nc") << 0;
+    QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9") << QStringLiteral("caf\u00e9") << 0;
+    QTest::newRow("utf-8 bom kept") << QByteArray("\xef\xbb\xbfx") << QStringLiteral("\ufeffx")
+                                    << 0;
+    QTest::newRow("1252") << QByteArray("caf\xe9 \x80 \x93q\x94") 
+                          << QStringLiteral("caf\u00e9 \u20ac \u201cq\u201d") << 1;
+    QTest::newRow("1252 undefined bytes kept")
+        << QByteArray("\x81\x8d\x8f\x90\x9d\xff") << QStringLiteral("\u0081\u008d\u008f\u0090\u009d\u00ff")
+        << 1;
+}
+
+void PlatformTest::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(int, encoding);
+    TextEncoding enc;
+    QCOMPARE(decodeText(bytes, &enc), text);
+    QCOMPARE(int(enc), encoding);
+}
+
+void PlatformTest::encode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty text, no lines") << QString() << 0 << QByteArray();
+    QTest::newRow("final break added") << QStringLiteral("a\nb") << 0 << QByteArray("a\r\nb\r\n");
+    QTest::newRow("final break kept once") << QStringLiteral("a\n") << 0 << QByteArray("a\r\n");
+    QTest::newRow("one empty line") << QStringLiteral("\n") << 0 << QByteArray("\r\n");
+    QTest::newRow("utf-8") << QStringLiteral("\u00e9\u20ac") << 0 << QByteArray("\xc3\xa9\xe2\x82\xac\r\n");
+    QTest::newRow("1252") << QStringLiteral("\u00e9\u20ac\u0081") << 1 << QByteArray("\xe9\x80\x81\r\n");
+    QTest::newRow("1252 cannot hold it")
+        << QStringLiteral("a\u2192b\U0001F600") << 1 << QByteArray("a&#8594;b&#128512;\r\n");
+}
+
+void PlatformTest::encode()
+{
+    QFETCH(QString, text);
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(encodeText(text, TextEncoding(encoding)), bytes);
+}
+
+void PlatformTest::crlfRoundTripIsExact()
+{
+    // Long lines, 1252 bytes, empty lines: loading and saving gives back the same bytes.
+    QByteArray bytes;
+    bytes += QByteArray(70000, 'x') + "\r\n\r\n";
+    bytes += "caf\xe9\r\n";
+    bytes += QByteArray(300, '<') + "\r\n";
+    TextEncoding enc;
+    const QString text = decodeText(bytes, &enc);
+    QCOMPARE(encodeText(text, enc), bytes);
+}
+
+void PlatformTest::readRefusesNulBytes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bin.htm"));
+    writeAll(path, QByteArray("ab\0cd", 5));
+    QString text, error;
+    TextEncoding enc;
+    QVERIFY(!readTextFile(path, text, enc, &error));
+    QVERIFY2(error.contains(QStringLiteral("not a text file")), qPrintable(error));
+    QCOMPARE(readAll(path), QByteArray("ab\0cd", 5));
+}
+
+void PlatformTest::readMissingFileFails()
+{
+    QString text, error;
+    TextEncoding enc;
+    QVERIFY(!readTextFile(QStringLiteral("/nonexistent/x.htm"), text, enc, &error));
+    QVERIFY(error.contains(QStringLiteral("/nonexistent/x.htm")));
+    QVERIFY(!readTextFile(QDir::tempPath(), text, enc, &error));
+    QVERIFY(error.contains(QStringLiteral("folder")));
+}
+
+void PlatformTest::shellWords_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("plain") << QStringLiteral("  firefox  -new-tab ")
+                           << QStringList{QStringLiteral("firefox"), QStringLiteral("-new-tab")};
+    QTest::newRow("double quotes") << QStringLiteral("\"/opt/my browser/run\" -x")
+                                   << QStringList{QStringLiteral("/opt/my browser/run"), QStringLiteral("-x")};
+    QTest::newRow("single quotes keep everything")
+        << QStringLiteral("'a \\ \"b\"' c") << QStringList{QStringLiteral("a \\ \"b\""), QStringLiteral("c")};
+    QTest::newRow("backslash") << QStringLiteral("my\\ browser \"q\\\"\"")
+                               << QStringList{QStringLiteral("my browser"), QStringLiteral("q\"")};
+    QTest::newRow("empty quotes are a word") << QStringLiteral("b '' x")
+                                             << QStringList{QStringLiteral("b"), QString(), QStringLiteral("x")};
+    QTest::newRow("no expansion") << QStringLiteral("echo $HOME;rm *")
+                                  << QStringList{QStringLiteral("echo"), QStringLiteral("$HOME;rm"), QStringLiteral("*")};
+}
+
+void PlatformTest::shellWords()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, words);
+    QCOMPARE(splitShellWords(line), words);
+}
+
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "test_platform.moc"

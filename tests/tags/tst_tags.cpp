@@ -1,0 +1,484 @@
+#include "tags/Color.h"
+#include "tags/PlainElements.h"
+#include "tags/TagWriter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace vek {
+
+class TagsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void insertTag_data();
+    void insertTag();
+    void insertLink_data();
+    void insertLink();
+    void insertItem_data();
+    void insertItem();
+    void insertionAfterTypingIsItsOwnUndoStep();
+    void caretIsScrolledIntoView_data();
+    void caretIsScrolledIntoView();
+
+    void colorToHex_data();
+    void colorToHex();
+    void systemColorFollowsPalette_data();
+    void systemColorFollowsPalette();
+    void fromQColorIsBgr();
+
+    void plainElementRow_data();
+    void plainElementRow();
+    void plainElementTableShape();
+
+private:
+    // Sets the memo's text (a fresh undo history, not modified) and its selection.
+    void load(const QString& text, int anchor, int position);
+    void checkAfterEdit(const QString& before, const QString& text, int caret);
+
+    std::unique_ptr<QPlainTextEdit> m_memo;
+    std::unique_ptr<QPlainTextEdit> m_scratch;
+    std::unique_ptr<TagWriter> m_writer;
+};
+
+void TagsTest::init()
+{
+    m_memo = std::make_unique<QPlainTextEdit>();
+    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_scratch = std::make_unique<QPlainTextEdit>();
+    m_writer = std::make_unique<TagWriter>(m_memo.get(), m_scratch.get());
+}
+
+void TagsTest::cleanup()
+{
+    m_writer.reset();
+    m_scratch.reset();
+    m_memo.reset();
+}
+
+void TagsTest::load(const QString& text, int anchor, int position)
+{
+    m_memo->setPlainText(text);
+    m_memo->document()->setModified(false);
+    QTextCursor c(m_memo->document());
+    c.setPosition(anchor);
+    c.setPosition(position, QTextCursor::KeepAnchor);
+    m_memo->setTextCursor(c);
+}
+
+// What every insertion leaves: the text, the caret with nothing selected, the modified flag, and
+// one undo step that gives back the text as it was.
+void TagsTest::checkAfterEdit(const QString& before, const QString& text, int caret)
+{
+    QCOMPARE(m_memo->toPlainText(), text);
+    QCOMPARE(m_memo->textCursor().position(), caret);
+    QVERIFY(!m_memo->textCursor().hasSelection());
+    QVERIFY(m_memo->document()->isModified());
+
+    m_memo->undo();
+    QCOMPARE(m_memo->toPlainText(), before);
+    QVERIFY(!m_memo->document()->isUndoAvailable());
+}
+
+void TagsTest::insertTag_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("kind 1, caret only") << u"ab"_s << 1 << 1 << u"b"_s << QString() << 1
+                                        << u"a<b></b>b"_s << 4;
+    QTest::newRow("kind 1 around a word")
+        << u"a bold word"_s << 2 << 6 << u"b"_s << QString() << 1 << u"a <b>bold</b> word"_s << 9;
+    QTest::newRow("kind 1, backward selection")
+        << u"a bold word"_s << 6 << 2 << u"b"_s << QString() << 1 << u"a <b>bold</b> word"_s << 9;
+    QTest::newRow("kind 1 with attributes")
+        << u"cell"_s << 0 << 4 << u"th"_s << u" align=CENTER"_s << 1
+        << u"<th align=CENTER>cell</th>"_s << 21;
+    QTest::newRow("kind 1, selection ends with a line break")
+        << u"ab\ncd"_s << 0 << 3 << u"b"_s << QString() << 1 << u"<b>ab\n</b>cd"_s << 6;
+    QTest::newRow("kind 1 over lines, backward")
+        << u"l1\nl2\nl3"_s << 8 << 3 << u"pre"_s << QString() << 1 << u"l1\n<pre>l2\nl3</pre>"_s
+        << 13;
+    QTest::newRow("kind 1 keeps the tag's case")
+        << u"x"_s << 0 << 1 << u"XMP"_s << QString() << 1 << u"<XMP>x</XMP>"_s << 6;
+    QTest::newRow("kind 0 with a selection")
+        << u"x word y"_s << 2 << 6 << u"wbr"_s << QString() << 0 << u"x <wbr>word y"_s << 11;
+    QTest::newRow("kind 0, caret only")
+        << u"ab"_s << 2 << 2 << u"hr"_s << u" size=2"_s << 0 << u"ab<hr size=2>"_s << 13;
+    QTest::newRow("kind 3 entity, caret only")
+        << u"ab"_s << 1 << 1 << u"&copy;"_s << QString() << 3 << u"a&copy;b"_s << 7;
+    QTest::newRow("kind 3 with a selection")
+        << u"word"_s << 4 << 0 << u"<!DOCTYPE"_s << u" html>"_s << 3 << u"<!DOCTYPE html>word"_s
+        << 19;
+    QTest::newRow("kind 7 acts as 0")
+        << u"word"_s << 0 << 4 << u"br"_s << QString() << 7 << u"<br>word"_s << 8;
+    QTest::newRow("kind -1 acts as 0")
+        << u"word"_s << 0 << 4 << u"br"_s << QString() << -1 << u"<br>word"_s << 8;
+    QTest::newRow("kind 2 acts as 0")
+        << u"word"_s << 0 << 4 << u"br"_s << QString() << 2 << u"<br>word"_s << 8;
+
+    // Nothing is cut at 255 characters: the start text keeps its '>', the end tag its name.
+    const QString longTag(300, u't');
+    const QString longAttributes = u" alt=\""_s + QString(400, u'v') + u'"';
+    QTest::newRow("kind 1, long tag and attributes written whole")
+        << u"sel"_s << 0 << 3 << longTag << longAttributes << 1
+        << u'<' + longTag + longAttributes + u">sel</"_s + longTag + u'>' << 1 + 300 + 407 + 1 + 3;
+    QTest::newRow("kind 3, long text written whole")
+        << u"ab"_s << 1 << 1 << longTag << longAttributes << 3
+        << u'a' + longTag + longAttributes + u'b' << 1 + 300 + 407;
+}
+
+void TagsTest::insertTag()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, tag);
+    QFETCH(QString, attributes);
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+
+    load(text, anchor, position);
+    QCOMPARE(m_writer->InsertTag(tag, attributes, kind), caret);
+    checkAfterEdit(text, expected, caret);
+}
+
+void TagsTest::insertLink_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("startTag");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("around a word") << u"see here."_s << 4 << 8 << u"a href=\"x.html\""_s
+                                   << u"see <a href=\"x.html\">here</a>."_s << 25;
+    QTest::newRow("backward selection") << u"see here."_s << 8 << 4 << u"a href=\"x.html\""_s
+                                        << u"see <a href=\"x.html\">here</a>."_s << 25;
+    QTest::newRow("caret only") << u"ab"_s << 1 << 1 << u"a name=\"top\""_s
+                                << u"a<a name=\"top\"></a>b"_s << 15;
+    const QString longHref = u"a href=\""_s + QString(500, u'u') + u'"';
+    QTest::newRow("long start tag written whole")
+        << u"x"_s << 0 << 1 << longHref << u'<' + longHref + u">x</a>"_s << 1 + 509 + 1 + 1;
+}
+
+void TagsTest::insertLink()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, startTag);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+
+    load(text, anchor, position);
+    QCOMPARE(m_writer->InsertLink(startTag), caret);
+    checkAfterEdit(text, expected, caret);
+}
+
+void TagsTest::insertItem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("blockStart");
+    QTest::addColumn<int>("blockLength");
+    QTest::addColumn<int>("firstLine");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("clipboard");
+
+    const QString ol = u"<ol><li>one\ntwo\nthree</ol>"_s;
+    const QString olDone = u"<ol><li>one\n<li>two\n<li>three</ol>"_s;
+    QTest::newRow("ol block, first line 1")
+        << ol << 0 << int(ol.size()) << 1 << olDone << int(olDone.size()) << olDone;
+    QTest::newRow("ol block amid other lines")
+        << u"top\n"_s + ol + u"\nend"_s << 4 << int(ol.size()) << 1
+        << u"top\n"_s + olDone + u"\nend"_s << 4 + int(olDone.size()) << olDone;
+    QTest::newRow("one-line block, first line 1")
+        << u"x <ol><li>one</ol> y"_s << 2 << 16 << 1 << u"x <ol><li>one</ol> y"_s << 18
+        << u"<ol><li>one</ol>"_s;
+    QTest::newRow("four lines, first line 0, last not empty")
+        << u"a\nb\nc\nd"_s << 0 << 7 << 0 << u"<li>a\n<li>b\n<li>c\nd"_s << 19
+        << u"<li>a\n<li>b\n<li>c\nd"_s;
+    QTest::newRow("one line, first line 0") << u"abc"_s << 0 << 3 << 0 << u"abc"_s << 3 << u"abc"_s;
+    QTest::newRow("block ends with a line break, first line 1")
+        << u"x\ny\nz\nrest"_s << 0 << 6 << 1 << u"x\n<li>y\n<li>z\nrest"_s << 14
+        << u"x\n<li>y\n<li>z\n"_s;
+    QTest::newRow("block ends with a line break, first line 0")
+        << u"a\nb\nc\nrest"_s << 0 << 6 << 0 << u"<li>a\n<li>b\nc\nrest"_s << 14
+        << u"<li>a\n<li>b\nc\n"_s;
+    QTest::newRow("block starts inside a line, first line 0")
+        << u"xxa\nb\nc"_s << 2 << 5 << 0 << u"xx<li>a\n<li>b\nc"_s << 15 << u"<li>a\n<li>b\nc"_s;
+    QTest::newRow("empty lines are lines")
+        << u"a\n\nb\nc"_s << 0 << 6 << 1 << u"a\n<li>\n<li>b\n<li>c"_s << 18
+        << u"a\n<li>\n<li>b\n<li>c"_s;
+    QTest::newRow("block past the end of the text")
+        << u"a\nb\nc"_s << 2 << 100 << 0 << u"a\n<li>b\nc"_s << 9 << u"<li>b\nc"_s;
+    QTest::newRow("block starting past the end") << u"ab"_s << 10 << 5 << 1 << u"ab"_s << 2
+                                                 << QString();
+    const QString longLine(600, u'w');
+    QTest::newRow("long lines keep all their text")
+        << u"<ol>"_s + longLine + u'\n' + longLine + u"</ol>"_s << 0 << 1210 << 1
+        << u"<ol>"_s + longLine + u"\n<li>"_s + longLine + u"</ol>"_s << 1214
+        << u"<ol>"_s + longLine + u"\n<li>"_s + longLine + u"</ol>"_s;
+}
+
+void TagsTest::insertItem()
+{
+    QFETCH(QString, text);
+    QFETCH(int, blockStart);
+    QFETCH(int, blockLength);
+    QFETCH(int, firstLine);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    QFETCH(QString, clipboard);
+
+    QGuiApplication::clipboard()->setText(u"held before"_s);
+    // The caller's selection plays no part; put the caret somewhere else to show that.
+    load(text, 0, 1);
+    m_writer->InsertItem(u"<li>"_s, blockStart, blockLength, firstLine);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    checkAfterEdit(text, expected, caret);
+}
+
+void TagsTest::insertionAfterTypingIsItsOwnUndoStep()
+{
+    load(QString(), 0, 0);
+    QTest::keyClicks(m_memo.get(), u"ab"_s);
+    QCOMPARE(m_memo->toPlainText(), u"ab"_s);
+
+    m_writer->InsertTag(u"i"_s, QString(), 1);
+    QCOMPARE(m_memo->toPlainText(), u"ab<i></i>"_s);
+    m_memo->undo();
+    QCOMPARE(m_memo->toPlainText(), u"ab"_s);
+}
+
+void TagsTest::caretIsScrolledIntoView_data()
+{
+    QTest::addColumn<bool>("item");
+    QTest::newRow("InsertTag") << false;
+    QTest::newRow("InsertItem") << true;
+}
+
+void TagsTest::caretIsScrolledIntoView()
+{
+    QFETCH(bool, item);
+
+    QStringList lines;
+    for (int i = 0; i < 2000; ++i)
+        lines << u"line %1"_s.arg(i);
+    m_memo->resize(300, 200);
+    m_memo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_memo.get()));
+    load(lines.join(u'\n'), 0, 0);
+    QCOMPARE(m_memo->verticalScrollBar()->value(), 0);
+
+    // The caret starts at the top; the insertion happens at line 1500.
+    const int line1500 = m_memo->document()->findBlockByNumber(1500).position();
+    if (item) {
+        m_writer->InsertItem(u"<li>"_s, line1500, 30, 1);
+    } else {
+        QTextCursor c = m_memo->textCursor();
+        c.setPosition(line1500);
+        c.setPosition(line1500 + 4, QTextCursor::KeepAnchor);
+        m_memo->setTextCursor(c);
+        m_memo->verticalScrollBar()->setValue(0);
+        m_writer->InsertTag(u"b"_s, QString(), 1);
+    }
+    QVERIFY(m_memo->verticalScrollBar()->value() > 0);
+    QVERIFY(m_memo->viewport()->rect().contains(m_memo->cursorRect()));
+}
+
+void TagsTest::colorToHex_data()
+{
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<QString>("hex");
+
+    QTest::newRow("pure red") << clRed << u"#FF0000"_s;
+    QTest::newRow("red 12 green 34 blue 56") << TColor(0x563412) << u"#123456"_s;
+    QTest::newRow("black") << clBlack << u"#000000"_s;
+    QTest::newRow("white") << clWhite << u"#FFFFFF"_s;
+    QTest::newRow("navy, blue in the high byte") << clNavy << u"#000080"_s;
+    QTest::newRow("upper-case digits") << TColor(0xEFCDAB) << u"#ABCDEF"_s;
+    QTest::newRow("bits above the RGB value ignored") << TColor(0x02563412) << u"#123456"_s;
+    QTest::newRow("unknown system colour is black") << systemColor(99) << u"#000000"_s;
+}
+
+void TagsTest::colorToHex()
+{
+    QFETCH(TColor, color);
+    QFETCH(QString, hex);
+    QCOMPARE(ColorToHex(color), hex);
+}
+
+void TagsTest::systemColorFollowsPalette_data()
+{
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("button face") << clBtnFace << int(QPalette::Active) << int(QPalette::Button);
+    QTest::newRow("window") << clWindow << int(QPalette::Active) << int(QPalette::Base);
+    QTest::newRow("window text") << clWindowText << int(QPalette::Active) << int(QPalette::Text);
+    QTest::newRow("highlight") << clHighlight << int(QPalette::Active) << int(QPalette::Highlight);
+    QTest::newRow("gray text") << clGrayText << int(QPalette::Disabled) << int(QPalette::Text);
+    QTest::newRow("button shadow") << clBtnShadow << int(QPalette::Active) << int(QPalette::Dark);
+}
+
+// A system colour is whatever the palette shows at the moment of the call.
+void TagsTest::systemColorFollowsPalette()
+{
+    QFETCH(TColor, color);
+    QFETCH(int, group);
+    QFETCH(int, role);
+    const auto g = QPalette::ColorGroup(group);
+    const auto r = QPalette::ColorRole(role);
+
+    const QPalette original = QApplication::palette();
+    QCOMPARE(ColorToHex(color), original.color(g, r).name().toUpper());
+
+    QPalette changed = original;
+    changed.setColor(g, r, QColor(0x12, 0xAB, 0xEF));
+    QApplication::setPalette(changed);
+    const QString hex = ColorToHex(color);
+    QApplication::setPalette(original);
+    QCOMPARE(hex, u"#12ABEF"_s);
+}
+
+void TagsTest::fromQColorIsBgr()
+{
+    QCOMPARE(fromQColor(QColor(0x12, 0x34, 0x56)), TColor(0x563412));
+    QCOMPARE(fromQColor(QColor(0x12, 0x34, 0x56, 0x10)), TColor(0x563412));
+    QCOMPARE(toQColor(TColor(0x563412)), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(fromQColor(QColor()), clBlack);
+}
+
+void TagsTest::plainElementRow_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("kind");
+
+    // The element commands as the menus and palette know them, in the table's order.
+    const char* rows[36][3] = {
+        {"ItemBannerClick", "ItemBanner", "banner"},
+        {"ItemHeadClick", "ItemHead", "head"},
+        {"ItemHTMLClick", "ItemHTML", "html"},
+        {"ItemTitleClick", "ItemTitle", "title"},
+        {"ItemAddressClick", "ItemAddress", "address"},
+        {"ItemQuoteClick", "ItemQuote", "blockquote"},
+        {"ItemBylineClick", "ItemByline", "byline"},
+        {"ItemCenteredClick", "ItemCentered", "center"},
+        {"ItemLiteralClick", "ItemLiteral", "lit"},
+        {"ItemPreClick", "ItemPre", "pre"},
+        {"ItemPlainTextClick", "ItemPlainText", "plaintext"},
+        {"ItemXMPClick", "ItemXMP", "XMP"},
+        {"ItemAbbrevClick", "ItemAbbrev", "abbrev"},
+        {"ItemAcronymClick", "ItemAcronym", "acronym"},
+        {"ItemArgClick", "ItemArg", "arg"},
+        {"ItemCiteClick", "ItemCite", "cite"},
+        {"ItemCodeClick", "ItemCode", "code"},
+        {"ItemDfnClick", "ItemDfn", "dfn"},
+        {"ItemQClick", "ItemQ", "q"},
+        {"ItemPersonClick", "ItemPerson", "person"},
+        {"ItemSampClick", "ItemSamp", "samp"},
+        {"ItemVarClick", "ItemVar", "var"},
+        {"ItemBlinkClick", "ItemBlink", "blink"},
+        {"ItemBoldClick", "ItemBold", "b"},
+        {"ItemEMClick", "ItemEM", "em"},
+        {"ItemIClick", "ItemI", "i"},
+        {"ItemKBDClick", "ItemKBD", "kbd"},
+        {"ItemSClick", "ItemS", "s"},
+        {"ItemStrongClick", "ItemStrong", "strong"},
+        {"ItemSubClick", "ItemSub", "sub"},
+        {"ItemSupClick", "ItemSup", "sup"},
+        {"ItemTTClick", "ItemTT", "tt"},
+        {"ItemUClick", "ItemU", "u"},
+        {"ItemListingClick", "ItemListing", "listing"},
+        {"ItemNoBrClick", "ItemNoBr", "nobr"},
+        {"ItemWbrClick", "ItemWbr", "wbr"},
+    };
+    for (const auto& row : rows) {
+        const QString handler = QString::fromLatin1(row[0]);
+        QTest::newRow(row[0]) << handler << QString::fromLatin1(row[1])
+                              << QString::fromLatin1(row[2])
+                              << (handler == u"ItemWbrClick"_s ? 0 : 1);
+    }
+}
+
+void TagsTest::plainElementRow()
+{
+    QFETCH(QString, handler);
+    QFETCH(QString, menuItem);
+    QFETCH(QString, element);
+    QFETCH(int, kind);
+
+    // Same place in the table as in the list above.
+    static int index = 0;
+    QVERIFY(index < int(plainElements().size()));
+    const PlainElement& e = plainElements()[size_t(index++)];
+    QCOMPARE(QString::fromLatin1(e.handler), handler);
+    QCOMPARE(QString::fromLatin1(e.menuItem), menuItem);
+    QCOMPARE(QString::fromLatin1(e.element), element);
+    QCOMPARE(e.kind, kind);
+    QCOMPARE(findPlainElement(QLatin1StringView(e.handler)), &e);
+
+    // Running the command around a selected word.
+    load(u"a word"_s, 2, 6);
+    const int caret = insertPlainElement(*m_writer, e);
+    const QString start = u'<' + element + u'>';
+    const QString expected = kind == 1 ? u"a "_s + start + u"word</"_s + element + u'>'
+                                       : u"a "_s + start + u"word"_s;
+    checkAfterEdit(u"a word"_s, expected, caret);
+    QCOMPARE(caret, 2 + int(start.size()) + 4);
+}
+
+void TagsTest::plainElementTableShape()
+{
+    QSet<QString> handlers;
+    QStringList upperCase;
+    QStringList startOnly;
+    for (const PlainElement& e : plainElements()) {
+        handlers.insert(QString::fromLatin1(e.handler));
+        const QString element = QString::fromLatin1(e.element);
+        if (element != element.toLower())
+            upperCase << element;
+        if (e.kind == 0)
+            startOnly << element;
+        else
+            QCOMPARE(e.kind, 1);
+    }
+    QCOMPARE(handlers.size(), 36);
+    QCOMPARE(upperCase, QStringList{u"XMP"_s});
+    QCOMPARE(startOnly, QStringList{u"wbr"_s});
+    QCOMPARE(findPlainElement(QLatin1StringView("ItemFooClick")), nullptr);
+    QCOMPARE(findPlainElement(QLatin1StringView("itemboldclick")), nullptr);
+}
+
+} // namespace vek
+
+QTEST_MAIN(vek::TagsTest)
+#include "tst_tags.moc"
