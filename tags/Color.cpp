@@ -5,9 +5,11 @@
 
 #include <array>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 
 struct PaletteEntry {
     QPalette::ColorGroup group;
@@ -47,8 +49,7 @@ QColor toQColor(TColor c)
 {
     if (isSystemColor(c)) {
         const auto index = static_cast<quint32>(c) & 0x7FFFFFFFu;
-        if (index >= systemPalette.size())
-            return QColor(Qt::black);
+        if (index >= systemPalette.size()) return QColor(Qt::black);
         const PaletteEntry& e = systemPalette[index];
         QColor shown = QApplication::palette().color(e.group, e.role);
         shown.setAlpha(255);
@@ -59,8 +60,7 @@ QColor toQColor(TColor c)
 
 TColor fromQColor(const QColor& c)
 {
-    if (!c.isValid())
-        return clBlack;
+    if (!c.isValid()) return clBlack;
     const QRgb rgb = c.rgb();
     return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
 }

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace vek {
+namespace vek
+{
 
 using TColor = qint32;
 
@@ -34,7 +35,10 @@ constexpr TColor systemColor(int index)
 {
     return static_cast<TColor>(0x80000000u | static_cast<quint32>(index));
 }
-constexpr bool isSystemColor(TColor c) { return c < 0; }
+constexpr bool isSystemColor(TColor c)
+{
+    return c < 0;
+}
 
 constexpr TColor clScrollBar = systemColor(0);
 constexpr TColor clBackground = systemColor(1);

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 
 constexpr std::array<PlainElement, 36> table{{
     {"ItemBannerClick", "ItemBanner", "banner", 1},
@@ -46,7 +48,8 @@ constexpr std::array<PlainElement, 36> table{{
     {"ItemUClick", "ItemU", "u", 1},
     {"ItemListingClick", "ItemListing", "listing", 1},
     {"ItemNoBrClick", "ItemNoBr", "nobr", 1},
-    {"ItemWbrClick", "ItemWbr", "wbr", 0},}};
+    {"ItemWbrClick", "ItemWbr", "wbr", 0},
+}};
 
 } // namespace
 

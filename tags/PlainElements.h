@@ -7,7 +7,8 @@
 
 #include <array>
 
-namespace vek {
+namespace vek
+{
 
 class TagWriter;
 

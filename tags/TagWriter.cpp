@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <vector>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 
 // selectedText() marks line breaks with U+2029; the clipboard and the callers want '\n'.
 QString plainSelection(const QTextCursor& cursor)
@@ -87,7 +89,8 @@ void TagWriter::InsertItem(const QString& itemTag, int blockStart, int blockLeng
     QTextDocument* doc = m_memo->document();
     const qint64 textEnd = doc->characterCount() - 1;
     const int start = int(std::clamp<qint64>(blockStart, 0, textEnd));
-    const int end = int(std::clamp<qint64>(qint64(blockStart) + qMax(blockLength, 0), start, textEnd));
+    const int end =
+        int(std::clamp<qint64>(qint64(blockStart) + qMax(blockLength, 0), start, textEnd));
 
     // The block's lines: the first begins at `start` (possibly inside a line of the document),
     // each further one at the start of a document block. The empty piece after a final line

@@ -8,9 +8,11 @@
 
 class QPlainTextEdit;
 
-namespace vek {
+namespace vek
+{
 
-class TagWriter {
+class TagWriter
+{
 public:
     // Neither memo is owned. `scratch` is the window's hidden work memo; the primitives here do
     // their work in place and leave it as it is.

@@ -17,9 +17,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vek {
+namespace vek
+{
 
-class TagsTest : public QObject {
+class TagsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -106,15 +108,14 @@ void TagsTest::insertTag_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("caret");
 
-    QTest::newRow("kind 1, caret only") << u"ab"_s << 1 << 1 << u"b"_s << QString() << 1
-                                        << u"a<b></b>b"_s << 4;
+    QTest::newRow("kind 1, caret only")
+        << u"ab"_s << 1 << 1 << u"b"_s << QString() << 1 << u"a<b></b>b"_s << 4;
     QTest::newRow("kind 1 around a word")
         << u"a bold word"_s << 2 << 6 << u"b"_s << QString() << 1 << u"a <b>bold</b> word"_s << 9;
     QTest::newRow("kind 1, backward selection")
         << u"a bold word"_s << 6 << 2 << u"b"_s << QString() << 1 << u"a <b>bold</b> word"_s << 9;
-    QTest::newRow("kind 1 with attributes")
-        << u"cell"_s << 0 << 4 << u"th"_s << u" align=CENTER"_s << 1
-        << u"<th align=CENTER>cell</th>"_s << 21;
+    QTest::newRow("kind 1 with attributes") << u"cell"_s << 0 << 4 << u"th"_s << u" align=CENTER"_s
+                                            << 1 << u"<th align=CENTER>cell</th>"_s << 21;
     QTest::newRow("kind 1, selection ends with a line break")
         << u"ab\ncd"_s << 0 << 3 << u"b"_s << QString() << 1 << u"<b>ab\n</b>cd"_s << 6;
     QTest::newRow("kind 1 over lines, backward")
@@ -128,9 +129,8 @@ void TagsTest::insertTag_data()
         << u"ab"_s << 2 << 2 << u"hr"_s << u" size=2"_s << 0 << u"ab<hr size=2>"_s << 13;
     QTest::newRow("kind 3 entity, caret only")
         << u"ab"_s << 1 << 1 << u"&copy;"_s << QString() << 3 << u"a&copy;b"_s << 7;
-    QTest::newRow("kind 3 with a selection")
-        << u"word"_s << 4 << 0 << u"<!DOCTYPE"_s << u" html>"_s << 3 << u"<!DOCTYPE html>word"_s
-        << 19;
+    QTest::newRow("kind 3 with a selection") << u"word"_s << 4 << 0 << u"<!DOCTYPE"_s << u" html>"_s
+                                             << 3 << u"<!DOCTYPE html>word"_s << 19;
     QTest::newRow("kind 7 acts as 0")
         << u"word"_s << 0 << 4 << u"br"_s << QString() << 7 << u"<br>word"_s << 8;
     QTest::newRow("kind -1 acts as 0")
@@ -236,8 +236,8 @@ void TagsTest::insertItem_data()
         << u"a\n<li>\n<li>b\n<li>c"_s;
     QTest::newRow("block past the end of the text")
         << u"a\nb\nc"_s << 2 << 100 << 0 << u"a\n<li>b\nc"_s << 9 << u"<li>b\nc"_s;
-    QTest::newRow("block starting past the end") << u"ab"_s << 10 << 5 << 1 << u"ab"_s << 2
-                                                 << QString();
+    QTest::newRow("block starting past the end")
+        << u"ab"_s << 10 << 5 << 1 << u"ab"_s << 2 << QString();
     const QString longLine(600, u'w');
     QTest::newRow("long lines keep all their text")
         << u"<ol>"_s + longLine + u'\n' + longLine + u"</ol>"_s << 0 << 1210 << 1
@@ -377,6 +377,7 @@ void TagsTest::fromQColorIsBgr()
 
 void TagsTest::plainElementRow_data()
 {
+    QTest::addColumn<int>("index");
     QTest::addColumn<QString>("handler");
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("element");
@@ -421,9 +422,10 @@ void TagsTest::plainElementRow_data()
         {"ItemNoBrClick", "ItemNoBr", "nobr"},
         {"ItemWbrClick", "ItemWbr", "wbr"},
     };
+    int index = 0;
     for (const auto& row : rows) {
         const QString handler = QString::fromLatin1(row[0]);
-        QTest::newRow(row[0]) << handler << QString::fromLatin1(row[1])
+        QTest::newRow(row[0]) << index++ << handler << QString::fromLatin1(row[1])
                               << QString::fromLatin1(row[2])
                               << (handler == u"ItemWbrClick"_s ? 0 : 1);
     }
@@ -431,15 +433,14 @@ void TagsTest::plainElementRow_data()
 
 void TagsTest::plainElementRow()
 {
+    QFETCH(int, index);
     QFETCH(QString, handler);
     QFETCH(QString, menuItem);
     QFETCH(QString, element);
     QFETCH(int, kind);
 
     // Same place in the table as in the list above.
-    static int index = 0;
-    QVERIFY(index < int(plainElements().size()));
-    const PlainElement& e = plainElements()[size_t(index++)];
+    const PlainElement& e = plainElements()[size_t(index)];
     QCOMPARE(QString::fromLatin1(e.handler), handler);
     QCOMPARE(QString::fromLatin1(e.menuItem), menuItem);
     QCOMPARE(QString::fromLatin1(e.element), element);
@@ -450,8 +451,8 @@ void TagsTest::plainElementRow()
     load(u"a word"_s, 2, 6);
     const int caret = insertPlainElement(*m_writer, e);
     const QString start = u'<' + element + u'>';
-    const QString expected = kind == 1 ? u"a "_s + start + u"word</"_s + element + u'>'
-                                       : u"a "_s + start + u"word"_s;
+    const QString expected =
+        kind == 1 ? u"a "_s + start + u"word</"_s + element + u'>' : u"a "_s + start + u"word"_s;
     checkAfterEdit(u"a word"_s, expected, caret);
     QCOMPARE(caret, 2 + int(start.size()) + 4);
 }
@@ -464,8 +465,7 @@ void TagsTest::plainElementTableShape()
     for (const PlainElement& e : plainElements()) {
         handlers.insert(QString::fromLatin1(e.handler));
         const QString element = QString::fromLatin1(e.element);
-        if (element != element.toLower())
-            upperCase << element;
+        if (element != element.toLower()) upperCase << element;
         if (e.kind == 0)
             startOnly << element;
         else

@@ -1,0 +1,244 @@
+// Cost of the insertion primitives on large documents. Each command must cost the same on a 1 MB
+// and a 16 MB document; the floors beside them (a bare QTextCursor::insertText, a single-pass
+// rebuild of the block as a QString) are measured in the same run, so the ratios are what count.
+//
+//   bench_insert [--benchmark_filter=...]
+
+#include "tags/TagWriter.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr int kBigBlockLines = 10000;
+
+// A generated HTML document of about `bytes` characters in lines of 42 on average. Its widest line
+// is near the top, as in most documents: Qt's NoWrap layout rescans every line when the widest
+// one gets narrower, which the undo between iterations would otherwise do each time.
+QString makeDocument(qsizetype bytes)
+{
+    QString text;
+    text.reserve(bytes + 64);
+    text += u"<html>\n<title>Sample</title>\n<!-- "_s + QString(400, u'=') + u" -->\n<body>\n"_s;
+    for (int n = 0; text.size() < bytes; ++n) {
+        switch (n % 4) {
+        case 0:
+            text += u"<p>Paragraph %1 with <b>bold</b> text here.\n"_s.arg(n, 6);
+            break;
+        case 1:
+            text += u"Some plain words on line %1 of the text.\n"_s.arg(n, 6);
+            break;
+        case 2:
+            text += u"<a href=\"page%1.html\">a link</a> here.\n"_s.arg(n, 6);
+            break;
+        default:
+            text += u"<br>Closing words of part %1.</p>\n"_s.arg(n, 6);
+            break;
+        }
+    }
+    text += u"</body>\n</html>\n"_s;
+    return text;
+}
+
+// One document window's memos, loaded once per size and shared by the benchmarks.
+struct Window {
+    QPlainTextEdit memo;
+    QPlainTextEdit scratch;
+    vek::TagWriter writer{&memo, &scratch};
+    int middle = 0;        // start of the middle line
+    int bigBlockStart = 0; // start of a block of kBigBlockLines lines
+    int bigBlockLength = 0;
+    int smallBlockLength = 0; // five lines from `middle`
+
+    Window(int megabytes, bool wordWrap)
+    {
+        memo.setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        scratch.setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo.resize(800, 600);
+        memo.show();
+        memo.setPlainText(makeDocument(qsizetype(megabytes) << 20));
+        QTextDocument* doc = memo.document();
+        const int midLine = doc->blockCount() / 2;
+        middle = doc->findBlockByNumber(midLine).position();
+        smallBlockLength = doc->findBlockByNumber(midLine + 5).position() - middle;
+        bigBlockStart = doc->findBlockByNumber(midLine - kBigBlockLines / 2).position();
+        bigBlockLength =
+            doc->findBlockByNumber(midLine + kBigBlockLines / 2).position() - bigBlockStart;
+        QCoreApplication::processEvents();
+    }
+
+    void select(int start, int length)
+    {
+        QTextCursor c(memo.document());
+        c.setPosition(start);
+        c.setPosition(start + length, QTextCursor::KeepAnchor);
+        memo.setTextCursor(c);
+    }
+
+    // Back to the loaded text, outside the timed part.
+    void revert()
+    {
+        memo.undo();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Loaded on first use; cleared before the application object goes.
+std::map<std::pair<int, bool>, std::unique_ptr<Window>> windows;
+
+// The memo starts with word wrap off; the author can turn it on.
+Window& window(int megabytes, bool wordWrap = false)
+{
+    auto& w = windows[{megabytes, wordWrap}];
+    if (!w) w = std::make_unique<Window>(megabytes, wordWrap);
+    return *w;
+}
+
+void setCounters(benchmark::State& state, const Window& w)
+{
+    state.counters["doc_MB"] = double(w.memo.document()->characterCount()) / (1 << 20);
+    state.counters["doc_lines"] = w.memo.document()->blockCount();
+    state.counters["wrap"] = w.memo.lineWrapMode() == QPlainTextEdit::NoWrap ? 0 : 1;
+}
+
+// Kind 1 around a four-character selection in the middle of the document.
+void BM_InsertTag(benchmark::State& state)
+{
+    Window& w = window(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.select(w.middle + 3, 4);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(w.writer.InsertTag(u"b"_s, QString(), 1));
+        state.PauseTiming();
+        w.revert();
+        state.ResumeTiming();
+    }
+    setCounters(state, w);
+}
+
+// Floor: the same start text put in with a bare QTextCursor, nothing else.
+void BM_Floor_InsertText(benchmark::State& state)
+{
+    Window& w = window(int(state.range(0)));
+    for (auto _ : state) {
+        QTextCursor c(w.memo.document());
+        c.setPosition(w.middle + 3);
+        c.insertText(u"<b>"_s);
+        state.PauseTiming();
+        w.revert();
+        state.ResumeTiming();
+    }
+    setCounters(state, w);
+}
+
+// "<li>" on a block of five lines in the middle (first line 0: three of them get it).
+void BM_InsertItem_Small(benchmark::State& state)
+{
+    Window& w = window(int(state.range(0)));
+    for (auto _ : state) {
+        w.writer.InsertItem(u"<li>"_s, w.middle, w.smallBlockLength, 0);
+        state.PauseTiming();
+        w.revert();
+        state.ResumeTiming();
+    }
+    setCounters(state, w);
+}
+
+// "<li>" on every line of a block of 10,000 lines; the second argument turns word wrap on.
+void BM_InsertItem_10000Lines(benchmark::State& state)
+{
+    Window& w = window(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        w.writer.InsertItem(u"<li>"_s, w.bigBlockStart, w.bigBlockLength, 1);
+        state.PauseTiming();
+        w.revert();
+        state.ResumeTiming();
+    }
+    setCounters(state, w);
+}
+
+QString bigBlockText(Window& w)
+{
+    QTextCursor c(w.memo.document());
+    c.setPosition(w.bigBlockStart);
+    c.setPosition(w.bigBlockStart + w.bigBlockLength, QTextCursor::KeepAnchor);
+    return c.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+// Floor: the finished 10,000-line block built in one pass over the block's text.
+void BM_Floor_RebuildBlock(benchmark::State& state)
+{
+    Window& w = window(int(state.range(0)));
+    const QString block = bigBlockText(w);
+    const QString tag = u"<li>"_s;
+    for (auto _ : state) {
+        QString out;
+        out.reserve(block.size() + kBigBlockLines * tag.size());
+        qsizetype lineStart = 0;
+        for (int line = 0; lineStart < block.size(); ++line) {
+            qsizetype next = block.indexOf(u'\n', lineStart);
+            next = next < 0 ? block.size() : next + 1;
+            if (line > 0) out += tag;
+            out += QStringView(block).sliced(lineStart, next - lineStart);
+            lineStart = next;
+        }
+        benchmark::DoNotOptimize(out.constData());
+    }
+    setCounters(state, w);
+}
+
+// Floor: the finished 10,000-line block written over the old one with one insertText.
+void BM_Floor_ReplaceBlock(benchmark::State& state)
+{
+    Window& w = window(int(state.range(0)));
+    QString finished = bigBlockText(w);
+    finished.replace(u"\n"_s, u"\n<li>"_s);
+    for (auto _ : state) {
+        QTextCursor c(w.memo.document());
+        c.setPosition(w.bigBlockStart);
+        c.setPosition(w.bigBlockStart + w.bigBlockLength, QTextCursor::KeepAnchor);
+        c.insertText(finished);
+        state.PauseTiming();
+        w.revert();
+        state.ResumeTiming();
+    }
+    setCounters(state, w);
+}
+
+BENCHMARK(BM_Floor_InsertText)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertTag)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertItem_Small)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor_RebuildBlock)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_ReplaceBlock)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertItem_10000Lines)
+    ->Args({1, 0})
+    ->Args({16, 0})
+    ->Args({16, 1})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    windows.clear();
+    return 0;
+}

@@ -1,0 +1,180 @@
+// Load and save of a large document beside a bare QPlainTextEdit showing the same text.
+//
+//   bench_load                       Google Benchmark: floor and Vek, load and save, same run
+//   bench_load --once floor|vek FILE one load in a fresh process; prints seconds and peak memory
+//
+// A load counts as done when the window is shown and painted with the text in it.
+
+#include "editor/DocumentHost.h"
+#include "editor/EditForm.h"
+#include "editor/Memo.h"
+#include "platform/FileDialog.h"
+#include "platform/TextFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Host : vek::DocumentHost {
+    vek::FileDialog open{vek::FileDialog::Open};
+    vek::FileDialog save{vek::FileDialog::Save};
+    void NewChild() override {}
+    void OpenChild() override {}
+    void Exit1Click() override {}
+    vek::FileDialog& openFileDialog() override { return open; }
+    vek::FileDialog& saveFileDialog() override { return save; }
+};
+
+// About 16 MB of markup in ~400,000 CR LF lines of varied length.
+QByteArray makeDocument(qsizetype bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 256);
+    out += "<html>\r\n<title>Large</title>\r\n<body>\r\n";
+    int i = 0;
+    while (out.size() < bytes) {
+        switch (i % 4) {
+        case 0: out += "<h2>Section " + QByteArray::number(i) + "</h2>\r\n"; break;
+        case 1: out += "<p>Lorem ipsum dolor sit amet, <b>consectetur</b> adipiscing elit.\r\n"; break;
+        case 2: out += "<a href=\"page" + QByteArray::number(i) + ".html\">link</a> text\r\n"; break;
+        default: out += "\t<li>item " + QByteArray::number(i) + "</li>\r\n"; break;
+        }
+        ++i;
+    }
+    out += "</body>\r\n</html>\r\n";
+    return out;
+}
+
+QString documentPath()
+{
+    static QTemporaryDir dir;
+    static QString path;
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("large.htm"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(makeDocument(16 * 1024 * 1024));
+    }
+    return path;
+}
+
+void settle(QWidget& w)
+{
+    w.show();
+    w.repaint();
+    QApplication::processEvents();
+}
+
+// Floor: read the file, decode it the plain way and show it in a bare editor.
+void loadFloor(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QString text = QString::fromUtf8(f.readAll());
+    QPlainTextEdit edit;
+    edit.resize(800, 600);
+    edit.setPlainText(text);
+    settle(edit);
+}
+
+void loadVek(const QString& path, Host& host)
+{
+    vek::TEditForm w(&host);
+    w.resize(800, 600);
+    w.Open(path);
+    settle(w);
+}
+
+void BM_LoadFloor(benchmark::State& state)
+{
+    const QString path = documentPath();
+    for (auto _ : state)
+        loadFloor(path);
+}
+BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadVek(benchmark::State& state)
+{
+    const QString path = documentPath();
+    Host host;
+    for (auto _ : state)
+        loadVek(path, host);
+}
+BENCHMARK(BM_LoadVek)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SaveFloor(benchmark::State& state)
+{
+    // Floor: the memo's text written out plainly as UTF-8.
+    QPlainTextEdit edit;
+    QFile f(documentPath());
+    f.open(QIODevice::ReadOnly);
+    edit.setPlainText(QString::fromUtf8(f.readAll()));
+    const QString out = documentPath() + QStringLiteral(".floor");
+    for (auto _ : state) {
+        QFile o(out);
+        o.open(QIODevice::WriteOnly);
+        o.write(edit.toPlainText().toUtf8());
+    }
+}
+BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SaveVek(benchmark::State& state)
+{
+    Host host;
+    vek::TEditForm w(&host);
+    w.Open(documentPath());
+    const QString copy = documentPath() + QStringLiteral(".copy.htm");
+    QFile::remove(copy);
+    QFile::copy(documentPath(), copy);
+    w.FileName = copy;
+    for (auto _ : state) {
+        w.Memo1->document()->setModified(true);
+        w.Save1Click();
+    }
+}
+BENCHMARK(BM_SaveVek)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                       : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], "--once") == 0) {
+        const QString path = QString::fromLocal8Bit(argv[3]);
+        Host host;
+        QElapsedTimer t;
+        t.start();
+        if (std::strcmp(argv[2], "floor") == 0)
+            loadFloor(path);
+        else
+            loadVek(path, host);
+        rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        std::printf("%s: %.3f s, peak %.1f MB\n", argv[2], t.nsecsElapsed() / 1e9,
+                    ru.ru_maxrss / 1024.0);
+        return 0;
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--make") == 0) {
+        QFile f(QString::fromLocal8Bit(argv[2]));
+        f.open(QIODevice::WriteOnly);
+        f.write(makeDocument(16 * 1024 * 1024));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
