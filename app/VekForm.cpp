@@ -58,6 +58,14 @@ TVekForm::TVekForm(QWidget* parent) : QMainWindow(parent)
     FormCreate();
 }
 
+TVekForm::~TVekForm()
+{
+    // The closing MDI area reports activations while this window is half destroyed.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    for (TEditForm* doc : documents())
+        disconnect(doc, nullptr, this, nullptr);
+}
+
 void TVekForm::buildToolbar()
 {
     MDIToolBar = new QFrame(this);
@@ -207,6 +215,14 @@ TEditForm* TVekForm::createChild()
     QMdiSubWindow* sub = mdiArea->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setMinimumSize(200, 150);
+    // The sub-window's own menu must not take a key of the document's menus (Ctrl+W is Wbr).
+    if (QMenu* system = sub->systemMenu()) {
+        for (QAction* a : system->actions()) {
+            QList<QKeySequence> keys = a->shortcuts();
+            keys.removeIf([form](const QKeySequence& k) { return form->ownsShortcut(k); });
+            a->setShortcuts(keys);
+        }
+    }
     connect(form, &TEditForm::captionChanged, this, &TVekForm::updateMenus);
     connect(form, &QObject::destroyed, this, &TVekForm::updateMenus, Qt::QueuedConnection);
     return form;

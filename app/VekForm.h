@@ -23,6 +23,7 @@ class TVekForm : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
     explicit TVekForm(QWidget* parent = nullptr);
+    ~TVekForm() override;
 
     QMdiArea* mdiArea;
     QFrame* MDIToolBar;

@@ -55,6 +55,8 @@ public:
     QAction* action(const QString& name) const { return actions_.value(name); }
     QToolButton* button(const QString& name) const { return buttons_.value(name); }
     int currentPage() const;
+    // Whether a key is the short-cut of one of this window's menu items.
+    bool ownsShortcut(const QKeySequence& key) const { return shortcutOwner_.contains(key); }
 
     // Files
     bool Open(const QString& name);
