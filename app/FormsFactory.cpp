@@ -1,6 +1,24 @@
 #include "FormsFactory.h"
 
 #include "AboutDlg.h"
+#include "dialogs/lists/GenListDlg.h"
+#include "dialogs/lists/OrdListDlg.h"
+#include "dialogs/lists/UnOrdListDlg.h"
+#include "dialogs/structure/BaseDlg.h"
+#include "dialogs/structure/BodyDlg.h"
+#include "dialogs/structure/DivDlg.h"
+#include "dialogs/structure/DocTypeDlg.h"
+#include "dialogs/structure/IsIndexDlg.h"
+#include "dialogs/structure/MetaDlg.h"
+#include "dialogs/structure/RangeDlg.h"
+#include "dialogs/text/BRDialog.h"
+#include "dialogs/text/CharDlg.h"
+#include "dialogs/text/FontDialog.h"
+#include "dialogs/text/HRDlg.h"
+#include "dialogs/text/HeadersDlg.h"
+#include "dialogs/text/P_Dlg.h"
+#include "pickers/ColorTableDialog.h"
+#include "pickers/URLDlg.h"
 #include "SplashForm.h"
 #include "VekForm.h"
 #include "pickers/MessageDialog.h"
@@ -18,17 +36,41 @@ QStringList createForms(Forms& f)
         const char* name;
         std::function<void(Forms&)> create;
     };
+    // Each dialog belongs to the frame, so it stays in front of it and goes with it.
+#define VEK_DIALOG(Class, slot)                                                                \
+    {                                                                                          \
+        #Class, [](Forms& x) { x.slot = new Class(x.VekForm); }                               \
+    }
     const Step steps[] = {
         {"TVekForm", [](Forms& x) { x.VekForm = new TVekForm; }},
-        {"TAboutDlg", [](Forms& x) { x.AboutDlg = new TAboutDlg(x.VekForm); }},
-        {"TMessageDialog", [](Forms& x) { x.MessageDialog = new TMessageDialog(x.VekForm); }},
+        VEK_DIALOG(TAboutDlg, AboutDlg),
+        VEK_DIALOG(TMessageDialog, MessageDialog),
+        VEK_DIALOG(TURLDlg, URLDlg),
+        VEK_DIALOG(TBodyDlg, BodyDlg),
+        VEK_DIALOG(TDivDlg, DivDlg),
+        VEK_DIALOG(TDocTypeDlg, DocTypeDlg),
+        VEK_DIALOG(TIsIndexDlg, IsIndexDlg),
+        VEK_DIALOG(TMetaDlg, MetaDlg),
+        VEK_DIALOG(TRangeDlg, RangeDlg),
+        VEK_DIALOG(TP_Dlg, P_Dlg),
+        VEK_DIALOG(THeadersDlg, HeadersDlg),
+        VEK_DIALOG(TOrdListDlg, OrdListDlg),
+        VEK_DIALOG(TUnOrdListDlg, UnOrdListDlg),
+        VEK_DIALOG(TGenListDlg, GenListDlg),
+        VEK_DIALOG(THRDlg, HRDlg),
         {"TSplashForm",
          [](Forms& x) {
              x.SplashForm = new TSplashForm;
              // Paint it now: the rest of start-up happens under it.
              QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
          }},
+        VEK_DIALOG(TBaseDlg, BaseDlg),
+        VEK_DIALOG(TFontDialog, FontDialog),
+        VEK_DIALOG(TCharDlg, CharDlg),
+        VEK_DIALOG(TColorTableDialog, ColorTableDialog),
+        VEK_DIALOG(TBRDialog, BRDialog),
     };
+#undef VEK_DIALOG
     QStringList order;
     for (const Step& s : steps) {
         s.create(f);

@@ -104,7 +104,7 @@ bool chooseHolderColor(QWidget* holder)
     if (!picker)
         return false;
     picker->CurrentColor = holderColor(holder);
-    if (seam::showModal(*picker) != mrOk)
+    if (picker->execute() != mrOk)
         return false;
     setHolderColor(holder, picker->CurrentColor);
     return true;

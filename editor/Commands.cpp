@@ -1,5 +1,8 @@
 #include "Commands.h"
 
+#include "dialogs/lists/ListCommands.h"
+#include "dialogs/structure/StructureCommands.h"
+#include "dialogs/text/TextCommands.h"
 #include "tags/PlainElements.h"
 #include "tags/TagWriter.h"
 
@@ -15,8 +18,38 @@ using Command = std::function<void(TagWriter&)>;
 const QHash<QString, Command>& dialogCommands()
 {
     static const QHash<QString, Command> table = [] {
-        QHash<QString, Command> t;
-        return t;
+        return QHash<QString, Command>{
+            {QStringLiteral("ItemBaseClick"), ItemBaseClick},
+            {QStringLiteral("ItemBodyClick"), ItemBodyClick},
+            {QStringLiteral("ItemDivisionClick"), ItemDivisionClick},
+            {QStringLiteral("ItemDocumentClick"), ItemDocumentClick},
+            {QStringLiteral("ItemIndexClick"), ItemIndexClick},
+            {QStringLiteral("ItemMetaClick"), ItemMetaClick},
+            {QStringLiteral("ItemNextIdClick"), ItemNextIdClick},
+            {QStringLiteral("ItemRangeClick"), ItemRangeClick},
+            {QStringLiteral("ItemSpotClick"), ItemSpotClick},
+            {QStringLiteral("ItemStyleClick"), ItemStyleClick},
+            {QStringLiteral("ItemCommentClick"), ItemCommentClick},
+            {QStringLiteral("ItemPClick"), ItemPClick},
+            {QStringLiteral("ItemH1Click"), ItemH1Click},
+            {QStringLiteral("ItemH2Click"), ItemH2Click},
+            {QStringLiteral("ItemH3Click"), ItemH3Click},
+            {QStringLiteral("ItemH4Click"), ItemH4Click},
+            {QStringLiteral("ItemH5Click"), ItemH5Click},
+            {QStringLiteral("ItemH6Click"), ItemH6Click},
+            {QStringLiteral("ItemBrClick"), ItemBrClick},
+            {QStringLiteral("ItemHrClick"), ItemHrClick},
+            {QStringLiteral("ItemFontClick"), ItemFontClick},
+            {QStringLiteral("ItemSpecialCClick"), ItemSpecialCClick},
+            {QStringLiteral("ItemOlClick"), ItemOlClick},
+            {QStringLiteral("ItemUlClick"), ItemUlClick},
+            {QStringLiteral("ItemMenuClick"), ItemMenuClick},
+            {QStringLiteral("ItemDirClick"), ItemDirClick},
+            {QStringLiteral("ItemDlClick"), ItemDlClick},
+            {QStringLiteral("ItemLiClick"), ItemLiClick},
+            {QStringLiteral("ItemDtClick"), ItemDtClick},
+            {QStringLiteral("ItemDdClick"), ItemDdClick},
+        };
     }();
     return table;
 }

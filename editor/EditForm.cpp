@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -25,6 +26,25 @@
 namespace vek {
 
 namespace {
+// The editor lays a line out whole; past this length showing one line would take minutes.
+constexpr qsizetype kLongestLine = 1000000;
+
+// Reads a document or imported file, refusing one the editor cannot show.
+bool readForEditing(const QString& name, QString& text, TextEncoding& enc, QString* error)
+{
+    if (!readTextFile(name, text, enc, error))
+        return false;
+    const qsizetype longest = longestLine(text);
+    if (longest > kLongestLine) {
+        *error = QStringLiteral("%1 has a line of %2 characters; lines of up to %3 characters "
+                                "can be edited.")
+                     .arg(name, QLocale().toString(longest), QLocale().toString(kLongestLine));
+        text.clear();
+        return false;
+    }
+    return true;
+}
+
 const QString kInitialText = QStringLiteral(
     "<html>\n<title></title>\n<body>\n\n\n\n</body>\n</html>\n");
 } // namespace
@@ -139,7 +159,7 @@ bool TEditForm::Open(const QString& name)
     QString text;
     TextEncoding enc;
     QString error;
-    if (!readTextFile(name, text, enc, &error)) {
+    if (!readForEditing(name, text, enc, &error)) {
         // The window stays with its initial text; it is not tied to the file it could not read,
         // so a later Save cannot overwrite that file with the initial text.
         FileName.clear();
@@ -205,7 +225,7 @@ void TEditForm::Import1Click()
     QString text;
     TextEncoding enc;
     QString error;
-    if (!readTextFile(dlg.FileName, text, enc, &error)) {
+    if (!readForEditing(dlg.FileName, text, enc, &error)) {
         seam::errorBox(error);
         return;
     }

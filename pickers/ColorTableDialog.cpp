@@ -29,10 +29,22 @@ struct NamedColor {
 
 // The combo box's list, in its order.
 constexpr std::array<NamedColor, 16> namedColors{{
-    {"Black", clBlack},   {"Maroon", clMaroon}, {"Green", clGreen},     {"Olive", clOlive},
-    {"Navy", clNavy},     {"Purple", clPurple}, {"Teal", clTeal},       {"Gray", clGray},
-    {"Silver", clSilver}, {"Red", clRed},       {"Lime", clLime},       {"Yellow", clYellow},
-    {"Blue", clBlue},     {"Fuchsia", clFuchsia}, {"Aqua", clAqua},     {"White", clWhite},
+    {"Black", clBlack},
+    {"Maroon", clMaroon},
+    {"Green", clGreen},
+    {"Olive", clOlive},
+    {"Navy", clNavy},
+    {"Purple", clPurple},
+    {"Teal", clTeal},
+    {"Gray", clGray},
+    {"Silver", clSilver},
+    {"Red", clRed},
+    {"Lime", clLime},
+    {"Yellow", clYellow},
+    {"Blue", clBlue},
+    {"Fuchsia", clFuchsia},
+    {"Aqua", clAqua},
+    {"White", clWhite},
 }};
 
 QScrollBar* makeBar(QWidget* parent, const QString& name)
@@ -81,10 +93,12 @@ TColorTableDialog::TColorTableDialog(QWidget* parent) : QDialog(parent)
     bars->setObjectName(QStringLiteral("BarsGroupBox"));
     auto* barGrid = new QGridLayout(bars);
     int row = 0;
-    for (auto [caption, bar] : {std::pair{"Red:", RedScrollBar}, std::pair{"Green:", GreenScrollBar},
-                                std::pair{"Blue:", BlueScrollBar}}) {
+    for (auto [caption, bar] :
+         {std::pair{"Red:", RedScrollBar}, std::pair{"Green:", GreenScrollBar},
+          std::pair{"Blue:", BlueScrollBar}}) {
         auto* label = new QLabel(QLatin1String(caption), bars);
         label->setBuddy(bar);
+        bar->setProperty("vekLabel", QVariant::fromValue(label));
         barGrid->addWidget(label, row, 0);
         barGrid->addWidget(bar, row, 1);
         ++row;
@@ -208,16 +222,22 @@ void TColorTableDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // A caller that showed the picker without execute() still gets the opening step.
-    if (!m_inExecute)
-        FormActivate();
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    if (!m_inExecute) FormActivate();
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 bool TColorTableDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    // Qt's scroll bars leave the arrow keys alone; here they step the focused bar.
     auto* bar = qobject_cast<QScrollBar*>(watched);
+    // The style draws no focus on a scroll bar: its label turns bold instead.
+    if (bar && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        if (auto* label = bar->property("vekLabel").value<QLabel*>()) {
+            QFont f = label->font();
+            f.setBold(event->type() == QEvent::FocusIn);
+            label->setFont(f);
+        }
+    }
+    // Qt's scroll bars leave the arrow keys alone; here they step the focused bar.
     if (bar && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Left:
@@ -303,20 +323,21 @@ void TColorTableDialog::ChangeSTR()
 void TColorTableDialog::ChangeDLG()
 {
     QColor chosen = m_dialogColor;
-    if (!seam::runColorDialog(chosen, this))
-        return;
+    if (!seam::runColorDialog(chosen, this)) return;
     m_dialogColor = chosen;
     ChangeMode(2, true);
     ShowColor(fromQColor(chosen));
 }
 
-void TColorTableDialog::reject() { done(mrCancel); }
+void TColorTableDialog::reject()
+{
+    done(mrCancel);
+}
 
 QString ColorToName(TColor color)
 {
     for (const NamedColor& c : namedColors)
-        if (c.value == color)
-            return QLatin1String(c.name);
+        if (c.value == color) return QLatin1String(c.name);
     return QString();
 }
 

@@ -42,12 +42,11 @@ TURLDlg::TURLDlg(QWidget* parent) : QDialog(parent)
 
     RTypeListBox = new QListWidget(this);
     RTypeListBox->setObjectName(QStringLiteral("RTypeListBox"));
-    RTypeListBox->addItems({QStringLiteral("afs://"), QStringLiteral("http://"),
-                            QStringLiteral("gopher://"), QStringLiteral("file://"),
-                            QStringLiteral("ftp://"), QStringLiteral("mailto:"),
-                            QStringLiteral("news:"), QStringLiteral("newsrc:"),
-                            QStringLiteral("nntp://"), QStringLiteral("telnet://"),
-                            QStringLiteral("wais://")});
+    RTypeListBox->addItems(
+        {QStringLiteral("afs://"), QStringLiteral("http://"), QStringLiteral("gopher://"),
+         QStringLiteral("file://"), QStringLiteral("ftp://"), QStringLiteral("mailto:"),
+         QStringLiteral("news:"), QStringLiteral("newsrc:"), QStringLiteral("nntp://"),
+         QStringLiteral("telnet://"), QStringLiteral("wais://")});
     RTypeListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     RTypeListBox->setMinimumWidth(110);
 
@@ -159,29 +158,27 @@ void TURLDlg::Compose()
     const QListWidgetItem* scheme = RTypeListBox->currentItem();
     QString address = scheme ? scheme->text() : QString();
     address += ServerEdit->text();
-    if (!PortEdit->text().isEmpty())
-        address += QLatin1Char(':') + PortEdit->text();
-    if (!FileEdit->text().isEmpty())
-        address += QLatin1Char('/') + FileEdit->text();
-    if (!AnchorEdit->text().isEmpty())
-        address += QLatin1Char('#') + AnchorEdit->text();
+    if (!PortEdit->text().isEmpty()) address += QLatin1Char(':') + PortEdit->text();
+    if (!FileEdit->text().isEmpty()) address += QLatin1Char('/') + FileEdit->text();
+    if (!AnchorEdit->text().isEmpty()) address += QLatin1Char('#') + AnchorEdit->text();
     URLEdit->setText(address);
 }
 
 void TURLDlg::FileBtnClick()
 {
-    if (!URLOpenDialog.execute(this))
-        return;
+    if (!URLOpenDialog.execute(this)) return;
     // The file piece brings its own "/", so an absolute path loses its leading one here.
     FileEdit->setText(FileURLPath(URLOpenDialog.FileName));
 }
 
-void TURLDlg::reject() { done(mrCancel); }
+void TURLDlg::reject()
+{
+    done(mrCancel);
+}
 
 QString DrivePathToURL(const QString& path)
 {
-    if (path.size() < 2 || path.at(1) != QLatin1Char(':'))
-        return path;
+    if (path.size() < 2 || path.at(1) != QLatin1Char(':')) return path;
     QString out = path;
     out[1] = QLatin1Char('|');
     return out;

@@ -17,7 +17,9 @@ QStringList FileDialog::nameFilters() const
         const QString pattern = parts.at(i + 1).trimmed();
         const QString inParens = QLatin1Char('(') + pattern + QLatin1Char(')');
         // "All (*.*)" means every file here, with or without a dot.
+        // Qt separates patterns with blanks, the old filters with ";".
         QString qtPattern = pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern;
+        qtPattern.replace(QLatin1Char(';'), QLatin1Char(' '));
         if (desc.contains(inParens))
             out << QString(desc).replace(inParens, QLatin1Char('(') + qtPattern + QLatin1Char(')'));
         else

@@ -112,6 +112,20 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
     return out;
 }
 
+qsizetype longestLine(const QString& text)
+{
+    qsizetype longest = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype nl = text.indexOf(QLatin1Char('\n'), from);
+        const qsizetype end = nl < 0 ? text.size() : nl;
+        longest = std::max(longest, end - from);
+        if (nl < 0)
+            return longest;
+        from = nl + 1;
+    }
+}
+
 bool readTextFile(const QString& path, QString& text, TextEncoding& encoding, QString* error)
 {
     QFile f(path);

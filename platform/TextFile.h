@@ -16,6 +16,9 @@ QString decodeText(const QByteArray& bytes, TextEncoding* encoding);
 // hold is written as an HTML character reference, so nothing typed is lost.
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
+// The length of the longest line of a memo text.
+qsizetype longestLine(const QString& text);
+
 // Reads a whole text file; on failure returns false and a message naming the file.
 bool readTextFile(const QString& path, QString& text, TextEncoding& encoding, QString* error);
 // Writes bytes to path (creating or truncating it); false and a message on failure.

@@ -19,19 +19,20 @@ e2e_fail() {
 
 e2e_start_x() {
     command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: Xvfb or xdotool missing"; exit 77; }
+    # Xvfb picks a free display itself and writes its number to the pipe, so tests running at
+    # the same time never share a server.
+    local fifo=$e2e_work/displayfd
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$e2e_work/xvfb.log" 2>&1 &
+    e2e_pids+=($!)
     local d
-    for d in $(seq 120 220); do
-        [ -e "/tmp/.X11-unix/X$d" ] || [ -e "/tmp/.X$d-lock" ] && continue
-        Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
-        e2e_pids+=($!)
-        export DISPLAY=":$d"
-        for _ in $(seq 50); do
-            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        kill "${e2e_pids[-1]}" 2>/dev/null
+    read -r -t 20 d <"$fifo" || e2e_fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
+    export DISPLAY=":$d"
+    for _ in $(seq 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
     done
-    e2e_fail "no Xvfb display could be started"
+    e2e_fail "Xvfb on $DISPLAY does not answer"
 }
 
 # e2e_window NAME [SECONDS]: the id of the first visible window with that name.

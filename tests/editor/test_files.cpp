@@ -111,6 +111,7 @@ void FilesTest::openFailureKeepsFileSafe_data()
     QTest::addColumn<QByteArray>("content"); // empty: the file does not exist
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("nul bytes") << QByteArray("GIF89a\0\0\x01", 9);
+    QTest::newRow("a line too long to show") << QByteArray(1000001, 'x') + "\r\n";
 }
 
 void FilesTest::openFailureKeepsFileSafe()

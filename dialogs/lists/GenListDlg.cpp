@@ -1,0 +1,70 @@
+#include "dialogs/lists/GenListDlg.h"
+
+#include "dialogs/lists/ListCommands.h"
+#include "dialogs/lists/ListItems.h"
+#include "dialogs/text/DialogBuild.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace vek {
+
+TGenListDlg::TGenListDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("GenListDlg"));
+    ModeLabel = named(new QLabel(QStringLiteral("&Modo:"), this), "ModeLabel");
+    CompactCheckBox = named(new QCheckBox(QStringLiteral("&Compact"), this), "CompactCheckBox");
+    ModeLabel->setBuddy(CompactCheckBox);
+    bodyLayout()->addWidget(ModeLabel);
+    bodyLayout()->addWidget(CompactCheckBox);
+    setTabChain({CompactCheckBox, OKBtn, CancelBtn, HelpBtn});
+    FormCreate();
+}
+
+void TGenListDlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Menu"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+}
+
+QString GenListAttributes(const TGenListDlg& dlg)
+{
+    return dlg.CompactCheckBox->isChecked() ? QStringLiteral(" compact") : QString();
+}
+
+void GeneralList(TagWriter& doc, const QString& listTag, const QString& title)
+{
+    TGenListDlg* dlg = forms().GenListDlg;
+    if (!dlg)
+        return;
+    const QTextCursor selection = doc.memo()->textCursor();
+    const int start = selection.selectionStart();
+    const int length = selection.selectionEnd() - start;
+    dlg->setWindowTitle(title);
+    if (dlg->execute() != mrOk)
+        return;
+    WriteList(doc, listTag, GenListAttributes(*dlg), start, length);
+}
+
+void ItemMenuClick(TagWriter& doc)
+{
+    GeneralList(doc, QStringLiteral("Menu"), QStringLiteral("Menu"));
+}
+
+void ItemDirClick(TagWriter& doc)
+{
+    GeneralList(doc, QStringLiteral("Dir"), QStringLiteral("Directory"));
+}
+
+void ItemDlClick(TagWriter& doc)
+{
+    GeneralList(doc, QStringLiteral("dl"), QStringLiteral("Definition list"));
+}
+
+} // namespace vek

@@ -1,0 +1,115 @@
+#include "dialogs/lists/OrdListDlg.h"
+
+#include "dialogs/lists/ListCommands.h"
+#include "dialogs/lists/ListItems.h"
+#include "dialogs/text/DialogBuild.h"
+#include "dialogs/text/RadioGroupBox.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace vek {
+
+namespace {
+
+const QLatin1String kDefault("Default");
+
+// The value of the type attribute for each numbering the dialog offers.
+QString typeValue(const QString& item)
+{
+    if (item == QLatin1String("Capital Letters"))
+        return QStringLiteral("A");
+    if (item == QLatin1String("Small Letters"))
+        return QStringLiteral("a");
+    if (item == QLatin1String("Large Roman Numerals"))
+        return QStringLiteral("I");
+    if (item == QLatin1String("Small Roman Numerals"))
+        return QStringLiteral("i");
+    return QString();
+}
+
+} // namespace
+
+TOrdListDlg::TOrdListDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("OrdListDlg"));
+    ListRadioBox = named(new RadioGroupBox(QStringLiteral("&Tipo"),
+                                           {kDefault, QStringLiteral("Capital Letters"),
+                                            QStringLiteral("Small Letters"),
+                                            QStringLiteral("Large Roman Numerals"),
+                                            QStringLiteral("Small Roman Numerals")},
+                                           1, this),
+                         "ListRadioBox");
+    StartLabel = named(new QLabel(QStringLiteral("&Start:"), this), "StartLabel");
+    StartEdit = named(new QLineEdit(this), "StartEdit");
+    StartLabel->setBuddy(StartEdit);
+    CompactCheckBox = named(new QCheckBox(QStringLiteral("&Compact"), this), "CompactCheckBox");
+
+    auto* startRow = new QHBoxLayout;
+    startRow->addWidget(StartLabel);
+    startRow->addWidget(StartEdit, 1);
+    bodyLayout()->addWidget(ListRadioBox);
+    bodyLayout()->addLayout(startRow);
+    bodyLayout()->addWidget(CompactCheckBox);
+    setTabChain({ListRadioBox, StartEdit, CompactCheckBox, OKBtn, CancelBtn, HelpBtn});
+
+    connect(ListRadioBox, &RadioGroupBox::clicked, this, &TOrdListDlg::ListRadioBoxClick);
+    FormCreate();
+}
+
+void TOrdListDlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Lista ordenada"));
+    OKBtn->setText(QStringLiteral("OK"));
+    CancelBtn->setText(QStringLiteral("Cancel"));
+    HelpBtn->setEnabled(false);
+    ListRadioBox->setItemIndex(0);
+    StartLabel->setEnabled(false);
+    StartEdit->setEnabled(false);
+}
+
+void TOrdListDlg::ListRadioBoxClick()
+{
+    const int index = ListRadioBox->ItemIndex();
+    if (index == 0)
+        StartEdit->clear();
+    const bool numbered = index > 0;
+    StartLabel->setEnabled(numbered);
+    StartEdit->setEnabled(numbered);
+}
+
+QString OrdListAttributes(const TOrdListDlg& dlg)
+{
+    QString a;
+    if (dlg.CompactCheckBox->isChecked())
+        a += QLatin1String(" compact");
+    const QString type = typeValue(dlg.ListRadioBox->currentText());
+    if (!type.isEmpty())
+        a += QLatin1String(" type=") + type;
+    if (!dlg.StartEdit->text().isEmpty())
+        a += QLatin1String(" start=") + dlg.StartEdit->text();
+    return a;
+}
+
+void ItemOlClick(TagWriter& doc)
+{
+    TOrdListDlg* dlg = forms().OrdListDlg;
+    if (!dlg)
+        return;
+    const QTextCursor selection = doc.memo()->textCursor();
+    const int start = selection.selectionStart();
+    const int length = selection.selectionEnd() - start;
+    if (dlg->execute() != mrOk)
+        return;
+    WriteList(doc, QStringLiteral("ol"), OrdListAttributes(*dlg), start, length);
+}
+
+} // namespace vek

@@ -1,0 +1,66 @@
+#include "dialogs/lists/UnOrdListDlg.h"
+
+#include "dialogs/lists/ListCommands.h"
+#include "dialogs/lists/ListItems.h"
+#include "dialogs/text/DialogBuild.h"
+#include "dialogs/text/RadioGroupBox.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace vek {
+
+TUnOrdListDlg::TUnOrdListDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("UnOrdListDlg"));
+    ListRadioBox = named(new RadioGroupBox(QStringLiteral("&Tipo"),
+                                           {QStringLiteral("Default"), QStringLiteral("Disc"),
+                                            QStringLiteral("Circle"), QStringLiteral("Square")},
+                                           2, this),
+                         "ListRadioBox");
+    CompactCheckBox = named(new QCheckBox(QStringLiteral("&Compact"), this), "CompactCheckBox");
+    bodyLayout()->addWidget(ListRadioBox);
+    bodyLayout()->addWidget(CompactCheckBox);
+    setTabChain({ListRadioBox, CompactCheckBox, OKBtn, CancelBtn, HelpBtn});
+    FormCreate();
+}
+
+void TUnOrdListDlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Lista não ordenada"));
+    OKBtn->setText(QStringLiteral("Ok"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    HelpBtn->setText(QStringLiteral("HelpBtn"));
+    HelpBtn->setEnabled(false);
+    ListRadioBox->setItemIndex(0);
+}
+
+QString UnOrdListAttributes(const TUnOrdListDlg& dlg)
+{
+    QString a;
+    if (dlg.CompactCheckBox->isChecked())
+        a += QLatin1String(" compact");
+    if (dlg.ListRadioBox->ItemIndex() > 0)
+        a += QLatin1String(" type=") + upperAZ(dlg.ListRadioBox->currentText());
+    return a;
+}
+
+void ItemUlClick(TagWriter& doc)
+{
+    TUnOrdListDlg* dlg = forms().UnOrdListDlg;
+    if (!dlg)
+        return;
+    const QTextCursor selection = doc.memo()->textCursor();
+    const int start = selection.selectionStart();
+    const int length = selection.selectionEnd() - start;
+    if (dlg->execute() != mrOk)
+        return;
+    WriteList(doc, QStringLiteral("ul"), UnOrdListAttributes(*dlg), start, length);
+}
+
+} // namespace vek

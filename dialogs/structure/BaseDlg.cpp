@@ -1,0 +1,140 @@
+#include "dialogs/structure/BaseDlg.h"
+
+#include "dialogs/structure/StructureCommands.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vek {
+
+namespace {
+
+// An edit box's fill colour, the same whether the box is enabled or not.
+void setBoxColor(QLineEdit* box, TColor color)
+{
+    QPalette pal = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, toQColor(color));
+    box->setPalette(pal);
+}
+
+void setTextColor(QWidget* w, TColor color)
+{
+    QPalette pal = w->palette();
+    const QColor c = toQColor(color);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, c);
+        pal.setColor(group, QPalette::ButtonText, c);
+        pal.setColor(group, QPalette::Text, c);
+    }
+    w->setPalette(pal);
+}
+
+} // namespace
+
+TBaseDlg::TBaseDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("BaseDlg"));
+    setWindowTitle(QStringLiteral("Base"));
+
+    URLEdit = new QLineEdit(this);
+    URLEdit->setObjectName(QStringLiteral("URLEdit"));
+    URLEdit->setMinimumWidth(280);
+    URLBtn = makeURLButton(this, URLEdit);
+    auto* urlLabel = new QLabel(QStringLiteral("URL:"), this);
+    urlLabel->setBuddy(URLEdit);
+
+    TargetCheckBox = new QCheckBox(QStringLiteral("Target"), this);
+    TargetCheckBox->setObjectName(QStringLiteral("TargetCheckBox"));
+    setTextColor(TargetCheckBox, clMaroon);
+    TargetEdit = new QLineEdit(this);
+    TargetEdit->setObjectName(QStringLiteral("TargetEdit"));
+    setTextColor(TargetEdit, clMaroon);
+    TargetComboBox = new QComboBox(this);
+    TargetComboBox->setObjectName(QStringLiteral("TargetComboBox"));
+    TargetComboBox->addItems({QStringLiteral("_blank"), QStringLiteral("_self"),
+                              QStringLiteral("_parent"), QStringLiteral("_top")});
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(urlLabel, 0, 0);
+    grid->addWidget(URLEdit, 0, 1);
+    grid->addWidget(URLBtn, 0, 2);
+    grid->addWidget(TargetCheckBox, 1, 0);
+    grid->addWidget(TargetEdit, 1, 1);
+    grid->addWidget(TargetComboBox, 1, 2);
+    bodyLayout()->addLayout(grid);
+
+    setTabOrder(URLEdit, URLBtn);
+    setTabOrder(URLBtn, TargetCheckBox);
+    setTabOrder(TargetCheckBox, TargetEdit);
+    setTabOrder(TargetEdit, TargetComboBox);
+    setTabOrder(TargetComboBox, OKBtn);
+
+    FormCreate();
+
+    connect(TargetComboBox, &QComboBox::activated, this, &TBaseDlg::TargetComboBoxChange);
+    connect(TargetCheckBox, &QCheckBox::toggled, this, &TBaseDlg::TargetCheckBoxClick);
+}
+
+void TBaseDlg::FormCreate()
+{
+    OKBtn->setText(QStringLiteral("&Ok"));
+    CancelBtn->setText(QStringLiteral("Cancel"));
+    HelpBtn->setText(QStringLiteral("HelpBtn"));
+    TargetComboBox->setCurrentIndex(0); // "_blank", not copied into the box
+    TargetCheckBoxClick();
+}
+
+void TBaseDlg::FormActivate()
+{
+    // The address box, or the target box while it is the one enabled.
+    if (URLEdit->isEnabled())
+        URLEdit->setFocus();
+    else
+        TargetEdit->setFocus();
+}
+
+void TBaseDlg::TargetComboBoxChange()
+{
+    TargetEdit->setText(TargetComboBox->currentText());
+}
+
+void TBaseDlg::TargetCheckBoxClick()
+{
+    const bool target = TargetCheckBox->isChecked();
+    TargetEdit->setEnabled(target);
+    URLEdit->setEnabled(!target);
+    setBoxColor(TargetEdit, target ? clWindow : clBtnFace);
+    setBoxColor(URLEdit, target ? clBtnFace : clWindow);
+}
+
+QString BaseAttributes(const TBaseDlg& dlg)
+{
+    if (dlg.TargetCheckBox->isChecked()) {
+        if (!dlg.TargetEdit->text().isEmpty())
+            return QStringLiteral(" Target=\"") + dlg.TargetEdit->text() + QLatin1Char('"');
+        return QString();
+    }
+    if (!dlg.URLEdit->text().isEmpty())
+        return QStringLiteral(" URL=\"") + dlg.URLEdit->text() + QLatin1Char('"');
+    return QString();
+}
+
+void ItemBaseClick(TagWriter& doc)
+{
+    TBaseDlg* dlg = forms().BaseDlg;
+    if (!dlg || dlg->execute() != mrOk) return;
+    const QString attributes = BaseAttributes(*dlg);
+    if (!attributes.isEmpty()) doc.InsertTag(QStringLiteral("base"), attributes, 1);
+}
+
+} // namespace vek

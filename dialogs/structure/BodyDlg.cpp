@@ -1,0 +1,227 @@
+#include "dialogs/structure/BodyDlg.h"
+
+#include "dialogs/structure/RadioGroup.h"
+#include "dialogs/structure/StructureCommands.h"
+#include "pickers/ColorTableDialog.h"
+#include "pickers/URLDlg.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vek {
+
+TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("BodyDlg"));
+    setWindowTitle(QStringLiteral("Body"));
+
+    BgEdit = new QLineEdit(this);
+    BgEdit->setObjectName(QStringLiteral("BgEdit"));
+    BgEdit->setMinimumWidth(260);
+    auto* bgLabel = new QLabel(QStringLiteral("Background:"), this);
+    bgLabel->setBuddy(BgEdit);
+    URLBtn = new QToolButton(this);
+    URLBtn->setObjectName(QStringLiteral("URLBtn"));
+    URLBtn->setText(QStringLiteral("URL"));
+
+    ColorsRadioGroup = new structure::RadioGroup(
+        QStringLiteral("Colors:"),
+        {QStringLiteral("Background"), QStringLiteral("Text"), QStringLiteral("Link"),
+         QStringLiteral("Visited Link"), QStringLiteral("Active Link")},
+        1, this);
+    ColorsRadioGroup->setObjectName(QStringLiteral("ColorsRadioGroup"));
+    ColorsRadioGroup->setItemIndex(1); // "Text"
+
+    ColorPanel = new QFrame(this);
+    ColorPanel->setObjectName(QStringLiteral("ColorPanel"));
+    ColorPanel->setFrameShape(QFrame::Panel);
+    ColorPanel->setFrameShadow(QFrame::Sunken);
+    ColorPanel->setMinimumWidth(140);
+    auto* panelLayout = new QVBoxLayout(ColorPanel);
+    const auto makeColorLabel = [this, panelLayout](const char* name, int item) {
+        auto* label = new QLabel(ColorPanel);
+        label->setObjectName(QLatin1String(name));
+        // The access key moves to the matching radio item; Space there chooses the colour.
+        label->setBuddy(ColorsRadioGroup->button(item));
+        label->installEventFilter(this);
+        panelLayout->addWidget(label);
+        return label;
+    };
+    TextColorLabel = makeColorLabel("TextColorLabel", 1);
+    LinkColorLabel = makeColorLabel("LinkColorLabel", 2);
+    vLinkColorLabel = makeColorLabel("vLinkColorLabel", 3);
+    aLinkColorLabel = makeColorLabel("aLinkColorLabel", 4);
+    ColorPanel->installEventFilter(this);
+
+    LMarginEdit = new QLineEdit(this);
+    LMarginEdit->setObjectName(QStringLiteral("LMarginEdit"));
+    auto* lMarginLabel = new QLabel(QStringLiteral("LeftMargin:"), this);
+    lMarginLabel->setBuddy(LMarginEdit);
+    TMarginEdit = new QLineEdit(this);
+    TMarginEdit->setObjectName(QStringLiteral("TMarginEdit"));
+    auto* tMarginLabel = new QLabel(QStringLiteral("TopMargin:"), this);
+    tMarginLabel->setBuddy(TMarginEdit);
+    BgPropCheckBox = new QCheckBox(QStringLiteral("BgProperties Fixed"), this);
+    BgPropCheckBox->setObjectName(QStringLiteral("BgPropCheckBox"));
+
+    auto* bgRow = new QHBoxLayout;
+    bgRow->addWidget(bgLabel);
+    bgRow->addWidget(BgEdit, 1);
+    bgRow->addWidget(URLBtn);
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(ColorsRadioGroup);
+    colorRow->addWidget(ColorPanel, 1);
+    auto* marginRow = new QGridLayout;
+    marginRow->addWidget(lMarginLabel, 0, 0);
+    marginRow->addWidget(LMarginEdit, 0, 1);
+    marginRow->addWidget(tMarginLabel, 0, 2);
+    marginRow->addWidget(TMarginEdit, 0, 3);
+    bodyLayout()->addLayout(bgRow);
+    bodyLayout()->addLayout(colorRow);
+    bodyLayout()->addLayout(marginRow);
+    bodyLayout()->addWidget(BgPropCheckBox);
+
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    addResetButton(QStringLiteral("Reset"));
+
+    setTabOrder(BgEdit, URLBtn);
+    setTabOrder(URLBtn, ColorsRadioGroup->button(1));
+    setTabOrder(ColorsRadioGroup->button(1), LMarginEdit);
+    setTabOrder(LMarginEdit, TMarginEdit);
+    setTabOrder(TMarginEdit, BgPropCheckBox);
+    setTabOrder(BgPropCheckBox, OKBtn);
+
+    FormCreate();
+
+    connect(BgEdit, &QLineEdit::textChanged, this, &TBodyDlg::BgEditChange);
+    connect(URLBtn, &QToolButton::clicked, this, &TBodyDlg::URLBtnClick);
+    connect(ColorsRadioGroup, &structure::RadioGroup::clicked, this,
+            &TBodyDlg::ColorsRadioGroupClick);
+}
+
+void TBodyDlg::FormCreate()
+{
+    ResetAll();
+    TextColorLabel->setText(QStringLiteral("&Text color"));
+    LinkColorLabel->setText(QStringLiteral("&Link  color"));
+    vLinkColorLabel->setText(QStringLiteral("&Visited link"));
+    aLinkColorLabel->setText(QStringLiteral("&Active Link"));
+}
+
+void TBodyDlg::ResetAll()
+{
+    // The box first: emptying it counts as a change, which the flags below then forget.
+    BgEdit->clear();
+    BgChanged = false;
+    BgColorChanged = false;
+    TextColorChanged = false;
+    LinkColorChanged = false;
+    VLinkColorChanged = false;
+    ALinkColorChanged = false;
+    for (QLabel* label : {TextColorLabel, LinkColorLabel, vLinkColorLabel, aLinkColorLabel})
+        setHolderColor(label, clBlack);
+    setHolderColor(ColorPanel, clBtnFace);
+}
+
+void TBodyDlg::BgEditChange()
+{
+    BgChanged = true;
+}
+
+void TBodyDlg::URLBtnClick()
+{
+    TURLDlg* composer = forms().URLDlg;
+    if (!composer || seam::showModal(*composer) != mrOk) return;
+    BgEdit->setText(composer->URLEdit->text());
+    BgChanged = true;
+}
+
+void TBodyDlg::ColorsRadioGroupClick()
+{
+    QWidget* holder = nullptr;
+    bool* changed = nullptr;
+    switch (ColorsRadioGroup->itemIndex()) {
+    case 0:
+        holder = ColorPanel;
+        changed = &BgColorChanged;
+        break;
+    case 1:
+        holder = TextColorLabel;
+        changed = &TextColorChanged;
+        break;
+    case 2:
+        holder = LinkColorLabel;
+        changed = &LinkColorChanged;
+        break;
+    case 3:
+        holder = vLinkColorLabel;
+        changed = &VLinkColorChanged;
+        break;
+    case 4:
+        holder = aLinkColorLabel;
+        changed = &ALinkColorChanged;
+        break;
+    default:
+        return;
+    }
+    if (chooseHolderColor(holder)) *changed = true;
+}
+
+bool TBodyDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the panel or on one of its labels acts as a click on the radio group.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ColorsRadioGroupClick();
+        return true;
+    }
+    return TElementDlg::eventFilter(watched, event);
+}
+
+QString BodyAttributes(const TBodyDlg& dlg, bool colorsByName)
+{
+    const auto colorText = [colorsByName](const QWidget* holder) {
+        const TColor c = holderColor(holder);
+        return colorsByName ? ColorToName(c) : ColorToHex(c);
+    };
+    const auto quoted = [](const char* name, const QString& value) {
+        return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
+               QLatin1Char('"');
+    };
+    QString a;
+    if (dlg.BgChanged) a += quoted("background", dlg.BgEdit->text());
+    if (dlg.BgColorChanged) a += quoted("bgcolor", colorText(dlg.ColorPanel));
+    if (dlg.TextColorChanged) a += quoted("text", colorText(dlg.TextColorLabel));
+    if (dlg.LinkColorChanged) a += quoted("link", colorText(dlg.LinkColorLabel));
+    if (dlg.VLinkColorChanged) a += quoted("vlink", colorText(dlg.vLinkColorLabel));
+    if (dlg.ALinkColorChanged) a += quoted("alink", colorText(dlg.aLinkColorLabel));
+    if (!dlg.LMarginEdit->text().isEmpty())
+        a += quoted("leftmargin", QLatin1Char('#') + dlg.LMarginEdit->text());
+    if (!dlg.TMarginEdit->text().isEmpty())
+        a += quoted("topmargin", QLatin1Char('#') + dlg.TMarginEdit->text());
+    if (dlg.BgPropCheckBox->isChecked()) a += QStringLiteral(" bgproperties=fixed");
+    return a;
+}
+
+void ItemBodyClick(TagWriter& doc)
+{
+    TBodyDlg* dlg = forms().BodyDlg;
+    if (!dlg || dlg->execute() != mrOk) return;
+    const TColorTableDialog* picker = forms().ColorTableDialog;
+    doc.InsertTag(QStringLiteral("body"), BodyAttributes(*dlg, picker && picker->ModeSTR), 1);
+}
+
+} // namespace vek

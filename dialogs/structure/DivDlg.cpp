@@ -1,0 +1,85 @@
+#include "dialogs/structure/DivDlg.h"
+
+#include "dialogs/structure/RadioGroup.h"
+#include "dialogs/structure/StructureCommands.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vek {
+
+TDivDlg::TDivDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("DivDlg"));
+    setWindowTitle(QStringLiteral("Division"));
+
+    ClassRadioGroup =
+        new structure::RadioGroup(QStringLiteral("Class"),
+                                  {QStringLiteral("Abstract"), QStringLiteral("Appendix"),
+                                   QStringLiteral("Chapter"), QStringLiteral("Section")},
+                                  2, this);
+    ClassRadioGroup->setObjectName(QStringLiteral("ClassRadioGroup"));
+    AlignRadioGroup =
+        new structure::RadioGroup(QStringLiteral("Align"),
+                                  {QStringLiteral("Center"), QStringLiteral("Justify"),
+                                   QStringLiteral("Left"), QStringLiteral("Right")},
+                                  2, this);
+    AlignRadioGroup->setObjectName(QStringLiteral("AlignRadioGroup"));
+    ClearRadioGroup = new structure::RadioGroup(
+        QStringLiteral("Clear"),
+        {QStringLiteral("All"), QStringLiteral("Left"), QStringLiteral("Right")}, 1, this);
+    ClearRadioGroup->setObjectName(QStringLiteral("ClearRadioGroup"));
+    NoWrapCheckBox = new QCheckBox(QStringLiteral("NoWrap"), this);
+    NoWrapCheckBox->setObjectName(QStringLiteral("NoWrapCheckBox"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(ClassRadioGroup, 0, 0);
+    grid->addWidget(ClearRadioGroup, 0, 1, 2, 1);
+    grid->addWidget(AlignRadioGroup, 1, 0);
+    grid->addWidget(NoWrapCheckBox, 2, 0);
+    bodyLayout()->addLayout(grid);
+
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    addResetButton(QStringLiteral("Reset"));
+    FormCreate();
+}
+
+void TDivDlg::FormCreate()
+{
+    ResetAll();
+}
+
+void TDivDlg::ResetAll()
+{
+    for (structure::RadioGroup* g : {ClassRadioGroup, AlignRadioGroup, ClearRadioGroup})
+        g->setItemIndex(-1);
+    NoWrapCheckBox->setChecked(false);
+}
+
+QString DivAttributes(const TDivDlg& dlg)
+{
+    QString a;
+    if (dlg.ClassRadioGroup->itemIndex() >= 0)
+        a += QStringLiteral(" class=") + dlg.ClassRadioGroup->itemText();
+    if (dlg.AlignRadioGroup->itemIndex() >= 0)
+        a += QStringLiteral(" align=\"") + dlg.AlignRadioGroup->itemText() + QLatin1Char('"');
+    if (dlg.ClearRadioGroup->itemIndex() >= 0)
+        a += QStringLiteral(" clear=") + dlg.ClearRadioGroup->itemText();
+    if (dlg.NoWrapCheckBox->isChecked()) a += QStringLiteral(" nowrap");
+    return a;
+}
+
+void ItemDivisionClick(TagWriter& doc)
+{
+    TDivDlg* dlg = forms().DivDlg;
+    if (!dlg || dlg->execute() != mrOk) return;
+    doc.InsertTag(QStringLiteral("div"), DivAttributes(*dlg), 1);
+}
+
+} // namespace vek

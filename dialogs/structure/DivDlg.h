@@ -1,0 +1,33 @@
+#pragma once
+// The Division dialog: class, alignment, clearing and no-wrap of a division.
+
+#include "dialogs/Conventions.h"
+
+class QCheckBox;
+
+namespace vek {
+
+namespace structure {
+class RadioGroup;
+}
+
+class TDivDlg : public TElementDlg {
+    Q_OBJECT
+public:
+    explicit TDivDlg(QWidget* parent = nullptr);
+
+    structure::RadioGroup* ClassRadioGroup;
+    structure::RadioGroup* AlignRadioGroup;
+    structure::RadioGroup* ClearRadioGroup;
+    QCheckBox* NoWrapCheckBox;
+
+    void ResetAll() override;
+
+private:
+    void FormCreate();
+};
+
+// ` class=`, ` align="..."`, ` clear=`, ` nowrap`: each only when chosen, items as listed.
+QString DivAttributes(const TDivDlg& dlg);
+
+} // namespace vek

@@ -1,0 +1,63 @@
+#include "dialogs/structure/IsIndexDlg.h"
+
+#include "dialogs/structure/StructureCommands.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "tags/TagWriter.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vek {
+
+TIsIndexDlg::TIsIndexDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("IsIndexDlg"));
+    setWindowTitle(QStringLiteral("IsIndex"));
+
+    HREFEdit = new QLineEdit(this);
+    HREFEdit->setObjectName(QStringLiteral("HREFEdit"));
+    HREFEdit->setMinimumWidth(280);
+    URLBtn = makeURLButton(this, HREFEdit);
+    PromptEdit = new QLineEdit(this);
+    PromptEdit->setObjectName(QStringLiteral("PromptEdit"));
+    auto* hrefLabel = new QLabel(QStringLiteral("HREF:"), this);
+    hrefLabel->setBuddy(HREFEdit);
+    auto* promptLabel = new QLabel(QStringLiteral("Prompt:"), this);
+    promptLabel->setBuddy(PromptEdit);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(hrefLabel, 0, 0);
+    grid->addWidget(HREFEdit, 0, 1);
+    grid->addWidget(URLBtn, 0, 2);
+    grid->addWidget(promptLabel, 1, 0);
+    grid->addWidget(PromptEdit, 1, 1, 1, 2);
+    bodyLayout()->addLayout(grid);
+
+    setTabOrder(HREFEdit, URLBtn);
+    setTabOrder(URLBtn, PromptEdit);
+    setTabOrder(PromptEdit, OKBtn);
+    CancelBtn->setText(QStringLiteral("Cancel"));
+}
+
+QString IsIndexAttributes(const TIsIndexDlg& dlg)
+{
+    QString a;
+    if (!dlg.HREFEdit->text().isEmpty()) a += QStringLiteral(" href=") + dlg.HREFEdit->text();
+    if (!dlg.PromptEdit->text().isEmpty())
+        a += QStringLiteral(" prompt=\"") + dlg.PromptEdit->text() + QLatin1Char('"');
+    return a;
+}
+
+void ItemIndexClick(TagWriter& doc)
+{
+    TIsIndexDlg* dlg = forms().IsIndexDlg;
+    if (!dlg || dlg->execute() != mrOk) return;
+    doc.InsertTag(QStringLiteral("isindex"), IsIndexAttributes(*dlg), 0);
+}
+
+} // namespace vek

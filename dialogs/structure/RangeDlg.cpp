@@ -1,0 +1,56 @@
+#include "dialogs/structure/RangeDlg.h"
+
+#include "dialogs/structure/StructureCommands.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "tags/TagWriter.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vek {
+
+TRangeDlg::TRangeDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("RangeDlg"));
+    setWindowTitle(QStringLiteral("Range"));
+    FromEdit = new QLineEdit(this);
+    FromEdit->setObjectName(QStringLiteral("FromEdit"));
+    UntilEdit = new QLineEdit(this);
+    UntilEdit->setObjectName(QStringLiteral("UntilEdit"));
+    auto* fromLabel = new QLabel(QStringLiteral("From:"), this);
+    fromLabel->setBuddy(FromEdit);
+    auto* untilLabel = new QLabel(QStringLiteral("Until:"), this);
+    untilLabel->setBuddy(UntilEdit);
+    auto* grid = new QGridLayout;
+    grid->addWidget(fromLabel, 0, 0);
+    grid->addWidget(FromEdit, 0, 1);
+    grid->addWidget(untilLabel, 1, 0);
+    grid->addWidget(UntilEdit, 1, 1);
+    bodyLayout()->addLayout(grid);
+    setTabOrder(FromEdit, UntilEdit);
+    setTabOrder(UntilEdit, OKBtn);
+    CancelBtn->setText(QStringLiteral("Cancela"));
+}
+
+QString RangeAttributes(const TRangeDlg& dlg)
+{
+    QString a;
+    if (!dlg.FromEdit->text().isEmpty()) a += QStringLiteral(" from=") + dlg.FromEdit->text();
+    if (!dlg.UntilEdit->text().isEmpty()) a += QStringLiteral(" until=") + dlg.UntilEdit->text();
+    return a;
+}
+
+void ItemRangeClick(TagWriter& doc)
+{
+    TRangeDlg* dlg = forms().RangeDlg;
+    if (!dlg) return;
+    // Range is written also after Cancel, then without attributes.
+    const QString attributes = dlg->execute() == mrOk ? RangeAttributes(*dlg) : QString();
+    doc.InsertTag(QStringLiteral("range"), attributes, 0);
+}
+
+} // namespace vek

@@ -1,0 +1,26 @@
+#include "dialogs/text/DialogBuild.h"
+
+#include <QList>
+
+namespace vek {
+
+void setTabChain(std::initializer_list<QWidget*> widgets)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w : widgets) {
+        if (!w)
+            continue;
+        if (w->focusPolicy() & Qt::TabFocus) {
+            chain.append(w);
+            continue;
+        }
+        const QList<QWidget*> children = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children)
+            if (child->focusPolicy() & Qt::TabFocus)
+                chain.append(child);
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+} // namespace vek

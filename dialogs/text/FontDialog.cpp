@@ -1,0 +1,135 @@
+#include "dialogs/text/FontDialog.h"
+
+#include "dialogs/text/DialogBuild.h"
+#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/text/TextCommands.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace vek {
+
+namespace {
+
+QSpinBox* makeSizeSpin(QWidget* parent, const char* name)
+{
+    auto* spin = named(new QSpinBox(parent), name);
+    spin->setRange(-10, 10);
+    spin->setValue(0);
+    return spin;
+}
+
+// The dialog's fixed picture: letters growing in size.
+QPixmap fontPicture()
+{
+    QPixmap pm(96, 64);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(Qt::darkBlue);
+    QFont f = p.font();
+    int x = 6;
+    for (int size : {10, 16, 24}) {
+        f.setPixelSize(size);
+        f.setBold(size == 24);
+        p.setFont(f);
+        p.drawText(x, 48, QStringLiteral("A"));
+        x += size + 4;
+    }
+    p.setPen(Qt::gray);
+    p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
+    return pm;
+}
+
+} // namespace
+
+TFontDialog::TFontDialog(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("FontDialog"));
+    FontGroup = named(new RadioGroupBox(QStringLiteral("&Font Size"),
+                                        {QStringLiteral("Font Size"),
+                                         QStringLiteral("Base Font Size")},
+                                        1, this),
+                      "FontGroup");
+    FSizeSpin = makeSizeSpin(FontGroup, "FSizeSpin");
+    BaseFSizeSpin = makeSizeSpin(FontGroup, "BaseFSizeSpin");
+    FontGroup->grid()->addWidget(FSizeSpin, 0, 1);
+    FontGroup->grid()->addWidget(BaseFSizeSpin, 1, 1);
+    FontColorCheckBox = named(new QCheckBox(this), "FontColorCheckBox");
+    FontImage = named(new QLabel(this), "FontImage");
+    FontImage->setPixmap(fontPicture());
+
+    auto* row = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(FontGroup);
+    left->addWidget(FontColorCheckBox);
+    row->addLayout(left, 1);
+    row->addWidget(FontImage, 0, Qt::AlignTop);
+    bodyLayout()->addLayout(row);
+    setTabChain({FontGroup->button(0), FSizeSpin, FontGroup->button(1), BaseFSizeSpin,
+                 FontColorCheckBox, OKBtn, CancelBtn, HelpBtn});
+
+    // This dialog closes through its own handlers.
+    disconnect(OKBtn, &QPushButton::clicked, this, nullptr);
+    disconnect(CancelBtn, &QPushButton::clicked, this, nullptr);
+    connect(OKBtn, &QPushButton::clicked, this, &TFontDialog::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TFontDialog::CancelBtnClick);
+    connect(FontColorCheckBox, &QCheckBox::clicked, this, &TFontDialog::FontColorCheckBoxClick);
+    FormCreate();
+}
+
+void TFontDialog::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Font"));
+    FontGroup->setItemText(0, QStringLiteral("Font Size:"));
+    FontGroup->setItemText(1, QStringLiteral("Base Font Size:"));
+    FontGroup->setItemIndex(-1);
+    FontColorCheckBox->setText(QStringLiteral("Font &Color:"));
+}
+
+void TFontDialog::OKBtnClick() { done(mrOk); }
+
+void TFontDialog::CancelBtnClick() { done(mrCancel); }
+
+void TFontDialog::FontColorCheckBoxClick(bool checked)
+{
+    if (checked)
+        chooseHolderColor(FontColorCheckBox);
+}
+
+QString FontAttributes(const TFontDialog& dlg, int modalResult)
+{
+    QString a;
+    if (modalResult == mrOk && dlg.FontGroup->ItemIndex() == 0) {
+        const int value = dlg.FSizeSpin->value();
+        const QString size = value > 0 ? QLatin1Char('+') + QString::number(value)
+                                       : QLatin1Char('-') + QString::number(-value);
+        a += QLatin1String(" size=\"") + size + QLatin1Char('"');
+    }
+    if (dlg.FontColorCheckBox->isChecked())
+        a += QLatin1String(" color=\"") + ColorToHex(holderColor(dlg.FontColorCheckBox)) +
+             QLatin1Char('"');
+    return a;
+}
+
+void ItemFontClick(TagWriter& doc)
+{
+    TFontDialog* dlg = forms().FontDialog;
+    if (!dlg)
+        return;
+    // The element is written after Cancel too.
+    const int result = dlg->execute();
+    doc.InsertTag(QStringLiteral("font"), FontAttributes(*dlg, result), 1);
+}
+
+} // namespace vek

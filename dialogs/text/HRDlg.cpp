@@ -1,0 +1,81 @@
+#include "dialogs/text/HRDlg.h"
+
+#include "dialogs/text/DialogBuild.h"
+#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/text/TextCommands.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vek {
+
+THRDlg::THRDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("HRDlg"));
+    SizeEdit = named(new QLineEdit(this), "SizeEdit");
+    WidthEdit = named(new QLineEdit(this), "WidthEdit");
+    PercentCheckBox = named(new QCheckBox(this), "PercentCheckBox");
+    AlignRadioGroup = named(new RadioGroupBox(QStringLiteral("&Align:"),
+                                              {QStringLiteral("Left"), QStringLiteral("Center"),
+                                               QStringLiteral("Right")},
+                                              3, this),
+                            "AlignRadioGroup");
+    NoShadeCheckBox = named(new QCheckBox(QStringLiteral("&NoShade"), this), "NoShadeCheckBox");
+
+    auto* sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
+    sizeLabel->setBuddy(SizeEdit);
+    auto* widthLabel = new QLabel(QStringLiteral("&Width:"), this);
+    widthLabel->setBuddy(WidthEdit);
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(sizeLabel, 0, 0);
+    boxes->addWidget(SizeEdit, 0, 1);
+    boxes->addWidget(widthLabel, 1, 0);
+    boxes->addWidget(WidthEdit, 1, 1);
+    boxes->addWidget(PercentCheckBox, 1, 2);
+    bodyLayout()->addLayout(boxes);
+    bodyLayout()->addWidget(AlignRadioGroup);
+    bodyLayout()->addWidget(NoShadeCheckBox);
+    setTabChain({SizeEdit, WidthEdit, PercentCheckBox, AlignRadioGroup, NoShadeCheckBox, OKBtn,
+                 CancelBtn, HelpBtn});
+    FormCreate();
+}
+
+void THRDlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Horizontal Rule"));
+    PercentCheckBox->setText(QStringLiteral("&Percent (%)"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+}
+
+QString HRAttributes(const THRDlg& dlg)
+{
+    QString a;
+    if (!dlg.SizeEdit->text().isEmpty())
+        a += QLatin1String(" size=") + dlg.SizeEdit->text();
+    if (!dlg.WidthEdit->text().isEmpty()) {
+        a += QLatin1String(" width=") + dlg.WidthEdit->text();
+        if (dlg.PercentCheckBox->isChecked())
+            a += QLatin1Char('%');
+    }
+    if (dlg.AlignRadioGroup->ItemIndex() >= 0)
+        a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
+    if (dlg.NoShadeCheckBox->isChecked())
+        a += QLatin1String(" noshade");
+    return a;
+}
+
+void ItemHrClick(TagWriter& doc)
+{
+    THRDlg* dlg = forms().HRDlg;
+    if (!dlg || dlg->execute() != mrOk)
+        return;
+    doc.InsertTag(QStringLiteral("hr"), HRAttributes(*dlg), 0);
+}
+
+} // namespace vek

@@ -1,0 +1,122 @@
+#include "dialogs/text/HeadersDlg.h"
+
+#include "dialogs/text/DialogBuild.h"
+#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/text/TextCommands.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vek {
+
+THeadersDlg::THeadersDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("HeadersDlg"));
+    AlignRadioGroup = named(new RadioGroupBox(QStringLiteral("&Align"),
+                                              {QStringLiteral("Center"), QStringLiteral("Justify"),
+                                               QStringLiteral("Left"), QStringLiteral("Right")},
+                                              2, this),
+                            "AlignRadioGroup");
+    ClearRadioGroup = named(new RadioGroupBox(QStringLiteral("C&lear"),
+                                              {QStringLiteral("All"), QStringLiteral("Left"),
+                                               QStringLiteral("Right")},
+                                              1, this),
+                            "ClearRadioGroup");
+    SrcEdit = named(new QLineEdit(this), "SrcEdit");
+    URLBtn = makeURLButton(this, SrcEdit);
+    MDEdit = named(new QLineEdit(this), "MDEdit");
+    DingEdit = named(new QLineEdit(this), "DingEdit");
+    SkipEdit = named(new QLineEdit(this), "SkipEdit");
+    SeqEdit = named(new QLineEdit(this), "SeqEdit");
+    NoWrapCheckBox = named(new QCheckBox(QStringLiteral("&NoWrap"), this), "NoWrapCheckBox");
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(AlignRadioGroup, 2);
+    groups->addWidget(ClearRadioGroup, 1);
+
+    auto* boxes = new QGridLayout;
+    int row = 0;
+    auto addBox = [&](const char* caption, QLineEdit* edit, QWidget* beside) {
+        auto* label = new QLabel(QLatin1String(caption), this);
+        label->setBuddy(edit);
+        boxes->addWidget(label, row, 0);
+        boxes->addWidget(edit, row, 1);
+        if (beside)
+            boxes->addWidget(beside, row, 2);
+        ++row;
+    };
+    addBox("&Src:", SrcEdit, URLBtn);
+    addBox("&Message :", MDEdit, nullptr);
+    addBox("&Dingbat:", DingEdit, nullptr);
+    addBox("S&kip:", SkipEdit, nullptr);
+    addBox("Se&q:", SeqEdit, nullptr);
+
+    bodyLayout()->addLayout(groups);
+    bodyLayout()->addLayout(boxes);
+    bodyLayout()->addWidget(NoWrapCheckBox);
+    addResetButton();
+    setTabChain({AlignRadioGroup, ClearRadioGroup, SrcEdit, URLBtn, MDEdit, DingEdit, SkipEdit,
+                 SeqEdit, NoWrapCheckBox, OKBtn, CancelBtn, ResetBtn, HelpBtn});
+    FormCreate();
+}
+
+void THeadersDlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Headers"));
+    ResetAll();
+}
+
+void THeadersDlg::ResetAll()
+{
+    AlignRadioGroup->setItemIndex(-1);
+    ClearRadioGroup->setItemIndex(-1);
+    for (QLineEdit* e : {SkipEdit, SeqEdit, SrcEdit, MDEdit, DingEdit})
+        e->clear();
+    NoWrapCheckBox->setChecked(false);
+}
+
+QString HeaderAttributes(const THeadersDlg& dlg)
+{
+    QString a;
+    if (dlg.AlignRadioGroup->ItemIndex() >= 0)
+        a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
+    if (dlg.ClearRadioGroup->ItemIndex() >= 0)
+        a += QLatin1String(" clear=") + upperAZ(dlg.ClearRadioGroup->currentText());
+    if (!dlg.SrcEdit->text().isEmpty())
+        a += QLatin1String(" src=") + dlg.SrcEdit->text();
+    if (!dlg.MDEdit->text().isEmpty())
+        a += QLatin1String(" md=\"") + dlg.MDEdit->text() + QLatin1Char('"');
+    if (!dlg.DingEdit->text().isEmpty())
+        a += QLatin1String(" dingbat=") + dlg.DingEdit->text();
+    if (!dlg.SkipEdit->text().isEmpty())
+        a += QLatin1String(" skip=") + dlg.SkipEdit->text();
+    if (!dlg.SeqEdit->text().isEmpty())
+        a += QLatin1String(" seqnum=") + dlg.SeqEdit->text();
+    if (dlg.NoWrapCheckBox->isChecked())
+        a += QLatin1String(" nowrap");
+    return a;
+}
+
+void MakeHeader(TagWriter& doc, const QString& level)
+{
+    THeadersDlg* dlg = forms().HeadersDlg;
+    if (!dlg || dlg->execute() != mrOk)
+        return;
+    doc.InsertTag(level, HeaderAttributes(*dlg), 1);
+}
+
+void ItemH1Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h1")); }
+void ItemH2Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h2")); }
+void ItemH3Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h3")); }
+void ItemH4Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h4")); }
+void ItemH5Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h5")); }
+void ItemH6Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h6")); }
+
+} // namespace vek

@@ -1,0 +1,79 @@
+#include "dialogs/text/P_Dlg.h"
+
+#include "dialogs/text/DialogBuild.h"
+#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/text/TextCommands.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vek {
+
+TP_Dlg::TP_Dlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("P_Dlg"));
+    AlignRadioGroup = named(new RadioGroupBox(QStringLiteral("&Align"),
+                                              {QStringLiteral("Center"), QStringLiteral("Justify"),
+                                               QStringLiteral("Left"), QStringLiteral("Right")},
+                                              4, this),
+                            "AlignRadioGroup");
+    ClearRadioGroup = named(new RadioGroupBox(QStringLiteral("C&lear"),
+                                              {QStringLiteral("All"), QStringLiteral("Left"),
+                                               QStringLiteral("Right")},
+                                              3, this),
+                            "ClearRadioGroup");
+    NoWrapCheckBox = named(new QCheckBox(QStringLiteral("&NoWrap"), this), "NoWrapCheckBox");
+    BlockCheckBox = named(new QCheckBox(QStringLiteral("&Block"), this), "BlockCheckBox");
+
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(NoWrapCheckBox);
+    checks->addWidget(BlockCheckBox);
+    checks->addStretch();
+    bodyLayout()->addWidget(AlignRadioGroup);
+    bodyLayout()->addWidget(ClearRadioGroup);
+    bodyLayout()->addLayout(checks);
+    addResetButton();
+    setTabChain({AlignRadioGroup, ClearRadioGroup, NoWrapCheckBox, BlockCheckBox, OKBtn, CancelBtn,
+                 ResetBtn, HelpBtn});
+    FormCreate();
+}
+
+void TP_Dlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Paragraph"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    ResetAll();
+}
+
+void TP_Dlg::ResetAll()
+{
+    AlignRadioGroup->setItemIndex(-1);
+    ClearRadioGroup->setItemIndex(-1);
+    NoWrapCheckBox->setChecked(false);
+}
+
+QString PAttributes(const TP_Dlg& dlg)
+{
+    QString a;
+    if (dlg.AlignRadioGroup->ItemIndex() >= 0)
+        a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
+    if (dlg.ClearRadioGroup->ItemIndex() >= 0)
+        a += QLatin1String(" clear=") + upperAZ(dlg.ClearRadioGroup->currentText());
+    if (dlg.NoWrapCheckBox->isChecked())
+        a += QLatin1String(" nowrap");
+    return a;
+}
+
+void ItemPClick(TagWriter& doc)
+{
+    TP_Dlg* dlg = forms().P_Dlg;
+    if (!dlg || dlg->execute() != mrOk)
+        return;
+    doc.InsertTag(QStringLiteral("p"), PAttributes(*dlg), dlg->BlockCheckBox->isChecked() ? 1 : 0);
+}
+
+} // namespace vek

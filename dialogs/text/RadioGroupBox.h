@@ -1,0 +1,43 @@
+#pragma once
+// A captioned group of radio buttons laid out in columns, read and set by item index (-1: nothing
+// chosen), as the element dialogs use them. The item texts are kept as given, so a command can
+// write the chosen one into markup.
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QGridLayout;
+class QRadioButton;
+
+namespace vek {
+
+class RadioGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroupBox(const QString& caption, const QStringList& items, int columns,
+                  QWidget* parent = nullptr);
+
+    int ItemIndex() const;
+    // Chooses an item (or nothing, with -1) without the clicked signal.
+    void setItemIndex(int index);
+    int count() const { return int(m_items.size()); }
+    QString itemText(int index) const { return m_items.value(index); }
+    void setItemText(int index, const QString& text);
+    // The chosen item's text, empty when nothing is chosen.
+    QString currentText() const { return itemText(ItemIndex()); }
+    QRadioButton* button(int index) const;
+    // Item i stands at row i / columns, column i % columns; other widgets may go beside them.
+    QGridLayout* grid() const { return m_grid; }
+
+signals:
+    // The author chose an item, with the mouse or the keyboard.
+    void clicked(int index);
+
+private:
+    QStringList m_items;
+    QButtonGroup* m_group;
+    QGridLayout* m_grid;
+};
+
+} // namespace vek

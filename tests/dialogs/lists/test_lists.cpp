@@ -1,0 +1,458 @@
+// The list commands: the markup each dialog state writes around the selected lines, the Start box
+// of the ordered list, the item tags with and without a selection, and what the dialogs keep
+// between uses and documents.
+
+#include "dialogs/lists/GenListDlg.h"
+#include "dialogs/lists/ListCommands.h"
+#include "dialogs/lists/OrdListDlg.h"
+#include "dialogs/lists/UnOrdListDlg.h"
+#include "dialogs/text/RadioGroupBox.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "tests/dialogs/lists/MemoFixture.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace vek;
+using vek::test::MemoFixture;
+using vek::test::scriptDialog;
+
+namespace {
+
+using Command = void (*)(TagWriter&);
+
+Command listCommand(const QString& name)
+{
+    if (name == QLatin1String("Menu"))
+        return ItemMenuClick;
+    if (name == QLatin1String("Dir"))
+        return ItemDirClick;
+    if (name == QLatin1String("dl"))
+        return ItemDlClick;
+    if (name == QLatin1String("li"))
+        return ItemLiClick;
+    if (name == QLatin1String("dt"))
+        return ItemDtClick;
+    if (name == QLatin1String("dd"))
+        return ItemDdClick;
+    return nullptr;
+}
+
+// Sets the ordered-list dialog as an author would: picks the type, types into the Start box
+// (which takes no keys while it is disabled) and sets Compact.
+void setOrdList(TOrdListDlg& d, int type, const QString& start, bool compact)
+{
+    d.ListRadioBox->button(type)->click();
+    d.StartEdit->selectAll();
+    QTest::keyClick(d.StartEdit, Qt::Key_Delete);
+    QTest::keyClicks(d.StartEdit, start);
+    d.CompactCheckBox->setChecked(compact);
+}
+
+} // namespace
+
+class TestLists : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void orderedList_data();
+    void orderedList();
+    void startBoxFollowsType();
+    void unorderedList_data();
+    void unorderedList();
+    void generalList_data();
+    void generalList();
+    void cancelLeavesDocument_data();
+    void cancelLeavesDocument();
+    void itemTags_data();
+    void itemTags();
+    void clipboardHoldsFinishedBlock();
+    void stateKeptAcrossUsesAndDocuments();
+    void keyboardClosesDialogs_data();
+    void keyboardClosesDialogs();
+};
+
+void TestLists::initTestCase()
+{
+    forms().OrdListDlg = new TOrdListDlg;
+    forms().UnOrdListDlg = new TUnOrdListDlg;
+    forms().GenListDlg = new TGenListDlg;
+}
+
+void TestLists::cleanupTestCase()
+{
+    delete forms().OrdListDlg;
+    delete forms().UnOrdListDlg;
+    delete forms().GenListDlg;
+    forms().OrdListDlg = nullptr;
+    forms().UnOrdListDlg = nullptr;
+    forms().GenListDlg = nullptr;
+}
+
+void TestLists::cleanup() { seam::resetAll(); }
+
+void TestLists::orderedList_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("capital letters, compact, start 3")
+        << 1 << "3" << true << "{one\ntwo\nthree}"
+        << "<ol compact type=A start=3><li>one\n<li>two\n<li>three</ol>|";
+    QTest::newRow("selection ending in a line break")
+        << 1 << "3" << true << "{one\ntwo\nthree\n}after"
+        << "<ol compact type=A start=3><li>one\n<li>two\n<li>three\n<li></ol>|after";
+    QTest::newRow("nothing selected") << 0 << "" << false << "ab|" << "ab<ol><li></ol>|";
+    QTest::newRow("Default takes no start number")
+        << 0 << "7" << false << "{x}" << "<ol><li>x</ol>|";
+    QTest::newRow("small letters") << 2 << "" << false << "{x}" << "<ol type=a><li>x</ol>|";
+    QTest::newRow("large roman numerals, start 10")
+        << 3 << "10" << false << "{x\ny}" << "<ol type=I start=10><li>x\n<li>y</ol>|";
+    QTest::newRow("small roman numerals") << 4 << "" << true << "{x}"
+                                          << "<ol compact type=i><li>x</ol>|";
+    QTest::newRow("selection inside a line") << 0 << "" << false << "a{bc}d\ne"
+                                             << "a<ol><li>bc</ol>|d\ne";
+    QTest::newRow("selection made backwards")
+        << 0 << "" << false << "}one\ntwo{\nrest" << "<ol><li>one\n<li>two</ol>|\nrest";
+    QTest::newRow("start box text written as typed")
+        << 1 << " 2 " << false << "{x}" << "<ol type=A start= 2 ><li>x</ol>|";
+    QTest::newRow("long start value written whole")
+        << 1 << QString(300, QLatin1Char('9')) << false << "{x}"
+        << QStringLiteral("<ol type=A start=") + QString(300, QLatin1Char('9')) +
+               QStringLiteral("><li>x</ol>|");
+    QTest::newRow("lines after the list untouched")
+        << 0 << "" << false << "<body>\n{a\nb\n}c\nd"
+        << "<body>\n<ol><li>a\n<li>b\n<li></ol>|c\nd";
+}
+
+void TestLists::orderedList()
+{
+    QFETCH(int, type);
+    QFETCH(QString, start);
+    QFETCH(bool, compact);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    MemoFixture doc;
+    doc.load(text);
+    scriptDialog<TOrdListDlg>([&](TOrdListDlg& d) {
+        setOrdList(d, type, start, compact);
+        return mrOk;
+    });
+    ItemOlClick(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+    QVERIFY(doc.modified());
+}
+
+void TestLists::startBoxFollowsType()
+{
+    TOrdListDlg& d = *forms().OrdListDlg;
+    d.ListRadioBox->button(0)->click();
+    QVERIFY(!d.StartEdit->isEnabled());
+    QVERIFY(!d.StartLabel->isEnabled());
+
+    d.ListRadioBox->button(2)->click();
+    QVERIFY(d.StartEdit->isEnabled());
+    QVERIFY(d.StartLabel->isEnabled());
+    QTest::keyClicks(d.StartEdit, QStringLiteral("5"));
+    QCOMPARE(d.StartEdit->text(), QStringLiteral("5"));
+
+    // Default empties and disables the box; another type brings it back, empty.
+    d.ListRadioBox->button(0)->click();
+    QCOMPARE(d.StartEdit->text(), QString());
+    QVERIFY(!d.StartEdit->isEnabled());
+    QVERIFY(!d.StartLabel->isEnabled());
+    d.ListRadioBox->button(1)->click();
+    QVERIFY(d.StartEdit->isEnabled());
+    QCOMPARE(d.StartEdit->text(), QString());
+
+    // The keyboard chooses as the mouse does (arrow keys work in a shown dialog only).
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.ListRadioBox->button(1)->setFocus();
+    QTest::keyClick(d.ListRadioBox->button(1), Qt::Key_Down);
+    QCOMPARE(d.ListRadioBox->ItemIndex(), 2);
+    QVERIFY(d.StartEdit->isEnabled());
+    QTest::keyClick(d.ListRadioBox->button(2), Qt::Key_Up);
+    QTest::keyClick(d.ListRadioBox->button(1), Qt::Key_Up);
+    d.hide();
+    QCOMPARE(d.ListRadioBox->ItemIndex(), 0);
+    QVERIFY(!d.StartEdit->isEnabled());
+}
+
+void TestLists::unorderedList_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("default") << 0 << false << "{a\nb}" << "<ul><li>a\n<li>b</ul>|";
+    QTest::newRow("disc") << 1 << false << "{a}" << "<ul type=DISC><li>a</ul>|";
+    QTest::newRow("circle, compact") << 2 << true << "{a}" << "<ul compact type=CIRCLE><li>a</ul>|";
+    QTest::newRow("square") << 3 << false << "{a\nb\n}" << "<ul type=SQUARE><li>a\n<li>b\n<li></ul>|";
+    QTest::newRow("nothing selected") << 0 << true << "|" << "<ul compact><li></ul>|";
+}
+
+void TestLists::unorderedList()
+{
+    QFETCH(int, type);
+    QFETCH(bool, compact);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    MemoFixture doc;
+    doc.load(text);
+    scriptDialog<TUnOrdListDlg>([&](TUnOrdListDlg& d) {
+        d.ListRadioBox->button(type)->click();
+        d.CompactCheckBox->setChecked(compact);
+        return mrOk;
+    });
+    ItemUlClick(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+}
+
+void TestLists::generalList_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("menu, compact") << "Menu" << true << "{a\nb}" << "Menu"
+                                   << "<Menu compact><li>a\n<li>b</Menu>|";
+    QTest::newRow("directory") << "Dir" << false << "{a\nb}" << "Directory"
+                               << "<Dir><li>a\n<li>b</Dir>|";
+    QTest::newRow("definition list gets li items")
+        << "dl" << false << "{a\nb}" << "Definition list" << "<dl><li>a\n<li>b</dl>|";
+    QTest::newRow("definition list, compact, nothing selected")
+        << "dl" << true << "x|y" << "Definition list" << "x<dl compact><li></dl>|y";
+    QTest::newRow("menu, selection ending in a line break")
+        << "Menu" << false << "{a\n}b" << "Menu" << "<Menu><li>a\n<li></Menu>|b";
+}
+
+void TestLists::generalList()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, compact);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(QString, expected);
+
+    MemoFixture doc;
+    doc.load(text);
+    QString shownCaption;
+    scriptDialog<TGenListDlg>([&](TGenListDlg& d) {
+        shownCaption = d.windowTitle();
+        d.CompactCheckBox->setChecked(compact);
+        return mrOk;
+    });
+    listCommand(command)(doc.writer);
+    QCOMPARE(shownCaption, caption);
+    QCOMPARE(doc.marked(), expected);
+}
+
+void TestLists::cancelLeavesDocument_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("ol") << "ol";
+    QTest::newRow("ul") << "ul";
+    QTest::newRow("Menu") << "Menu";
+    QTest::newRow("Dir") << "Dir";
+    QTest::newRow("dl") << "dl";
+}
+
+void TestLists::cancelLeavesDocument()
+{
+    QFETCH(QString, command);
+    Command run = command == QLatin1String("ol")   ? ItemOlClick
+                  : command == QLatin1String("ul") ? ItemUlClick
+                                                   : listCommand(command);
+    MemoFixture doc;
+    const QString text = QStringLiteral("x\n{one\ntwo}\ny");
+    doc.load(text);
+    int shown = 0;
+    seam::setModalHandler([&](QDialog&) {
+        ++shown;
+        return mrCancel;
+    });
+    run(doc.writer);
+    QCOMPARE(shown, 1);
+    QCOMPARE(doc.marked(), text);
+    QVERIFY(!doc.modified());
+}
+
+void TestLists::itemTags_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("li, nothing selected") << "li" << "a|b" << "a<li>|b";
+    QTest::newRow("dt, nothing selected") << "dt" << "a|b" << "a<dt>|b";
+    QTest::newRow("dd, nothing selected") << "dd" << "|" << "<dd>|";
+    QTest::newRow("whole lines before a long line")
+        << "li" << "{a\nb\n}this is a long line" << "<li>a\n<li>b\nthis is a lon|g line";
+    // "</ul>", its line break (two characters) and "</body": the end tag gets an item too.
+    QTest::newRow("whole lines before short lines")
+        << "li" << "{a\nb\n}</ul>\n</body>\n</html>" << "<li>a\n<li>b\n<li></ul>\n</body|>\n</html>";
+    // Each "12" line takes four of the 13 characters: three whole lines and one character.
+    QTest::newRow("line breaks count two")
+        << "li" << "{a\n}12\n12\n12\n12\n12" << "<li>a\n<li>12\n<li>12\n<li>12\n1|2\n12";
+    // The 13th character falls inside a line break: the block takes the break whole.
+    QTest::newRow("line break across the 13th character")
+        << "dd" << "{a\n}1234567890\n\nxyz" << "<dd>a\n<dd>1234567890\n\n|xyz";
+    QTest::newRow("selection at the end of the text")
+        << "li" << "x\n{a\nb}" << "x\n<li>a\nb|";
+    QTest::newRow("fewer than 13 characters follow")
+        << "dt" << "{a\nb\n}c" << "<dt>a\n<dt>b\nc|";
+    QTest::newRow("dt on whole lines")
+        << "dt" << "{x\ny\n}0123456789abc\n" << "<dt>x\n<dt>y\n0123456789abc|\n";
+    QTest::newRow("dd inside a line") << "dd" << "ab{cd}ef\n0123456789\nz"
+                                      << "ab<dd>cdef\n012345678|9\nz";
+    QTest::newRow("selection made backwards")
+        << "li" << "}a\nb\n{this is a long line" << "<li>a\n<li>b\nthis is a lon|g line";
+}
+
+void TestLists::itemTags()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    MemoFixture doc;
+    doc.load(text);
+    seam::setModalHandler([](QDialog&) {
+        QTest::qFail("the item commands show no dialog", __FILE__, __LINE__);
+        return mrCancel;
+    });
+    listCommand(command)(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+    QVERIFY(doc.modified());
+}
+
+void TestLists::clipboardHoldsFinishedBlock()
+{
+    MemoFixture doc;
+    doc.load(QStringLiteral("{a\nb}\nc"));
+    scriptDialog<TOrdListDlg>([](TOrdListDlg& d) {
+        setOrdList(d, 0, QString(), false);
+        return mrOk;
+    });
+    ItemOlClick(doc.writer);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("<ol><li>a\n<li>b</ol>"));
+
+    // Pasting puts the finished block in again.
+    doc.memo.paste();
+    QCOMPARE(doc.marked(), QStringLiteral("<ol><li>a\n<li>b</ol><ol><li>a\n<li>b</ol>|\nc"));
+
+    doc.load(QStringLiteral("{a\nb\n}</ul>\n</body>"));
+    ItemLiClick(doc.writer);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("<li>a\n<li>b\n<li></ul>\n</body"));
+}
+
+void TestLists::stateKeptAcrossUsesAndDocuments()
+{
+    MemoFixture first;
+    MemoFixture second;
+
+    // Ordered list: set in one document, confirmed untouched in the other.
+    first.load(QStringLiteral("{x}"));
+    scriptDialog<TOrdListDlg>([](TOrdListDlg& d) {
+        setOrdList(d, 3, QStringLiteral("4"), true);
+        return mrOk;
+    });
+    ItemOlClick(first.writer);
+    QCOMPARE(first.marked(), QStringLiteral("<ol compact type=I start=4><li>x</ol>|"));
+
+    second.load(QStringLiteral("{y}"));
+    scriptDialog<TOrdListDlg>([](TOrdListDlg& d) {
+        // The Start box is usable because the kept type is not "Default".
+        return d.StartEdit->isEnabled() ? mrOk : mrCancel;
+    });
+    ItemOlClick(second.writer);
+    QCOMPARE(second.marked(), QStringLiteral("<ol compact type=I start=4><li>y</ol>|"));
+
+    // Unordered list: a cancelled use still leaves its choices for the next one.
+    first.load(QStringLiteral("{a}"));
+    scriptDialog<TUnOrdListDlg>([](TUnOrdListDlg& d) {
+        d.ListRadioBox->button(3)->click();
+        d.CompactCheckBox->setChecked(true);
+        return mrCancel;
+    });
+    ItemUlClick(first.writer);
+    QCOMPARE(first.marked(), QStringLiteral("{a}"));
+
+    second.load(QStringLiteral("{b}"));
+    scriptDialog<TUnOrdListDlg>([](TUnOrdListDlg&) { return mrOk; });
+    ItemUlClick(second.writer);
+    QCOMPARE(second.marked(), QStringLiteral("<ul compact type=SQUARE><li>b</ul>|"));
+
+    // The menu, directory and definition lists share one dialog and its Compact box.
+    first.load(QStringLiteral("{a}"));
+    scriptDialog<TGenListDlg>([](TGenListDlg& d) {
+        d.CompactCheckBox->setChecked(true);
+        return mrOk;
+    });
+    ItemMenuClick(first.writer);
+    second.load(QStringLiteral("{b}"));
+    scriptDialog<TGenListDlg>([](TGenListDlg&) { return mrOk; });
+    ItemDirClick(second.writer);
+    QCOMPARE(first.marked(), QStringLiteral("<Menu compact><li>a</Menu>|"));
+    QCOMPARE(second.marked(), QStringLiteral("<Dir compact><li>b</Dir>|"));
+}
+
+void TestLists::keyboardClosesDialogs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    for (const char* name : {"ol", "ul", "gen"}) {
+        QTest::addRow("%s Enter", name) << name << int(Qt::Key_Return) << int(mrOk);
+        QTest::addRow("%s Escape", name) << name << int(Qt::Key_Escape) << int(mrCancel);
+    }
+}
+
+void TestLists::keyboardClosesDialogs()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, key);
+    QFETCH(int, result);
+
+    TElementDlg* dlg = dialog == QLatin1String("ol")   ? static_cast<TElementDlg*>(forms().OrdListDlg)
+                       : dialog == QLatin1String("ul") ? static_cast<TElementDlg*>(forms().UnOrdListDlg)
+                                                       : forms().GenListDlg;
+    // Shown for real: the key goes to the control that has the focus when the dialog opens.
+    int closedWith = -1;
+    seam::setModalHandler([key, &closedWith](QDialog& d) {
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(mrCancel);
+        QWidget* focus = d.focusWidget();
+        QTest::keyClick(focus ? focus : &d, Qt::Key(key));
+        if (!d.isVisible())
+            closedWith = d.result();
+        d.hide();
+        return d.result();
+    });
+    dlg->execute();
+    QCOMPARE(closedWith, result);
+}
+
+QTEST_MAIN(TestLists)
+#include "test_lists.moc"

@@ -1,0 +1,704 @@
+// Paragraphs, headings, breaks, rules, fonts and special characters: the markup each dialog state
+// writes, Reset, what the dialogs keep between uses and documents, and Cancel (which the Font
+// command does not honour).
+
+#include "dialogs/text/BRDialog.h"
+#include "dialogs/text/CharDlg.h"
+#include "dialogs/text/FontDialog.h"
+#include "dialogs/text/HRDlg.h"
+#include "dialogs/text/HeadersDlg.h"
+#include "dialogs/text/P_Dlg.h"
+#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/text/TextCommands.h"
+#include "pickers/ColorTableDialog.h"
+#include "pickers/URLDlg.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "tests/dialogs/lists/MemoFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+
+using namespace vek;
+using vek::test::MemoFixture;
+using vek::test::scriptDialog;
+
+namespace {
+
+using Command = void (*)(TagWriter&);
+
+Command headerCommand(int level)
+{
+    static const Command commands[] = {ItemH1Click, ItemH2Click, ItemH3Click,
+                                       ItemH4Click, ItemH5Click, ItemH6Click};
+    return commands[level - 1];
+}
+
+// Chooses an item as the author would (a click), or takes the choice away (-1), which only a
+// Reset or the program can do.
+void choose(RadioGroupBox* group, int index)
+{
+    if (index < 0)
+        group->setItemIndex(-1);
+    else
+        group->button(index)->click();
+}
+
+void type(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class TestText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void paragraph_data();
+    void paragraph();
+    void paragraphResetKeepsBlock();
+    void header_data();
+    void header();
+    void headerURLButtonFillsSrc();
+    void lineBreak_data();
+    void lineBreak();
+    void lineBreakStartsEmptyEachTime();
+    void rule_data();
+    void rule();
+    void font_data();
+    void font();
+    void fontColourKeptAndUncheckingAsksNothing();
+    void specialCharacter_data();
+    void specialCharacter();
+    void specialCharactersShowTheirEntities();
+    void cancelLeavesDocument_data();
+    void cancelLeavesDocument();
+    void stateKeptAcrossUsesAndDocuments();
+    void keyboardClosesDialogs_data();
+    void keyboardClosesDialogs();
+};
+
+void TestText::initTestCase()
+{
+    forms().ColorTableDialog = new TColorTableDialog;
+    forms().URLDlg = new TURLDlg;
+    forms().P_Dlg = new TP_Dlg;
+    forms().HeadersDlg = new THeadersDlg;
+    forms().BRDialog = new TBRDialog;
+    forms().HRDlg = new THRDlg;
+    forms().FontDialog = new TFontDialog;
+    forms().CharDlg = new TCharDlg;
+}
+
+void TestText::cleanupTestCase()
+{
+    Forms& f = forms();
+    delete f.P_Dlg;
+    delete f.HeadersDlg;
+    delete f.BRDialog;
+    delete f.HRDlg;
+    delete f.FontDialog;
+    delete f.CharDlg;
+    delete f.URLDlg;
+    delete f.ColorTableDialog;
+    f.P_Dlg = nullptr;
+    f.HeadersDlg = nullptr;
+    f.BRDialog = nullptr;
+    f.HRDlg = nullptr;
+    f.FontDialog = nullptr;
+    f.CharDlg = nullptr;
+    f.URLDlg = nullptr;
+    f.ColorTableDialog = nullptr;
+}
+
+void TestText::cleanup() { seam::resetAll(); }
+
+// ---- Paragraph
+
+void TestText::paragraph_data()
+{
+    QTest::addColumn<int>("align");
+    QTest::addColumn<int>("clear");
+    QTest::addColumn<bool>("noWrap");
+    QTest::addColumn<bool>("block");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("nothing chosen") << -1 << -1 << false << false << "a{word}b" << "a<p>word|b";
+    QTest::newRow("block wraps the selection")
+        << -1 << -1 << false << true << "a{word}b" << "a<p>word|</p>b";
+    QTest::newRow("justify, clear all")
+        << 1 << 0 << false << false << "|" << "<p align=JUSTIFY clear=ALL>|";
+    QTest::newRow("center, clear right, nowrap, block")
+        << 0 << 2 << true << true << "{x}" << "<p align=CENTER clear=RIGHT nowrap>x|</p>";
+    QTest::newRow("right") << 3 << -1 << false << false << "|" << "<p align=RIGHT>|";
+    QTest::newRow("left, clear left") << 2 << 1 << false << false << "|"
+                                      << "<p align=LEFT clear=LEFT>|";
+    QTest::newRow("nowrap alone, block around lines")
+        << -1 << -1 << true << true << "{a\nb}\n" << "<p nowrap>a\nb|</p>\n";
+}
+
+void TestText::paragraph()
+{
+    QFETCH(int, align);
+    QFETCH(int, clear);
+    QFETCH(bool, noWrap);
+    QFETCH(bool, block);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    MemoFixture doc;
+    doc.load(text);
+    scriptDialog<TP_Dlg>([&](TP_Dlg& d) {
+        choose(d.AlignRadioGroup, align);
+        choose(d.ClearRadioGroup, clear);
+        d.NoWrapCheckBox->setChecked(noWrap);
+        d.BlockCheckBox->setChecked(block);
+        return mrOk;
+    });
+    ItemPClick(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+}
+
+void TestText::paragraphResetKeepsBlock()
+{
+    MemoFixture doc;
+    doc.load(QStringLiteral("{x}"));
+    scriptDialog<TP_Dlg>([](TP_Dlg& d) {
+        choose(d.AlignRadioGroup, 0);
+        choose(d.ClearRadioGroup, 0);
+        d.NoWrapCheckBox->setChecked(true);
+        d.BlockCheckBox->setChecked(true);
+        d.ResetBtn->click();
+        return mrOk;
+    });
+    ItemPClick(doc.writer);
+    QCOMPARE(doc.marked(), QStringLiteral("<p>x|</p>"));
+}
+
+// ---- Headings
+
+void TestText::header_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<int>("clear");
+    QTest::addColumn<QStringList>("boxes"); // Src, Message, Dingbat, Skip, Seq
+    QTest::addColumn<bool>("noWrap");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList none{QString(), QString(), QString(), QString(), QString()};
+    QTest::newRow("h3 after reset") << 3 << -1 << -1 << none << false << "{Title}"
+                                    << "<h3>Title|</h3>";
+    QTest::newRow("h1 seq and message")
+        << 1 << -1 << -1 << QStringList{{}, QStringLiteral("hi"), {}, {}, QStringLiteral("2")}
+        << false << "{x}" << "<h1 md=\"hi\" seqnum=2>x|</h1>";
+    QTest::newRow("h2 centred") << 2 << 0 << -1 << none << false << "{Title}"
+                                << "<h2 align=CENTER>Title|</h2>";
+    QTest::newRow("h6 every piece in order")
+        << 6 << 1 << 1
+        << QStringList{QStringLiteral("a.gif"), QStringLiteral("m"), QStringLiteral("d.gif"),
+                       QStringLiteral("1"), QStringLiteral("4")}
+        << true << "{T}"
+        << "<h6 align=JUSTIFY clear=LEFT src=a.gif md=\"m\" dingbat=d.gif skip=1 seqnum=4 "
+           "nowrap>T|</h6>";
+    QTest::newRow("h4 empty selection") << 4 << 3 << 2 << none << false << "a|b"
+                                        << "a<h4 align=RIGHT clear=RIGHT>|</h4>b";
+    QTest::newRow("h5 blanks and quotes written as typed")
+        << 5 << -1 << 0
+        << QStringList{{}, QStringLiteral("say \"x\""), {}, QStringLiteral(" 3 "), {}} << false
+        << "|" << "<h5 clear=ALL md=\"say \"x\"\" skip= 3 >|</h5>";
+    const QString longSrc = QStringLiteral("img/") + QString(300, QLatin1Char('a'));
+    QTest::newRow("long address written whole")
+        << 2 << -1 << -1 << QStringList{longSrc, {}, {}, {}, {}} << false << "|"
+        << QStringLiteral("<h2 src=") + longSrc + QStringLiteral(">|</h2>");
+}
+
+void TestText::header()
+{
+    QFETCH(int, level);
+    QFETCH(int, align);
+    QFETCH(int, clear);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, noWrap);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    MemoFixture doc;
+    doc.load(text);
+    scriptDialog<THeadersDlg>([&](THeadersDlg& d) {
+        d.ResetBtn->click();
+        if (align >= 0)
+            d.AlignRadioGroup->button(align)->click();
+        if (clear >= 0)
+            d.ClearRadioGroup->button(clear)->click();
+        QLineEdit* edits[] = {d.SrcEdit, d.MDEdit, d.DingEdit, d.SkipEdit, d.SeqEdit};
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClicks(edits[i], boxes.at(i));
+        d.NoWrapCheckBox->setChecked(noWrap);
+        return mrOk;
+    });
+    headerCommand(level)(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+}
+
+void TestText::headerURLButtonFillsSrc()
+{
+    MemoFixture doc;
+    doc.load(QStringLiteral("|"));
+    seam::setModalHandler([](QDialog& d) {
+        if (auto* composer = qobject_cast<TURLDlg*>(&d)) {
+            composer->URLEdit->setText(QStringLiteral("http://host/pic.gif"));
+            return int(mrOk);
+        }
+        auto& h = static_cast<THeadersDlg&>(d);
+        h.ResetBtn->click();
+        h.SrcEdit->setText(QStringLiteral("old.gif"));
+        h.URLBtn->click();
+        return int(mrOk);
+    });
+    ItemH1Click(doc.writer);
+    QCOMPARE(doc.marked(), QStringLiteral("<h1 src=http://host/pic.gif>|</h1>"));
+}
+
+// ---- Line break
+
+void TestText::lineBreak_data()
+{
+    QTest::addColumn<QString>("align");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("expected");
+
+    // Kind 0: the tag goes before the selected "b", the caret after it.
+    QTest::newRow("nothing chosen") << "" << "" << "a<br>b|";
+    QTest::newRow("left") << "left" << "" << "a<br align=left>b|";
+    QTest::newRow("justify, all") << "justify" << "all" << "a<br align=justify clear=all>b|";
+    QTest::newRow("clear right") << "" << "right" << "a<br clear=right>b|";
+    QTest::newRow("center, left") << "center" << "left" << "a<br align=center clear=left>b|";
+}
+
+void TestText::lineBreak()
+{
+    QFETCH(QString, align);
+    QFETCH(QString, clear);
+    QFETCH(QString, expected);
+
+    MemoFixture doc;
+    doc.load(QStringLiteral("a{b}"));
+    scriptDialog<TBRDialog>([&](TBRDialog& d) {
+        if (!align.isEmpty())
+            d.AlignComboBox->setCurrentIndex(d.AlignComboBox->findText(align));
+        if (!clear.isEmpty())
+            d.ClearComboBox->setCurrentIndex(d.ClearComboBox->findText(clear));
+        return mrOk;
+    });
+    ItemBrClick(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+}
+
+void TestText::lineBreakStartsEmptyEachTime()
+{
+    MemoFixture doc;
+    doc.load(QStringLiteral("|"));
+    scriptDialog<TBRDialog>([](TBRDialog& d) {
+        d.AlignComboBox->setCurrentIndex(d.AlignComboBox->findText(QStringLiteral("left")));
+        d.ClearComboBox->setCurrentIndex(d.ClearComboBox->findText(QStringLiteral("all")));
+        return mrOk;
+    });
+    ItemBrClick(doc.writer);
+    QCOMPARE(doc.marked(), QStringLiteral("<br align=left clear=all>|"));
+
+    int alignShown = 0;
+    int clearShown = 0;
+    scriptDialog<TBRDialog>([&](TBRDialog& d) {
+        alignShown = d.AlignComboBox->currentIndex();
+        clearShown = d.ClearComboBox->currentIndex();
+        return mrOk;
+    });
+    ItemBrClick(doc.writer);
+    QCOMPARE(alignShown, -1);
+    QCOMPARE(clearShown, -1);
+    QCOMPARE(doc.marked(), QStringLiteral("<br align=left clear=all><br>|"));
+}
+
+// ---- Horizontal rule
+
+void TestText::rule_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("noShade");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("nothing") << "" << "" << false << -1 << false << "<hr>|";
+    QTest::newRow("size, width in percent, centre")
+        << "2" << "50" << true << 1 << false << "<hr size=2 width=50% align=CENTER>|";
+    QTest::newRow("width in pixels") << "" << "300" << false << -1 << false << "<hr width=300>|";
+    QTest::newRow("percent without a width: no stray %")
+        << "2" << "" << true << -1 << false << "<hr size=2>|";
+    QTest::newRow("percent alone") << "" << "" << true << -1 << false << "<hr>|";
+    QTest::newRow("blanks written as typed") << " 3 " << "" << false << -1 << false
+                                             << "<hr size= 3 >|";
+    QTest::newRow("left, noshade") << "" << "" << false << 0 << true << "<hr align=LEFT noshade>|";
+    QTest::newRow("everything") << "4" << "80" << true << 2 << true
+                                << "<hr size=4 width=80% align=RIGHT noshade>|";
+}
+
+void TestText::rule()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, width);
+    QFETCH(bool, percent);
+    QFETCH(int, align);
+    QFETCH(bool, noShade);
+    QFETCH(QString, expected);
+
+    MemoFixture doc;
+    doc.load(QStringLiteral("|"));
+    scriptDialog<THRDlg>([&](THRDlg& d) {
+        type(d.SizeEdit, size);
+        type(d.WidthEdit, width);
+        d.PercentCheckBox->setChecked(percent);
+        choose(d.AlignRadioGroup, align);
+        d.NoShadeCheckBox->setChecked(noShade);
+        return mrOk;
+    });
+    ItemHrClick(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+}
+
+// ---- Font
+
+void TestText::font_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("colorBox");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("size +3") << 0 << 3 << false << 0 << int(mrOk) << "<font size=\"+3\">|</font>";
+    QTest::newRow("size -2") << 0 << -2 << false << 0 << int(mrOk) << "<font size=\"-2\">|</font>";
+    QTest::newRow("size 0 is -0") << 0 << 0 << false << 0 << int(mrOk)
+                                  << "<font size=\"-0\">|</font>";
+    QTest::newRow("size +10") << 0 << 10 << false << 0 << int(mrOk)
+                              << "<font size=\"+10\">|</font>";
+    QTest::newRow("size -10") << 0 << -10 << false << 0 << int(mrOk)
+                              << "<font size=\"-10\">|</font>";
+    QTest::newRow("base font size writes no size")
+        << 1 << 5 << false << 0 << int(mrOk) << "<font>|</font>";
+    QTest::newRow("nothing chosen") << -1 << 0 << false << 0 << int(mrOk) << "<font>|</font>";
+    QTest::newRow("size and blue") << 0 << 1 << true << int(clBlue) << int(mrOk)
+                                   << "<font size=\"+1\" color=\"#0000FF\">|</font>";
+    QTest::newRow("cancelled with red: still written")
+        << -1 << 0 << true << int(clRed) << int(mrCancel) << "<font color=\"#FF0000\">|</font>";
+    QTest::newRow("cancelled with a size: no size")
+        << 0 << 4 << false << 0 << int(mrCancel) << "<font>|</font>";
+    QTest::newRow("colour box checked, picker cancelled: black")
+        << -1 << 0 << true << -1 << int(mrOk) << "<font color=\"#000000\">|</font>";
+    QTest::newRow("teal by value") << -1 << 0 << true << 0x808000 << int(mrOk)
+                                   << "<font color=\"#008080\">|</font>";
+}
+
+void TestText::font()
+{
+    QFETCH(int, group);
+    QFETCH(int, size);
+    QFETCH(bool, colorBox);
+    QFETCH(int, pick);
+    QFETCH(int, result);
+    QFETCH(QString, expected);
+
+    // The colour box starts black and unchecked in each row.
+    setHolderColor(forms().FontDialog->FontColorCheckBox, clBlack);
+    forms().FontDialog->FontColorCheckBox->setChecked(false);
+
+    MemoFixture doc;
+    doc.load(QStringLiteral("|"));
+    int pickerShown = 0;
+    seam::setModalHandler([&](QDialog& dlg) {
+        if (auto* picker = qobject_cast<TColorTableDialog*>(&dlg)) {
+            ++pickerShown;
+            if (pick < 0)
+                return int(mrCancel);
+            picker->CurrentColor = TColor(pick);
+            return int(mrOk);
+        }
+        auto& d = static_cast<TFontDialog&>(dlg);
+        choose(d.FontGroup, group);
+        (group == 1 ? d.BaseFSizeSpin : d.FSizeSpin)->setValue(size);
+        if (colorBox)
+            d.FontColorCheckBox->click();
+        return result;
+    });
+    ItemFontClick(doc.writer);
+    QCOMPARE(pickerShown, colorBox ? 1 : 0);
+    QCOMPARE(doc.marked(), expected);
+}
+
+void TestText::fontColourKeptAndUncheckingAsksNothing()
+{
+    TFontDialog& font = *forms().FontDialog;
+    font.FontColorCheckBox->setChecked(false);
+    choose(font.FontGroup, -1);
+
+    MemoFixture first;
+    MemoFixture second;
+    first.load(QStringLiteral("{x}"));
+    int pickerShown = 0;
+    TColor offered = -1;
+    seam::setModalHandler([&](QDialog& dlg) {
+        if (auto* picker = qobject_cast<TColorTableDialog*>(&dlg)) {
+            ++pickerShown;
+            offered = picker->CurrentColor;
+            picker->CurrentColor = clRed;
+            return int(mrOk);
+        }
+        static_cast<TFontDialog&>(dlg).FontColorCheckBox->click();
+        return int(mrOk);
+    });
+    ItemFontClick(first.writer);
+    QCOMPARE(first.marked(), QStringLiteral("<font color=\"#FF0000\">x|</font>"));
+
+    // The box keeps red into the other document; unchecking it shows no picker and keeps red,
+    // checking it again offers red.
+    second.load(QStringLiteral("{y}"));
+    scriptDialog<TFontDialog>([](TFontDialog&) { return mrOk; });
+    ItemFontClick(second.writer);
+    QCOMPARE(second.marked(), QStringLiteral("<font color=\"#FF0000\">y|</font>"));
+
+    pickerShown = 0;
+    font.FontColorCheckBox->click(); // unchecks
+    QCOMPARE(pickerShown, 0);
+    QCOMPARE(holderColor(font.FontColorCheckBox), clRed);
+    seam::setModalHandler([&](QDialog& dlg) {
+        ++pickerShown;
+        offered = static_cast<TColorTableDialog&>(dlg).CurrentColor;
+        return int(mrCancel);
+    });
+    font.FontColorCheckBox->click(); // checks: the picker opens on red, and is cancelled
+    QCOMPARE(pickerShown, 1);
+    QCOMPARE(offered, clRed);
+    QVERIFY(font.FontColorCheckBox->isChecked());
+    QCOMPARE(holderColor(font.FontColorCheckBox), clRed);
+}
+
+// ---- Special characters
+
+void TestText::specialCharacter_data()
+{
+    QTest::addColumn<QString>("entity"); // empty: nothing chosen
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("copy before the selection") << "copy" << "{x}" << "&copy;x|";
+    QTest::newRow("the last one, amp") << "amp" << "|" << "&amp;|";
+    QTest::newRow("the first one, AElig") << "AElig" << "a|b" << "a&AElig;|b";
+    QTest::newRow("trade") << "trade" << "|" << "&trade;|";
+    QTest::newRow("brvbar") << "brvbar" << "|" << "&brvbar;|";
+    QTest::newRow("nothing chosen writes nothing") << "" << "{x}" << "{x}";
+}
+
+void TestText::specialCharacter()
+{
+    QFETCH(QString, entity);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    MemoFixture doc;
+    doc.load(text);
+    scriptDialog<TCharDlg>([&](TCharDlg& d) {
+        const QList<QListWidgetItem*> rows = d.CharListBox->findItems(entity, Qt::MatchExactly);
+        choose(d.CharRadioGroup, rows.isEmpty() ? -1 : d.CharListBox->row(rows.first()));
+        return mrOk;
+    });
+    ItemSpecialCClick(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+}
+
+void TestText::specialCharactersShowTheirEntities()
+{
+    const TCharDlg& d = *forms().CharDlg;
+    QCOMPARE(d.CharRadioGroup->count(), 88);
+    QCOMPARE(d.CharListBox->count(), 88);
+    QVERIFY(d.CharListBox->isHidden());
+    QCOMPARE(d.CharListBox->item(0)->text(), QStringLiteral("AElig"));
+    QCOMPARE(d.CharListBox->item(87)->text(), QStringLiteral("amp"));
+    for (int i = 0; i < 88; ++i) {
+        const QString name = d.CharListBox->item(i)->text();
+        const QString shown = d.CharRadioGroup->itemText(i);
+        // The HTML reader's own idea of the entity; "brvbar" shows a plain bar.
+        const QString meant = name == QLatin1String("brvbar")
+                                  ? QStringLiteral("|")
+                                  : QTextDocumentFragment::fromHtml(QLatin1Char('&') + name +
+                                                                    QLatin1Char(';'))
+                                        .toPlainText();
+        QVERIFY2(shown == meant, qPrintable(name));
+    }
+    // "&" is shown as itself, not taken as an access-key marker.
+    QCOMPARE(d.CharRadioGroup->button(87)->text(), QStringLiteral("&&"));
+}
+
+// ---- Cancel
+
+void TestText::cancelLeavesDocument_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* c : {"p", "h1", "h6", "br", "hr", "special"})
+        QTest::newRow(c) << c;
+}
+
+void TestText::cancelLeavesDocument()
+{
+    QFETCH(QString, command);
+    const QMap<QString, Command> commands{{QStringLiteral("p"), ItemPClick},
+                                          {QStringLiteral("h1"), ItemH1Click},
+                                          {QStringLiteral("h6"), ItemH6Click},
+                                          {QStringLiteral("br"), ItemBrClick},
+                                          {QStringLiteral("hr"), ItemHrClick},
+                                          {QStringLiteral("special"), ItemSpecialCClick}};
+    // Choices that would write something after OK.
+    choose(forms().P_Dlg->AlignRadioGroup, 0);
+    forms().HeadersDlg->SeqEdit->setText(QStringLiteral("1"));
+    forms().HRDlg->SizeEdit->setText(QStringLiteral("2"));
+    choose(forms().CharDlg->CharRadioGroup, 3);
+
+    MemoFixture doc;
+    const QString text = QStringLiteral("a\n{b}\nc");
+    doc.load(text);
+    int shown = 0;
+    seam::setModalHandler([&](QDialog&) {
+        ++shown;
+        return int(mrCancel);
+    });
+    commands.value(command)(doc.writer);
+    QCOMPARE(shown, 1);
+    QCOMPARE(doc.marked(), text);
+    QVERIFY(!doc.modified());
+}
+
+// ---- State
+
+void TestText::stateKeptAcrossUsesAndDocuments()
+{
+    MemoFixture first;
+    MemoFixture second;
+
+    // Headings: the six levels share one dialog; a cancelled use keeps its choices too.
+    first.load(QStringLiteral("{a}"));
+    scriptDialog<THeadersDlg>([](THeadersDlg& d) {
+        d.ResetBtn->click();
+        d.AlignRadioGroup->button(0)->click();
+        QTest::keyClicks(d.DingEdit, QStringLiteral("dot.gif"));
+        return mrCancel;
+    });
+    ItemH2Click(first.writer);
+    QCOMPARE(first.marked(), QStringLiteral("{a}"));
+    second.load(QStringLiteral("{b}"));
+    scriptDialog<THeadersDlg>([](THeadersDlg&) { return mrOk; });
+    ItemH5Click(second.writer);
+    QCOMPARE(second.marked(), QStringLiteral("<h5 align=CENTER dingbat=dot.gif>b|</h5>"));
+
+    // Rule: no reset, everything stays.
+    first.load(QStringLiteral("|"));
+    scriptDialog<THRDlg>([](THRDlg& d) {
+        type(d.SizeEdit, QStringLiteral("5"));
+        type(d.WidthEdit, QStringLiteral("90"));
+        d.PercentCheckBox->setChecked(true);
+        d.AlignRadioGroup->button(2)->click();
+        d.NoShadeCheckBox->setChecked(false);
+        return mrOk;
+    });
+    ItemHrClick(first.writer);
+    second.load(QStringLiteral("|"));
+    scriptDialog<THRDlg>([](THRDlg&) { return mrOk; });
+    ItemHrClick(second.writer);
+    QCOMPARE(second.marked(), QStringLiteral("<hr size=5 width=90% align=RIGHT>|"));
+
+    // Paragraph and special character keep their choices.
+    scriptDialog<TP_Dlg>([](TP_Dlg& d) {
+        d.ResetBtn->click();
+        d.ClearRadioGroup->button(1)->click();
+        d.BlockCheckBox->setChecked(true);
+        return mrOk;
+    });
+    first.load(QStringLiteral("{t}"));
+    ItemPClick(first.writer);
+    scriptDialog<TP_Dlg>([](TP_Dlg&) { return mrOk; });
+    second.load(QStringLiteral("{u}"));
+    ItemPClick(second.writer);
+    QCOMPARE(second.marked(), QStringLiteral("<p clear=LEFT>u|</p>"));
+
+    scriptDialog<TCharDlg>([](TCharDlg& d) {
+        d.CharRadioGroup->button(40)->click(); // copy
+        return mrOk;
+    });
+    first.load(QStringLiteral("|"));
+    ItemSpecialCClick(first.writer);
+    scriptDialog<TCharDlg>([](TCharDlg&) { return mrOk; });
+    second.load(QStringLiteral("|"));
+    ItemSpecialCClick(second.writer);
+    QCOMPARE(first.marked(), QStringLiteral("&copy;|"));
+    QCOMPARE(second.marked(), QStringLiteral("&copy;|"));
+}
+
+// ---- Keyboard
+
+void TestText::keyboardClosesDialogs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    for (const char* name : {"p", "headers", "br", "hr", "font", "char"}) {
+        QTest::addRow("%s Enter", name) << name << int(Qt::Key_Return) << int(mrOk);
+        QTest::addRow("%s Escape", name) << name << int(Qt::Key_Escape) << int(mrCancel);
+    }
+}
+
+void TestText::keyboardClosesDialogs()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, key);
+    QFETCH(int, result);
+
+    const QMap<QString, TElementDlg*> dialogs{
+        {QStringLiteral("p"), forms().P_Dlg},     {QStringLiteral("headers"), forms().HeadersDlg},
+        {QStringLiteral("br"), forms().BRDialog}, {QStringLiteral("hr"), forms().HRDlg},
+        {QStringLiteral("font"), forms().FontDialog}, {QStringLiteral("char"), forms().CharDlg}};
+    TElementDlg* dlg = dialogs.value(dialog);
+    int closedWith = -1;
+    seam::setModalHandler([key, &closedWith](QDialog& d) {
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(mrCancel);
+        QWidget* focus = d.focusWidget();
+        QTest::keyClick(focus ? focus : &d, Qt::Key(key));
+        if (!d.isVisible())
+            closedWith = d.result();
+        d.hide();
+        return d.result();
+    });
+    dlg->execute();
+    QCOMPARE(closedWith, result);
+}
+
+QTEST_MAIN(TestText)
+#include "test_text.moc"
