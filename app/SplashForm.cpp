@@ -22,18 +22,20 @@ TSplashForm::TSplashForm(QWidget* parent)
     panel->setLineWidth(3);
     panel->setGeometry(rect());
     auto* picture = new QLabel(panel);
-    picture->setGeometry(12, 38, 320, 200);
+    picture->setGeometry(14, 38, 320, 200);
     picture->setPixmap(programPicture(QSize(320, 200)));
 
-    QFont title(QStringLiteral("Arial"), 26, QFont::Bold);
+    QFont title(QStringLiteral("Arial"), 20, QFont::Bold);
     title.setItalic(true);
     auto* black = new QLabel(QStringLiteral("HTML Editor"), panel);
     black->setFont(title);
-    black->setGeometry(339, 111, 200, 50);
+    black->setGeometry(341, 113, 204, 50);
+    black->setAlignment(Qt::AlignCenter);
     black->setStyleSheet(QStringLiteral("color: black"));
     auto* white = new QLabel(QStringLiteral("HTML Editor"), panel);
     white->setFont(title);
-    white->setGeometry(338, 110, 200, 50);
+    white->setGeometry(340, 112, 204, 50);
+    white->setAlignment(Qt::AlignCenter);
     white->setStyleSheet(QStringLiteral("color: white; background: transparent"));
 
     if (const QScreen* s = screen())

@@ -4,6 +4,7 @@
 #include "app/FormsFactory.h"
 #include "app/SplashForm.h"
 #include "app/VekForm.h"
+#include "common/Fixtures.h"
 #include "common/SeamScript.h"
 #include "editor/EditForm.h"
 #include "editor/Memo.h"
@@ -23,12 +24,7 @@ using namespace vek;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
+using test::readAll;
 
 // A browser that writes each argument it gets on a line of its own into out.
 QString recordingBrowser(const QTemporaryDir& dir, const QString& out)

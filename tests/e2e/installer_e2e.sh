@@ -158,17 +158,31 @@ status=$(wait_exit "$installer" 10) || fail "instalar did not end after \"Erro\"
 [[ ! -e $bad_target/vek ]] || fail "a half-expanded vek was left in $bad_target"
 echo "ok: \"Erro\" shown, status $status, no partial vek"
 
-# ---------------------------------------------------------------------------------------------
-# STEP FOR THE LEAD TO EXTEND: the installed editor starts and reads the installed settings.
-# For now it only checks that the installed vek opens its main window, then stops it.
-# ---------------------------------------------------------------------------------------------
-echo "== starting the installed vek"
+echo "== the installed vek reads the installed settings"
+# Options > Browser offers the current browser; End, " --x", Enter appends to it, and the
+# settings file then names what the box was filled with.
 (cd "$target" && exec ./vek) >"$work/vek.log" 2>&1 &
 vek_pid=$!
 pids+=("$vek_pid")
-vek_win=$(timeout 30 xdotool search --sync --name "Vek HTML Editor" 2>/dev/null | head -n 1)
+vek_win=$(timeout 30 xdotool search --sync --onlyvisible --name "Vek HTML Editor" 2>/dev/null | head -n 1)
 [[ -n $vek_win ]] || fail "the installed vek showed no \"Vek HTML Editor\" window: $(cat "$work/vek.log")"
-echo "ok: the installed vek opened its window"
+xdotool windowfocus --sync "$vek_win" 2>/dev/null || xdotool windowfocus "$vek_win"
+sleep 0.3
+xdotool key alt+o b
+box=$(timeout 10 xdotool search --sync --onlyvisible --name "Standard browser" 2>/dev/null | head -n 1)
+[[ -n $box ]] || fail "Options > Browser showed no \"Standard browser\" box"
+xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+sleep 0.3
+xdotool key End
+xdotool type --delay 20 ' --x'
+xdotool key Return
+for _ in $(seq 100); do
+    grep -q 'Browser=xdg-open --x' "$VEK_CONFIG_DIR/vek.ini" && break
+    sleep 0.1
+done
+grep -q 'Browser=xdg-open --x' "$VEK_CONFIG_DIR/vek.ini" ||
+    fail "the Browser box was not filled from the installed vek.ini: $(cat -A "$VEK_CONFIG_DIR/vek.ini")"
+echo "ok: the installed vek read Browser=xdg-open from the installed vek.ini"
 kill "$vek_pid"
 
 echo "PASS"

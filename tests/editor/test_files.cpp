@@ -1,6 +1,7 @@
 // The document window as a document: open, save with backup, Save As, read-only files, the close
 // question, import and export, and saves that fail.
 
+#include "common/Fixtures.h"
 #include "common/SeamScript.h"
 #include "editor/DocumentFile.h"
 #include "editor/DocumentHost.h"
@@ -18,27 +19,12 @@ using namespace vek;
 
 namespace {
 
-struct Host : DocumentHost {
-    FileDialog open{FileDialog::Open};
-    FileDialog save{FileDialog::Save};
-    void NewChild() override {}
-    void OpenChild() override {}
-    void Exit1Click() override {}
-    FileDialog& openFileDialog() override { return open; }
-    FileDialog& saveFileDialog() override { return save; }
-};
+using Host = test::FakeHost;
+using test::readAll;
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 void writeAll(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(test::writeAll(path, bytes));
 }
 void typeAtEnd(TEditForm& w, const QString& text)
 {

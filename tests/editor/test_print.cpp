@@ -1,5 +1,6 @@
 // Printing a document: real output through the printer seam into a PDF, read back as text.
 
+#include "common/Fixtures.h"
 #include "common/SeamScript.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditForm.h"
@@ -15,15 +16,7 @@ using namespace vek;
 
 namespace {
 
-struct Host : DocumentHost {
-    FileDialog open{FileDialog::Open};
-    FileDialog save{FileDialog::Save};
-    void NewChild() override {}
-    void OpenChild() override {}
-    void Exit1Click() override {}
-    FileDialog& openFileDialog() override { return open; }
-    FileDialog& saveFileDialog() override { return save; }
-};
+using Host = test::FakeHost;
 
 // Prints the window into a PDF and returns pdftotext's pages (form feeds split them).
 QStringList printToPages(TEditForm& w, const QString& pdf)

@@ -1,5 +1,6 @@
 // Settings file, text encodings and line breaks.
 
+#include "common/Fixtures.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
@@ -11,17 +12,10 @@
 using namespace vek;
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
+using test::readAll;
 void writeAll(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(test::writeAll(path, bytes));
 }
 } // namespace
 
