@@ -1,7 +1,9 @@
-// Cost of the list commands on a large document: the ordered-list command over 10,000 selected
-// lines, and the item command over the same lines, beside a floor measured in the same run (the
-// finished block built in one pass over the block's text as a QString). The commands should cost
-// the same on a 1 MB and a 16 MB document, and stay within a small factor of the floor.
+// Cost of the list commands on a large document: the ordered-list command and the item command
+// over 10,000 selected lines of a 1 MB and a 16 MB document, beside a floor measured in the same
+// run (the finished list built in one pass over the block's text as a QString). The commands go
+// through the memo's editing machinery (one edit per line, caret moves that lay out the lines they
+// pass), so they cost far more than the floor; what counts is that they stay well under a second
+// and that their cost follows the number of lines, not the size of the document times it.
 //
 //   bench_lists [--benchmark_filter=...]
 
@@ -69,54 +71,44 @@ struct Window {
         QCoreApplication::processEvents();
     }
 
+    // The author's selection: the block, its end in view.
     void selectBlock()
     {
         QTextCursor c(memo.document());
         c.setPosition(blockStart);
         c.setPosition(blockStart + blockLength, QTextCursor::KeepAnchor);
         memo.setTextCursor(c);
-        if (qEnvironmentVariableIsSet("BENCH_SCROLL")) memo.ensureCursorVisible();
-        if (qEnvironmentVariableIsSet("BENCH_PRINT")) { QCoreApplication::processEvents(); fprintf(stderr, "top=%d\n", memo.cursorForPosition(QPoint(1,1)).blockNumber()); }
-    }
-
-    // Back to the loaded text, outside the timed part.
-    void revert()
-    {
-        if (qEnvironmentVariableIsSet("BENCH_REPLACE")) {
-            static QString original;
-            if (original.isEmpty()) { undoAll(); original = blockText(); }
-            QTextCursor c(memo.document());
-            c.setPosition(blockStart);
-            c.setPosition(memo.textCursor().position(), QTextCursor::KeepAnchor);
-            c.insertText(original);
-            memo.document()->clearUndoRedoStacks();
-            QCoreApplication::processEvents();
-            return;
-        }
-        undoAll();
-    }
-    void undoAll()
-    {
-        while (memo.document()->isUndoAvailable())
-            memo.undo();
-        if (qEnvironmentVariableIsSet("BENCH_RELOAD")) memo.setPlainText(memo.toPlainText());
-        if (qEnvironmentVariableIsSet("BENCH_CLEAR")) memo.document()->clearUndoRedoStacks();
+        memo.ensureCursorVisible();
         QCoreApplication::processEvents();
     }
 
-    QString blockText() const
+    // Back to the loaded text, outside the timed part: the command's edits are undone.
+    void revert()
+    {
+        while (memo.document()->isUndoAvailable())
+            memo.undo();
+        QCoreApplication::processEvents();
+    }
+
+    QString text(int start, int length) const
     {
         QTextCursor c(memo.document());
-        c.setPosition(blockStart);
-        c.setPosition(blockStart + blockLength, QTextCursor::KeepAnchor);
+        c.setPosition(start);
+        c.setPosition(qMin(start + length, memo.document()->characterCount() - 1),
+                      QTextCursor::KeepAnchor);
         return c.selectedText().replace(QChar::ParagraphSeparator, u'\n');
     }
 };
 
+std::map<int, std::unique_ptr<Window>>& windows()
+{
+    static std::map<int, std::unique_ptr<Window>> all;
+    return all;
+}
+
 Window& window(int megabytes)
 {
-    static std::map<int, std::unique_ptr<Window>> windows;
-    auto& w = windows[megabytes];
+    auto& w = windows()[megabytes];
     if (!w)
         w = std::make_unique<Window>(megabytes);
     return *w;
@@ -166,7 +158,7 @@ void BM_ItemLiClick_10000Lines(benchmark::State& state)
 void BM_Floor_RebuildList(benchmark::State& state)
 {
     Window& w = window(int(state.range(0)));
-    const QString block = w.blockText();
+    const QString block = w.text(w.blockStart, w.blockLength);
     const QString item = u"<li>"_s;
     for (auto _ : state) {
         QString out;
@@ -203,6 +195,7 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    windows().clear(); // the widgets go before the application
     delete vek::forms().OrdListDlg;
     vek::forms().OrdListDlg = nullptr;
     return 0;

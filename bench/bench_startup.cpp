@@ -9,6 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
 #include <QMainWindow>
 #include <QMdiArea>
 
@@ -54,6 +57,19 @@ int main(int argc, char** argv)
             w.setCentralWidget(new QMdiArea);
             w.show();
             QApplication::processEvents();
+        } else if (qstrcmp(argv[2], "trace") == 0) {
+            QElapsedTimer t;
+            t.start();
+            vek::readSettings();
+            const qint64 a = t.nsecsElapsed();
+            vek::createForms(vek::forms());
+            const qint64 b = t.nsecsElapsed();
+            vek::forms().VekForm->show();
+            QApplication::processEvents();
+            const qint64 c = t.nsecsElapsed();
+            std::printf("settings %.1f ms, forms %.1f ms, show %.1f ms\n", a / 1e6, (b - a) / 1e6,
+                        (c - b) / 1e6);
+            vek::destroyForms(vek::forms());
         } else {
             vek::readSettings();
             vek::createForms(vek::forms());

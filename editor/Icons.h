@@ -1,6 +1,6 @@
 #pragma once
-// Pictures of the toolbar buttons: the desktop theme's icon where one fits, else a small drawn
-// tile with the button's letters.
+// Pictures of the toolbar buttons, drawn in code: pictograms for the file, edit and tool
+// buttons, lettered tiles for the palette pages.
 
 #include <QIcon>
 
