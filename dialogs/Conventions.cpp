@@ -60,8 +60,27 @@ QPushButton* TElementDlg::addResetButton(const QString& caption)
     return ResetBtn;
 }
 
+void TElementDlg::moveButtonsToEnd()
+{
+    // The buttons are made before a dialog's own controls; the tab chain and the first focus
+    // belong to the controls, so the buttons go to the end of the chain.
+    QWidget* last = this;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        last = w;
+    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn, ResetBtn}) {
+        if (!b || b == last)
+            continue;
+        setTabOrder(last, b);
+        last = b;
+    }
+}
+
 int TElementDlg::execute()
 {
+    if (!buttonsMoved_) {
+        moveButtonsToEnd();
+        buttonsMoved_ = true;
+    }
     FormActivate();
     return seam::showModal(*this) == mrOk ? mrOk : mrCancel;
 }

@@ -45,6 +45,9 @@ protected:
     QPushButton* addResetButton(const QString& caption = QStringLiteral("&Reset"));
 
 private:
+    void moveButtonsToEnd();
+
+    bool buttonsMoved_ = false;
     QVBoxLayout* body_;
     QBoxLayout* buttons_;
 };

@@ -33,6 +33,8 @@ void TGenListDlg::FormCreate()
     CancelBtn->setText(QStringLiteral("Cancela"));
 }
 
+void TGenListDlg::FormActivate() { focusFirst(CompactCheckBox); }
+
 QString GenListAttributes(const TGenListDlg& dlg)
 {
     return dlg.CompactCheckBox->isChecked() ? QStringLiteral(" compact") : QString();

@@ -17,6 +17,9 @@ public:
     QLabel* ModeLabel;
     QCheckBox* CompactCheckBox;
 
+    // The focus starts in the first control at every showing.
+    void FormActivate() override;
+
 private:
     void FormCreate();
 };

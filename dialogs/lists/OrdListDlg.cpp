@@ -3,7 +3,7 @@
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/ListItems.h"
 #include "dialogs/text/DialogBuild.h"
-#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/RadioGroup.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
 
@@ -41,7 +41,7 @@ QString typeValue(const QString& item)
 TOrdListDlg::TOrdListDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("OrdListDlg"));
-    ListRadioBox = named(new RadioGroupBox(QStringLiteral("&Tipo"),
+    ListRadioBox = named(new RadioGroup(QStringLiteral("&Tipo"),
                                            {kDefault, QStringLiteral("Capital Letters"),
                                             QStringLiteral("Small Letters"),
                                             QStringLiteral("Large Roman Numerals"),
@@ -61,7 +61,7 @@ TOrdListDlg::TOrdListDlg(QWidget* parent) : TElementDlg(parent)
     bodyLayout()->addWidget(CompactCheckBox);
     setTabChain({ListRadioBox, StartEdit, CompactCheckBox, OKBtn, CancelBtn, HelpBtn});
 
-    connect(ListRadioBox, &RadioGroupBox::clicked, this, &TOrdListDlg::ListRadioBoxClick);
+    connect(ListRadioBox, &RadioGroup::clicked, this, &TOrdListDlg::ListRadioBoxClick);
     FormCreate();
 }
 
@@ -76,9 +76,11 @@ void TOrdListDlg::FormCreate()
     StartEdit->setEnabled(false);
 }
 
+void TOrdListDlg::FormActivate() { focusFirst(ListRadioBox); }
+
 void TOrdListDlg::ListRadioBoxClick()
 {
-    const int index = ListRadioBox->ItemIndex();
+    const int index = ListRadioBox->itemIndex();
     if (index == 0)
         StartEdit->clear();
     const bool numbered = index > 0;

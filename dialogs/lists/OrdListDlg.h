@@ -9,20 +9,23 @@ class QLineEdit;
 
 namespace vek {
 
-class RadioGroupBox;
+class RadioGroup;
 
 class TOrdListDlg : public TElementDlg {
     Q_OBJECT
 public:
     explicit TOrdListDlg(QWidget* parent = nullptr);
 
-    RadioGroupBox* ListRadioBox;
+    RadioGroup* ListRadioBox;
     QLabel* StartLabel;
     QLineEdit* StartEdit;
     QCheckBox* CompactCheckBox;
 
     // "Default" empties the Start box; the box is usable exactly while another type is chosen.
     void ListRadioBoxClick();
+
+    // The focus starts in the first control at every showing.
+    void FormActivate() override;
 
 private:
     void FormCreate();

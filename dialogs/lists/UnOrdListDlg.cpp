@@ -3,7 +3,7 @@
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/ListItems.h"
 #include "dialogs/text/DialogBuild.h"
-#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/RadioGroup.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
 
@@ -18,7 +18,7 @@ namespace vek {
 TUnOrdListDlg::TUnOrdListDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("UnOrdListDlg"));
-    ListRadioBox = named(new RadioGroupBox(QStringLiteral("&Tipo"),
+    ListRadioBox = named(new RadioGroup(QStringLiteral("&Tipo"),
                                            {QStringLiteral("Default"), QStringLiteral("Disc"),
                                             QStringLiteral("Circle"), QStringLiteral("Square")},
                                            2, this),
@@ -40,12 +40,14 @@ void TUnOrdListDlg::FormCreate()
     ListRadioBox->setItemIndex(0);
 }
 
+void TUnOrdListDlg::FormActivate() { focusFirst(ListRadioBox); }
+
 QString UnOrdListAttributes(const TUnOrdListDlg& dlg)
 {
     QString a;
     if (dlg.CompactCheckBox->isChecked())
         a += QLatin1String(" compact");
-    if (dlg.ListRadioBox->ItemIndex() > 0)
+    if (dlg.ListRadioBox->itemIndex() > 0)
         a += QLatin1String(" type=") + upperAZ(dlg.ListRadioBox->currentText());
     return a;
 }

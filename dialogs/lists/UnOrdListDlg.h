@@ -7,15 +7,18 @@ class QCheckBox;
 
 namespace vek {
 
-class RadioGroupBox;
+class RadioGroup;
 
 class TUnOrdListDlg : public TElementDlg {
     Q_OBJECT
 public:
     explicit TUnOrdListDlg(QWidget* parent = nullptr);
 
-    RadioGroupBox* ListRadioBox;
+    RadioGroup* ListRadioBox;
     QCheckBox* CompactCheckBox;
+
+    // The focus starts in the first control at every showing.
+    void FormActivate() override;
 
 private:
     void FormCreate();

@@ -1,6 +1,6 @@
 #include "dialogs/structure/BodyDlg.h"
 
-#include "dialogs/structure/RadioGroup.h"
+#include "dialogs/RadioGroup.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "pickers/ColorTableDialog.h"
 #include "pickers/URLDlg.h"
@@ -37,7 +37,7 @@ TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
     URLBtn->setObjectName(QStringLiteral("URLBtn"));
     URLBtn->setText(QStringLiteral("URL"));
 
-    ColorsRadioGroup = new structure::RadioGroup(
+    ColorsRadioGroup = new RadioGroup(
         QStringLiteral("Colors:"),
         {QStringLiteral("Background"), QStringLiteral("Text"), QStringLiteral("Link"),
          QStringLiteral("Visited Link"), QStringLiteral("Active Link")},
@@ -108,7 +108,7 @@ TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
 
     connect(BgEdit, &QLineEdit::textChanged, this, &TBodyDlg::BgEditChange);
     connect(URLBtn, &QToolButton::clicked, this, &TBodyDlg::URLBtnClick);
-    connect(ColorsRadioGroup, &structure::RadioGroup::clicked, this,
+    connect(ColorsRadioGroup, &RadioGroup::clicked, this,
             &TBodyDlg::ColorsRadioGroupClick);
 }
 

@@ -11,9 +11,7 @@ class QToolButton;
 
 namespace vek {
 
-namespace structure {
 class RadioGroup;
-}
 
 class TBodyDlg : public TElementDlg {
     Q_OBJECT
@@ -22,7 +20,7 @@ public:
 
     QLineEdit* BgEdit;
     QToolButton* URLBtn;
-    structure::RadioGroup* ColorsRadioGroup;
+    RadioGroup* ColorsRadioGroup;
     QFrame* ColorPanel;
     QLabel* TextColorLabel;
     QLabel* LinkColorLabel;

@@ -1,6 +1,6 @@
 #include "dialogs/structure/DivDlg.h"
 
-#include "dialogs/structure/RadioGroup.h"
+#include "dialogs/RadioGroup.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -20,18 +20,18 @@ TDivDlg::TDivDlg(QWidget* parent) : TElementDlg(parent)
     setWindowTitle(QStringLiteral("Division"));
 
     ClassRadioGroup =
-        new structure::RadioGroup(QStringLiteral("Class"),
+        new RadioGroup(QStringLiteral("Class"),
                                   {QStringLiteral("Abstract"), QStringLiteral("Appendix"),
                                    QStringLiteral("Chapter"), QStringLiteral("Section")},
                                   2, this);
     ClassRadioGroup->setObjectName(QStringLiteral("ClassRadioGroup"));
     AlignRadioGroup =
-        new structure::RadioGroup(QStringLiteral("Align"),
+        new RadioGroup(QStringLiteral("Align"),
                                   {QStringLiteral("Center"), QStringLiteral("Justify"),
                                    QStringLiteral("Left"), QStringLiteral("Right")},
                                   2, this);
     AlignRadioGroup->setObjectName(QStringLiteral("AlignRadioGroup"));
-    ClearRadioGroup = new structure::RadioGroup(
+    ClearRadioGroup = new RadioGroup(
         QStringLiteral("Clear"),
         {QStringLiteral("All"), QStringLiteral("Left"), QStringLiteral("Right")}, 1, this);
     ClearRadioGroup->setObjectName(QStringLiteral("ClearRadioGroup"));
@@ -57,7 +57,7 @@ void TDivDlg::FormCreate()
 
 void TDivDlg::ResetAll()
 {
-    for (structure::RadioGroup* g : {ClassRadioGroup, AlignRadioGroup, ClearRadioGroup})
+    for (RadioGroup* g : {ClassRadioGroup, AlignRadioGroup, ClearRadioGroup})
         g->setItemIndex(-1);
     NoWrapCheckBox->setChecked(false);
 }
@@ -66,11 +66,11 @@ QString DivAttributes(const TDivDlg& dlg)
 {
     QString a;
     if (dlg.ClassRadioGroup->itemIndex() >= 0)
-        a += QStringLiteral(" class=") + dlg.ClassRadioGroup->itemText();
+        a += QStringLiteral(" class=") + dlg.ClassRadioGroup->currentText();
     if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QStringLiteral(" align=\"") + dlg.AlignRadioGroup->itemText() + QLatin1Char('"');
+        a += QStringLiteral(" align=\"") + dlg.AlignRadioGroup->currentText() + QLatin1Char('"');
     if (dlg.ClearRadioGroup->itemIndex() >= 0)
-        a += QStringLiteral(" clear=") + dlg.ClearRadioGroup->itemText();
+        a += QStringLiteral(" clear=") + dlg.ClearRadioGroup->currentText();
     if (dlg.NoWrapCheckBox->isChecked()) a += QStringLiteral(" nowrap");
     return a;
 }

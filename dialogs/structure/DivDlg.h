@@ -7,18 +7,16 @@ class QCheckBox;
 
 namespace vek {
 
-namespace structure {
 class RadioGroup;
-}
 
 class TDivDlg : public TElementDlg {
     Q_OBJECT
 public:
     explicit TDivDlg(QWidget* parent = nullptr);
 
-    structure::RadioGroup* ClassRadioGroup;
-    structure::RadioGroup* AlignRadioGroup;
-    structure::RadioGroup* ClearRadioGroup;
+    RadioGroup* ClassRadioGroup;
+    RadioGroup* AlignRadioGroup;
+    RadioGroup* ClearRadioGroup;
     QCheckBox* NoWrapCheckBox;
 
     void ResetAll() override;

@@ -1,7 +1,7 @@
 #include "dialogs/text/CharDlg.h"
 
 #include "dialogs/text/DialogBuild.h"
-#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/RadioGroup.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
@@ -61,7 +61,7 @@ TCharDlg::TCharDlg(QWidget* parent) : TElementDlg(parent)
         CharListBox->addItem(QLatin1String(c.entity));
     }
     CharListBox->hide();
-    CharRadioGroup = named(new RadioGroupBox(QString(), shown, 10, this), "CharRadioGroup");
+    CharRadioGroup = named(new RadioGroup(QString(), shown, 10, this), "CharRadioGroup");
     for (int i = 0; i < CharRadioGroup->count(); ++i)
         CharRadioGroup->button(i)->setToolTip(QLatin1Char('&') + CharListBox->item(i)->text() +
                                               QLatin1Char(';'));
@@ -77,9 +77,11 @@ void TCharDlg::FormCreate()
     CancelBtn->setText(QStringLiteral("Cancela"));
 }
 
+void TCharDlg::FormActivate() { focusFirst(CharRadioGroup); }
+
 QString CharEntity(const TCharDlg& dlg)
 {
-    const int index = dlg.CharRadioGroup->ItemIndex();
+    const int index = dlg.CharRadioGroup->itemIndex();
     if (index < 0 || index >= dlg.CharListBox->count())
         return QString();
     return QLatin1Char('&') + dlg.CharListBox->item(index)->text() + QLatin1Char(';');

@@ -7,7 +7,7 @@ class QListWidget;
 
 namespace vek {
 
-class RadioGroupBox;
+class RadioGroup;
 
 class TCharDlg : public TElementDlg {
     Q_OBJECT
@@ -15,8 +15,11 @@ public:
     explicit TCharDlg(QWidget* parent = nullptr);
 
     // The characters as shown; row i's entity name is row i of CharListBox.
-    RadioGroupBox* CharRadioGroup;
+    RadioGroup* CharRadioGroup;
     QListWidget* CharListBox; // hidden
+
+    // The focus starts in the first control at every showing.
+    void FormActivate() override;
 
 private:
     void FormCreate();

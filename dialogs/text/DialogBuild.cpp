@@ -1,5 +1,9 @@
 #include "dialogs/text/DialogBuild.h"
 
+#include "dialogs/RadioGroup.h"
+
+#include <QRadioButton>
+
 #include <QList>
 
 namespace vek {
@@ -21,6 +25,16 @@ void setTabChain(std::initializer_list<QWidget*> widgets)
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+void focusFirst(QWidget* control)
+{
+    if (auto* group = qobject_cast<RadioGroup*>(control)) {
+        if (QRadioButton* b = group->button(qMax(group->itemIndex(), 0)))
+            b->setFocus();
+        return;
+    }
+    control->setFocus();
 }
 
 } // namespace vek

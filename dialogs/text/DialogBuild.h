@@ -19,4 +19,9 @@ template <typename W> W* named(W* widget, const char* name)
 // radio group) stands for the focusable controls inside it.
 void setTabChain(std::initializer_list<QWidget*> widgets);
 
+// Gives the keyboard focus to a control when its dialog opens; for a radio group, to its chosen
+// item (or its first one). The focus ring starts at the buttons the base dialog creates first, so
+// each dialog names the control where typing should begin.
+void focusFirst(QWidget* control);
+
 } // namespace vek

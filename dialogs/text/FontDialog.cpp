@@ -1,7 +1,7 @@
 #include "dialogs/text/FontDialog.h"
 
 #include "dialogs/text/DialogBuild.h"
-#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/RadioGroup.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -56,7 +56,7 @@ QPixmap fontPicture()
 TFontDialog::TFontDialog(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("FontDialog"));
-    FontGroup = named(new RadioGroupBox(QStringLiteral("&Font Size"),
+    FontGroup = named(new RadioGroup(QStringLiteral("&Font Size"),
                                         {QStringLiteral("Font Size"),
                                          QStringLiteral("Base Font Size")},
                                         1, this),
@@ -97,6 +97,8 @@ void TFontDialog::FormCreate()
     FontColorCheckBox->setText(QStringLiteral("Font &Color:"));
 }
 
+void TFontDialog::FormActivate() { focusFirst(FontGroup); }
+
 void TFontDialog::OKBtnClick() { done(mrOk); }
 
 void TFontDialog::CancelBtnClick() { done(mrCancel); }
@@ -110,7 +112,7 @@ void TFontDialog::FontColorCheckBoxClick(bool checked)
 QString FontAttributes(const TFontDialog& dlg, int modalResult)
 {
     QString a;
-    if (modalResult == mrOk && dlg.FontGroup->ItemIndex() == 0) {
+    if (modalResult == mrOk && dlg.FontGroup->itemIndex() == 0) {
         const int value = dlg.FSizeSpin->value();
         const QString size = value > 0 ? QLatin1Char('+') + QString::number(value)
                                        : QLatin1Char('-') + QString::number(-value);

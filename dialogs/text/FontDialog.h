@@ -9,14 +9,14 @@ class QSpinBox;
 
 namespace vek {
 
-class RadioGroupBox;
+class RadioGroup;
 
 class TFontDialog : public TElementDlg {
     Q_OBJECT
 public:
     explicit TFontDialog(QWidget* parent = nullptr);
 
-    RadioGroupBox* FontGroup;
+    RadioGroup* FontGroup;
     QSpinBox* FSizeSpin;
     QSpinBox* BaseFSizeSpin;
     // Its text colour is the chosen font colour.
@@ -27,6 +27,9 @@ public:
     void CancelBtnClick();
     // A click that leaves the box checked offers the colour picker on the box's colour.
     void FontColorCheckBoxClick(bool checked);
+
+    // The focus starts in the first control at every showing.
+    void FormActivate() override;
 
 private:
     void FormCreate();

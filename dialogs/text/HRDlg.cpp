@@ -1,7 +1,7 @@
 #include "dialogs/text/HRDlg.h"
 
 #include "dialogs/text/DialogBuild.h"
-#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/RadioGroup.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
@@ -21,7 +21,7 @@ THRDlg::THRDlg(QWidget* parent) : TElementDlg(parent)
     SizeEdit = named(new QLineEdit(this), "SizeEdit");
     WidthEdit = named(new QLineEdit(this), "WidthEdit");
     PercentCheckBox = named(new QCheckBox(this), "PercentCheckBox");
-    AlignRadioGroup = named(new RadioGroupBox(QStringLiteral("&Align:"),
+    AlignRadioGroup = named(new RadioGroup(QStringLiteral("&Align:"),
                                               {QStringLiteral("Left"), QStringLiteral("Center"),
                                                QStringLiteral("Right")},
                                               3, this),
@@ -53,6 +53,8 @@ void THRDlg::FormCreate()
     CancelBtn->setText(QStringLiteral("Cancela"));
 }
 
+void THRDlg::FormActivate() { focusFirst(SizeEdit); }
+
 QString HRAttributes(const THRDlg& dlg)
 {
     QString a;
@@ -63,7 +65,7 @@ QString HRAttributes(const THRDlg& dlg)
         if (dlg.PercentCheckBox->isChecked())
             a += QLatin1Char('%');
     }
-    if (dlg.AlignRadioGroup->ItemIndex() >= 0)
+    if (dlg.AlignRadioGroup->itemIndex() >= 0)
         a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
     if (dlg.NoShadeCheckBox->isChecked())
         a += QLatin1String(" noshade");

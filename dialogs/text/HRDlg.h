@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace vek {
 
-class RadioGroupBox;
+class RadioGroup;
 
 class THRDlg : public TElementDlg {
     Q_OBJECT
@@ -18,8 +18,11 @@ public:
     QLineEdit* SizeEdit;
     QLineEdit* WidthEdit;
     QCheckBox* PercentCheckBox;
-    RadioGroupBox* AlignRadioGroup;
+    RadioGroup* AlignRadioGroup;
     QCheckBox* NoShadeCheckBox;
+
+    // The focus starts in the first control at every showing.
+    void FormActivate() override;
 
 private:
     void FormCreate();

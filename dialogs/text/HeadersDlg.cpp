@@ -1,7 +1,7 @@
 #include "dialogs/text/HeadersDlg.h"
 
 #include "dialogs/text/DialogBuild.h"
-#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/RadioGroup.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
@@ -19,12 +19,12 @@ namespace vek {
 THeadersDlg::THeadersDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("HeadersDlg"));
-    AlignRadioGroup = named(new RadioGroupBox(QStringLiteral("&Align"),
+    AlignRadioGroup = named(new RadioGroup(QStringLiteral("&Align"),
                                               {QStringLiteral("Center"), QStringLiteral("Justify"),
                                                QStringLiteral("Left"), QStringLiteral("Right")},
                                               2, this),
                             "AlignRadioGroup");
-    ClearRadioGroup = named(new RadioGroupBox(QStringLiteral("C&lear"),
+    ClearRadioGroup = named(new RadioGroup(QStringLiteral("C&lear"),
                                               {QStringLiteral("All"), QStringLiteral("Left"),
                                                QStringLiteral("Right")},
                                               1, this),
@@ -73,6 +73,8 @@ void THeadersDlg::FormCreate()
     ResetAll();
 }
 
+void THeadersDlg::FormActivate() { focusFirst(AlignRadioGroup); }
+
 void THeadersDlg::ResetAll()
 {
     AlignRadioGroup->setItemIndex(-1);
@@ -85,9 +87,9 @@ void THeadersDlg::ResetAll()
 QString HeaderAttributes(const THeadersDlg& dlg)
 {
     QString a;
-    if (dlg.AlignRadioGroup->ItemIndex() >= 0)
+    if (dlg.AlignRadioGroup->itemIndex() >= 0)
         a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
-    if (dlg.ClearRadioGroup->ItemIndex() >= 0)
+    if (dlg.ClearRadioGroup->itemIndex() >= 0)
         a += QLatin1String(" clear=") + upperAZ(dlg.ClearRadioGroup->currentText());
     if (!dlg.SrcEdit->text().isEmpty())
         a += QLatin1String(" src=") + dlg.SrcEdit->text();

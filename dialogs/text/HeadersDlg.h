@@ -9,15 +9,15 @@ class QToolButton;
 
 namespace vek {
 
-class RadioGroupBox;
+class RadioGroup;
 
 class THeadersDlg : public TElementDlg {
     Q_OBJECT
 public:
     explicit THeadersDlg(QWidget* parent = nullptr);
 
-    RadioGroupBox* AlignRadioGroup;
-    RadioGroupBox* ClearRadioGroup;
+    RadioGroup* AlignRadioGroup;
+    RadioGroup* ClearRadioGroup;
     QLineEdit* SrcEdit;
     QToolButton* URLBtn;
     QLineEdit* MDEdit;
@@ -27,6 +27,9 @@ public:
     QCheckBox* NoWrapCheckBox;
 
     void ResetAll() override;
+
+    // The focus starts in the first control at every showing.
+    void FormActivate() override;
 
 private:
     void FormCreate();

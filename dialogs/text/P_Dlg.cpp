@@ -1,7 +1,7 @@
 #include "dialogs/text/P_Dlg.h"
 
 #include "dialogs/text/DialogBuild.h"
-#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/RadioGroup.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
@@ -16,12 +16,12 @@ namespace vek {
 TP_Dlg::TP_Dlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("P_Dlg"));
-    AlignRadioGroup = named(new RadioGroupBox(QStringLiteral("&Align"),
+    AlignRadioGroup = named(new RadioGroup(QStringLiteral("&Align"),
                                               {QStringLiteral("Center"), QStringLiteral("Justify"),
                                                QStringLiteral("Left"), QStringLiteral("Right")},
                                               4, this),
                             "AlignRadioGroup");
-    ClearRadioGroup = named(new RadioGroupBox(QStringLiteral("C&lear"),
+    ClearRadioGroup = named(new RadioGroup(QStringLiteral("C&lear"),
                                               {QStringLiteral("All"), QStringLiteral("Left"),
                                                QStringLiteral("Right")},
                                               3, this),
@@ -49,6 +49,8 @@ void TP_Dlg::FormCreate()
     ResetAll();
 }
 
+void TP_Dlg::FormActivate() { focusFirst(AlignRadioGroup); }
+
 void TP_Dlg::ResetAll()
 {
     AlignRadioGroup->setItemIndex(-1);
@@ -59,9 +61,9 @@ void TP_Dlg::ResetAll()
 QString PAttributes(const TP_Dlg& dlg)
 {
     QString a;
-    if (dlg.AlignRadioGroup->ItemIndex() >= 0)
+    if (dlg.AlignRadioGroup->itemIndex() >= 0)
         a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
-    if (dlg.ClearRadioGroup->ItemIndex() >= 0)
+    if (dlg.ClearRadioGroup->itemIndex() >= 0)
         a += QLatin1String(" clear=") + upperAZ(dlg.ClearRadioGroup->currentText());
     if (dlg.NoWrapCheckBox->isChecked())
         a += QLatin1String(" nowrap");

@@ -7,20 +7,23 @@ class QCheckBox;
 
 namespace vek {
 
-class RadioGroupBox;
+class RadioGroup;
 
 class TP_Dlg : public TElementDlg {
     Q_OBJECT
 public:
     explicit TP_Dlg(QWidget* parent = nullptr);
 
-    RadioGroupBox* AlignRadioGroup;
-    RadioGroupBox* ClearRadioGroup;
+    RadioGroup* AlignRadioGroup;
+    RadioGroup* ClearRadioGroup;
     QCheckBox* NoWrapCheckBox;
     QCheckBox* BlockCheckBox;
 
     // Both groups to nothing chosen and NoWrap off; Block keeps its state.
     void ResetAll() override;
+
+    // The focus starts in the first control at every showing.
+    void FormActivate() override;
 
 private:
     void FormCreate();

@@ -6,7 +6,7 @@
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/OrdListDlg.h"
 #include "dialogs/lists/UnOrdListDlg.h"
-#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/RadioGroup.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
 #include "tests/dialogs/lists/MemoFixture.h"
@@ -185,12 +185,12 @@ void TestLists::startBoxFollowsType()
     QVERIFY(QTest::qWaitForWindowActive(&d));
     d.ListRadioBox->button(1)->setFocus();
     QTest::keyClick(d.ListRadioBox->button(1), Qt::Key_Down);
-    QCOMPARE(d.ListRadioBox->ItemIndex(), 2);
+    QCOMPARE(d.ListRadioBox->itemIndex(), 2);
     QVERIFY(d.StartEdit->isEnabled());
     QTest::keyClick(d.ListRadioBox->button(2), Qt::Key_Up);
     QTest::keyClick(d.ListRadioBox->button(1), Qt::Key_Up);
     d.hide();
-    QCOMPARE(d.ListRadioBox->ItemIndex(), 0);
+    QCOMPARE(d.ListRadioBox->itemIndex(), 0);
     QVERIFY(!d.StartEdit->isEnabled());
 }
 
@@ -204,7 +204,8 @@ void TestLists::unorderedList_data()
     QTest::newRow("default") << 0 << false << "{a\nb}" << "<ul><li>a\n<li>b</ul>|";
     QTest::newRow("disc") << 1 << false << "{a}" << "<ul type=DISC><li>a</ul>|";
     QTest::newRow("circle, compact") << 2 << true << "{a}" << "<ul compact type=CIRCLE><li>a</ul>|";
-    QTest::newRow("square") << 3 << false << "{a\nb\n}" << "<ul type=SQUARE><li>a\n<li>b\n<li></ul>|";
+    QTest::newRow("square") << 3 << false << "{a\nb\n}"
+                            << "<ul type=SQUARE><li>a\n<li>b\n<li></ul>|";
     QTest::newRow("nothing selected") << 0 << true << "|" << "<ul compact><li></ul>|";
 }
 
@@ -310,7 +311,8 @@ void TestLists::itemTags_data()
         << "li" << "{a\nb\n}this is a long line" << "<li>a\n<li>b\nthis is a lon|g line";
     // "</ul>", its line break (two characters) and "</body": the end tag gets an item too.
     QTest::newRow("whole lines before short lines")
-        << "li" << "{a\nb\n}</ul>\n</body>\n</html>" << "<li>a\n<li>b\n<li></ul>\n</body|>\n</html>";
+        << "li" << "{a\nb\n}</ul>\n</body>\n</html>"
+        << "<li>a\n<li>b\n<li></ul>\n</body|>\n</html>";
     // Each "12" line takes four of the 13 characters: three whole lines and one character.
     QTest::newRow("line breaks count two")
         << "li" << "{a\n}12\n12\n12\n12\n12" << "<li>a\n<li>12\n<li>12\n<li>12\n1|2\n12";
@@ -363,7 +365,8 @@ void TestLists::clipboardHoldsFinishedBlock()
 
     doc.load(QStringLiteral("{a\nb\n}</ul>\n</body>"));
     ItemLiClick(doc.writer);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("<li>a\n<li>b\n<li></ul>\n</body"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("<li>a\n<li>b\n<li></ul>\n</body"));
 }
 
 void TestLists::stateKeptAcrossUsesAndDocuments()
@@ -434,16 +437,19 @@ void TestLists::keyboardClosesDialogs()
     QFETCH(int, key);
     QFETCH(int, result);
 
-    TElementDlg* dlg = dialog == QLatin1String("ol")   ? static_cast<TElementDlg*>(forms().OrdListDlg)
-                       : dialog == QLatin1String("ul") ? static_cast<TElementDlg*>(forms().UnOrdListDlg)
-                                                       : forms().GenListDlg;
+    TElementDlg* dlg = forms().GenListDlg;
+    if (dialog == QLatin1String("ol"))
+        dlg = forms().OrdListDlg;
+    else if (dialog == QLatin1String("ul"))
+        dlg = forms().UnOrdListDlg;
     // Shown for real: the key goes to the control that has the focus when the dialog opens.
     int closedWith = -1;
-    seam::setModalHandler([key, &closedWith](QDialog& d) {
+    QWidget* focus = nullptr;
+    seam::setModalHandler([key, &closedWith, &focus](QDialog& d) {
         d.show();
         if (!QTest::qWaitForWindowActive(&d))
             return int(mrCancel);
-        QWidget* focus = d.focusWidget();
+        focus = d.focusWidget();
         QTest::keyClick(focus ? focus : &d, Qt::Key(key));
         if (!d.isVisible())
             closedWith = d.result();
@@ -452,6 +458,9 @@ void TestLists::keyboardClosesDialogs()
     });
     dlg->execute();
     QCOMPARE(closedWith, result);
+    // Typing starts in the dialog's first control, not on its buttons.
+    QVERIFY(focus);
+    QVERIFY2(!qobject_cast<QPushButton*>(focus), focus->metaObject()->className());
 }
 
 QTEST_MAIN(TestLists)

@@ -4,7 +4,7 @@
 #include "dialogs/structure/DocTypeDlg.h"
 #include "dialogs/structure/IsIndexDlg.h"
 #include "dialogs/structure/MetaDlg.h"
-#include "dialogs/structure/RadioGroup.h"
+#include "dialogs/RadioGroup.h"
 #include "dialogs/structure/RangeDlg.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "pickers/ColorTableDialog.h"

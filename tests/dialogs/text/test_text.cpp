@@ -8,7 +8,7 @@
 #include "dialogs/text/HRDlg.h"
 #include "dialogs/text/HeadersDlg.h"
 #include "dialogs/text/P_Dlg.h"
-#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/RadioGroup.h"
 #include "dialogs/text/TextCommands.h"
 #include "pickers/ColorTableDialog.h"
 #include "pickers/URLDlg.h"
@@ -44,7 +44,7 @@ Command headerCommand(int level)
 
 // Chooses an item as the author would (a click), or takes the choice away (-1), which only a
 // Reset or the program can do.
-void choose(RadioGroupBox* group, int index)
+void choose(RadioGroup* group, int index)
 {
     if (index < 0)
         group->setItemIndex(-1);
@@ -685,11 +685,12 @@ void TestText::keyboardClosesDialogs()
         {QStringLiteral("font"), forms().FontDialog}, {QStringLiteral("char"), forms().CharDlg}};
     TElementDlg* dlg = dialogs.value(dialog);
     int closedWith = -1;
-    seam::setModalHandler([key, &closedWith](QDialog& d) {
+    QWidget* focus = nullptr;
+    seam::setModalHandler([key, &closedWith, &focus](QDialog& d) {
         d.show();
         if (!QTest::qWaitForWindowActive(&d))
             return int(mrCancel);
-        QWidget* focus = d.focusWidget();
+        focus = d.focusWidget();
         QTest::keyClick(focus ? focus : &d, Qt::Key(key));
         if (!d.isVisible())
             closedWith = d.result();
@@ -698,6 +699,9 @@ void TestText::keyboardClosesDialogs()
     });
     dlg->execute();
     QCOMPARE(closedWith, result);
+    // Typing starts in the dialog's first control, not on its buttons.
+    QVERIFY(focus);
+    QVERIFY2(!qobject_cast<QPushButton*>(focus), focus->metaObject()->className());
 }
 
 QTEST_MAIN(TestText)

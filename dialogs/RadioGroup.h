@@ -1,6 +1,6 @@
 #pragma once
-// A captioned group of radio buttons laid out in columns, read and set by item index (-1: nothing
-// chosen), as the element dialogs use them. The item texts are kept as given, so a command can
+// A captioned group of radio buttons laid out in columns (filled column by column), read and set
+// by item index (-1: nothing chosen), as the element dialogs use them. The item texts are kept as given, so a command can
 // write the chosen one into markup.
 
 #include <QGroupBox>
@@ -12,22 +12,22 @@ class QRadioButton;
 
 namespace vek {
 
-class RadioGroupBox : public QGroupBox {
+class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroupBox(const QString& caption, const QStringList& items, int columns,
+    RadioGroup(const QString& caption, const QStringList& items, int columns,
                   QWidget* parent = nullptr);
 
-    int ItemIndex() const;
+    int itemIndex() const;
     // Chooses an item (or nothing, with -1) without the clicked signal.
     void setItemIndex(int index);
     int count() const { return int(m_items.size()); }
     QString itemText(int index) const { return m_items.value(index); }
     void setItemText(int index, const QString& text);
     // The chosen item's text, empty when nothing is chosen.
-    QString currentText() const { return itemText(ItemIndex()); }
+    QString currentText() const { return itemText(itemIndex()); }
     QRadioButton* button(int index) const;
-    // Item i stands at row i / columns, column i % columns; other widgets may go beside them.
+    // The layout of the buttons; other widgets may go beside them.
     QGridLayout* grid() const { return m_grid; }
 
 signals:

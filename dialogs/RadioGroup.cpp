@@ -1,4 +1,4 @@
-#include "dialogs/text/RadioGroupBox.h"
+#include "dialogs/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -16,23 +16,25 @@ QString buttonText(const QString& item)
 }
 } // namespace
 
-RadioGroupBox::RadioGroupBox(const QString& caption, const QStringList& items, int columns,
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                              QWidget* parent)
     : QGroupBox(caption, parent), m_items(items), m_group(new QButtonGroup(this)),
       m_grid(new QGridLayout(this))
 {
     columns = qMax(columns, 1);
+    const int rows = qMax(1, int((m_items.size() + columns - 1) / columns));
+    // The items read down the first column first.
     for (int i = 0; i < m_items.size(); ++i) {
         auto* b = new QRadioButton(buttonText(m_items.at(i)), this);
         m_group->addButton(b, i);
-        m_grid->addWidget(b, i / columns, i % columns);
+        m_grid->addWidget(b, i % rows, i / rows);
     }
-    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroupBox::clicked);
+    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
 }
 
-int RadioGroupBox::ItemIndex() const { return m_group->checkedId(); }
+int RadioGroup::itemIndex() const { return m_group->checkedId(); }
 
-void RadioGroupBox::setItemIndex(int index)
+void RadioGroup::setItemIndex(int index)
 {
     if (QAbstractButton* b = m_group->button(index)) {
         b->setChecked(true);
@@ -46,7 +48,7 @@ void RadioGroupBox::setItemIndex(int index)
     }
 }
 
-void RadioGroupBox::setItemText(int index, const QString& text)
+void RadioGroup::setItemText(int index, const QString& text)
 {
     if (index < 0 || index >= m_items.size())
         return;
@@ -54,7 +56,7 @@ void RadioGroupBox::setItemText(int index, const QString& text)
     m_group->button(index)->setText(buttonText(text));
 }
 
-QRadioButton* RadioGroupBox::button(int index) const
+QRadioButton* RadioGroup::button(int index) const
 {
     return static_cast<QRadioButton*>(m_group->button(index));
 }
