@@ -17,6 +17,9 @@ constexpr int kFollowingCharacters = 13;
 void WriteList(TagWriter& doc, const QString& listTag, const QString& attributes, int start,
                int length)
 {
+    // The three insertions make one undo step, as the list is one command.
+    QTextCursor step(doc.memo()->document());
+    step.beginEditBlock();
     doc.InsertTag(listTag, attributes, 1);
     // The first item's tag goes right after the start tag "<" + listTag + attributes + ">".
     QTextCursor caret = doc.memo()->textCursor();
@@ -26,6 +29,7 @@ void WriteList(TagWriter& doc, const QString& listTag, const QString& attributes
     // The whole list: start tag, "<li>", the former selection and the end tag.
     const int listLength = length + int(attributes.size()) + 2 * int(listTag.size()) + 9;
     doc.InsertItem(QStringLiteral("<li>"), start, listLength, 1);
+    step.endEditBlock();
 }
 
 int FollowingLength(const QTextDocument& document, int position, int count)

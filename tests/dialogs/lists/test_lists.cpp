@@ -11,6 +11,8 @@
 #include "platform/Seams.h"
 #include "tests/dialogs/lists/MemoFixture.h"
 
+#include <QRegularExpression>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -156,6 +158,9 @@ void TestLists::orderedList()
     ItemOlClick(doc.writer);
     QCOMPARE(doc.marked(), expected);
     QVERIFY(doc.modified());
+    // The whole list is one undo step.
+    doc.memo.undo();
+    QCOMPARE(doc.memo.toPlainText(), QString(text).remove(QRegularExpression(QStringLiteral("[|{}]"))));
 }
 
 void TestLists::startBoxFollowsType()
