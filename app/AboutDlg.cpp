@@ -8,8 +8,10 @@
 #include <QStyle>
 #include <QVariant>
 
-namespace vek {
-namespace {
+namespace vek
+{
+namespace
+{
 
 // A text drawn twice, gray under black, the gray copy offset for a shadow.
 QLabel* addShadowed(QWidget* parent, const QFont& font, const QRect& geometry, int offset)

@@ -5,10 +5,12 @@
 class QLabel;
 class QPushButton;
 
-namespace vek {
+namespace vek
+{
 
 // The About box: picture, title and version.
-class TAboutDlg : public QDialog {
+class TAboutDlg : public QDialog
+{
     Q_OBJECT
 public:
     explicit TAboutDlg(QWidget* parent = nullptr);

@@ -1,6 +1,8 @@
 #include "FormsFactory.h"
 
 #include "AboutDlg.h"
+#include "SplashForm.h"
+#include "VekForm.h"
 #include "dialogs/lists/GenListDlg.h"
 #include "dialogs/lists/OrdListDlg.h"
 #include "dialogs/lists/UnOrdListDlg.h"
@@ -18,17 +20,16 @@
 #include "dialogs/text/HeadersDlg.h"
 #include "dialogs/text/P_Dlg.h"
 #include "pickers/ColorTableDialog.h"
-#include "pickers/URLDlg.h"
-#include "SplashForm.h"
-#include "VekForm.h"
 #include "pickers/MessageDialog.h"
+#include "pickers/URLDlg.h"
 #include "platform/Forms.h"
 
 #include <QApplication>
 
 #include <functional>
 
-namespace vek {
+namespace vek
+{
 
 QStringList createForms(Forms& f)
 {
@@ -37,9 +38,9 @@ QStringList createForms(Forms& f)
         std::function<void(Forms&)> create;
     };
     // Each dialog belongs to the frame, so it stays in front of it and goes with it.
-#define VEK_DIALOG(Class, slot)                                                                \
-    {                                                                                          \
-        #Class, [](Forms& x) { x.slot = new Class(x.VekForm); }                               \
+#define VEK_DIALOG(Class, slot)                                                                    \
+    {                                                                                              \
+#Class, [](Forms & x) { x.slot = new Class(x.VekForm); }                                   \
     }
     const Step steps[] = {
         {"TVekForm", [](Forms& x) { x.VekForm = new TVekForm; }},

@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace vek {
+namespace vek
+{
 
 QPixmap programPicture(const QSize& size)
 {

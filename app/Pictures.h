@@ -3,7 +3,8 @@
 
 #include <QPixmap>
 
-namespace vek {
+namespace vek
+{
 
 QPixmap programPicture(const QSize& size);
 

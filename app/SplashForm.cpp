@@ -7,7 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace vek {
+namespace vek
+{
 
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -38,8 +39,7 @@ TSplashForm::TSplashForm(QWidget* parent)
     white->setAlignment(Qt::AlignCenter);
     white->setStyleSheet(QStringLiteral("color: white; background: transparent"));
 
-    if (const QScreen* s = screen())
-        move(s->geometry().center() - rect().center());
+    if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(3500);

@@ -4,10 +4,12 @@
 
 class QTimer;
 
-namespace vek {
+namespace vek
+{
 
 // The splash window: on top while the program starts, gone on the first tick of its timer.
-class TSplashForm : public QWidget {
+class TSplashForm : public QWidget
+{
     Q_OBJECT
 public:
     explicit TSplashForm(QWidget* parent = nullptr);

@@ -23,11 +23,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace vek {
-namespace {
+namespace vek
+{
+namespace
+{
 
-const QString kFilter = QStringLiteral(
-    "HTML files (*.htm) | *.htm |Text files (*.txt) | *.txt |VRML files (*.wrl) | *.wrl |All (*.*) | *.*");
+const QString kFilter = QStringLiteral("HTML files (*.htm) | *.htm |Text files (*.txt) | *.txt "
+                                       "|VRML files (*.wrl) | *.wrl |All (*.*) | *.*");
 
 struct FrameButton {
     int left;
@@ -73,8 +75,8 @@ void TVekForm::buildToolbar()
     MDIToolBar->setFixedHeight(29);
     MDIToolBar->setAutoFillBackground(true);
     QPalette pal = MDIToolBar->palette();
-    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Active,
-                                                                 QPalette::Highlight));
+    pal.setColor(QPalette::Window,
+                 QApplication::palette().color(QPalette::Active, QPalette::Highlight));
     MDIToolBar->setPalette(pal);
 
     const FrameButton rows[] = {
@@ -132,8 +134,7 @@ void TVekForm::buildMenus()
             a->setShortcut(QKeySequence::fromString(QLatin1String(key)));
             a->setShortcutContext(Qt::WindowShortcut);
         }
-        if (run)
-            connect(a, &QAction::triggered, this, run);
+        if (run) connect(a, &QAction::triggered, this, run);
         actions_.insert(QLatin1String(name), a);
         return a;
     };
@@ -169,14 +170,22 @@ void TVekForm::FormCreate()
     const struct {
         const char* name;
         const char* caption;
-    } captions[] = {{"File1", "&File"},       {"New1", "&New"},
-                    {"Open1", "&Open..."},    {"Exit1", "E&xit"},
-                    {"Options1", "&Options"}, {"Browser1", "&Browser"},
-                    {"GifViewer1", "&Gif Viewer"}, {"MapEdit1", "&Map edit"},
-                    {"Windows1", "&Windows"}, {"Tile1", "&Tile"},
-                    {"Cascade1", "&Cascade"}, {"ArrangeIcons1", "&Arrange icons"},
-                    {"NextWindowItem", "&Next"}, {"Hints1", "&Hints"},
-                    {"Hints1", "&About..."},  {"About1", "&About..."},
+    } captions[] = {{"File1", "&File"},
+                    {"New1", "&New"},
+                    {"Open1", "&Open..."},
+                    {"Exit1", "E&xit"},
+                    {"Options1", "&Options"},
+                    {"Browser1", "&Browser"},
+                    {"GifViewer1", "&Gif Viewer"},
+                    {"MapEdit1", "&Map edit"},
+                    {"Windows1", "&Windows"},
+                    {"Tile1", "&Tile"},
+                    {"Cascade1", "&Cascade"},
+                    {"ArrangeIcons1", "&Arrange icons"},
+                    {"NextWindowItem", "&Next"},
+                    {"Hints1", "&Hints"},
+                    {"Hints1", "&About..."},
+                    {"About1", "&About..."},
                     {"Help1", "&Help"}};
     for (const auto& c : captions)
         action(QLatin1String(c.name))->setText(QLatin1String(c.caption));
@@ -263,8 +272,7 @@ void TVekForm::NewChild()
 
 void TVekForm::OpenChild()
 {
-    if (!OpenFileDialog.execute(this))
-        return;
+    if (!OpenFileDialog.execute(this)) return;
     TEditForm* form = createChild();
     form->Open(OpenFileDialog.FileName);
     showChild(form, false);
@@ -285,8 +293,7 @@ TEditForm* TVekForm::OpenChildParam(const QString& name)
 void TVekForm::openCommandLineFile(const QStringList& arguments)
 {
     const QString name = arguments.value(0);
-    if (!name.isEmpty() && QFileInfo::exists(name))
-        OpenChildParam(name);
+    if (!name.isEmpty() && QFileInfo::exists(name)) OpenChildParam(name);
 }
 
 void TVekForm::UpDateButtons(bool enabled)
@@ -299,8 +306,7 @@ TEditForm* TVekForm::activeDocument() const
 {
     // The current sub-window stays current while a dialog has the focus.
     QMdiSubWindow* sub = mdiArea->currentSubWindow();
-    if (!sub)
-        sub = mdiArea->activeSubWindow();
+    if (!sub) sub = mdiArea->activeSubWindow();
     return sub ? qobject_cast<TEditForm*>(sub->widget()) : nullptr;
 }
 
@@ -308,8 +314,7 @@ QList<TEditForm*> TVekForm::documents() const
 {
     QList<TEditForm*> out;
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
-        if (auto* f = qobject_cast<TEditForm*>(sub->widget()))
-            out << f;
+        if (auto* f = qobject_cast<TEditForm*>(sub->widget())) out << f;
     return out;
 }
 
@@ -344,38 +349,62 @@ void TVekForm::FileSaveBtnClick()
     else
         UpDateButtons(false);
 }
-void TVekForm::CutBtnClick() { forward(&TEditForm::CutToClipboard); }
-void TVekForm::CopyBtnClick() { forward(&TEditForm::CopyToClipboard); }
-void TVekForm::PasteBtnClick() { forward(&TEditForm::PasteFromClipboard); }
-void TVekForm::DelBtnClick() { forward(&TEditForm::Delete1Click); }
-void TVekForm::PrtBtnClick() { forward(&TEditForm::Print1Click); }
+void TVekForm::CutBtnClick()
+{
+    forward(&TEditForm::CutToClipboard);
+}
+void TVekForm::CopyBtnClick()
+{
+    forward(&TEditForm::CopyToClipboard);
+}
+void TVekForm::PasteBtnClick()
+{
+    forward(&TEditForm::PasteFromClipboard);
+}
+void TVekForm::DelBtnClick()
+{
+    forward(&TEditForm::Delete1Click);
+}
+void TVekForm::PrtBtnClick()
+{
+    forward(&TEditForm::Print1Click);
+}
 
 // ---- Menu commands --------------------------------------------------------------------------
 
-void TVekForm::Exit1Click() { close(); }
-void TVekForm::Tile1Click() { mdiArea->tileSubWindows(); }
-void TVekForm::Cascade1Click() { mdiArea->cascadeSubWindows(); }
+void TVekForm::Exit1Click()
+{
+    close();
+}
+void TVekForm::Tile1Click()
+{
+    mdiArea->tileSubWindows();
+}
+void TVekForm::Cascade1Click()
+{
+    mdiArea->cascadeSubWindows();
+}
 void TVekForm::ArrangeIcons1Click()
 {
     // Minimised document windows are lined up along the bottom of the frame.
     const QRect area = mdiArea->viewport()->rect();
     int x = 0;
     for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
-        if (!sub->isMinimized())
-            continue;
+        if (!sub->isMinimized()) continue;
         const QSize s = sub->size();
-        if (x + s.width() > area.width() && x > 0)
-            x = 0;
+        if (x + s.width() > area.width() && x > 0) x = 0;
         sub->move(x, area.bottom() - s.height() + 1);
         x += s.width();
     }
 }
-void TVekForm::NextWindowItemClick() { mdiArea->activateNextSubWindow(); }
+void TVekForm::NextWindowItemClick()
+{
+    mdiArea->activateNextSubWindow();
+}
 
 void TVekForm::About1Click()
 {
-    if (TAboutDlg* about = forms().AboutDlg)
-        seam::showModal(*about);
+    if (TAboutDlg* about = forms().AboutDlg) seam::showModal(*about);
 }
 
 void TVekForm::Browser1Click()

@@ -15,11 +15,13 @@ class QMdiSubWindow;
 class QMenu;
 class QToolButton;
 
-namespace vek {
+namespace vek
+{
 
 class TEditForm;
 
-class TVekForm : public QMainWindow, public DocumentHost {
+class TVekForm : public QMainWindow, public DocumentHost
+{
     Q_OBJECT
 public:
     explicit TVekForm(QWidget* parent = nullptr);

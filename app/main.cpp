@@ -20,8 +20,7 @@ int main(int argc, char* argv[])
     vek::TVekForm* frame = forms.VekForm;
     frame->show();
     // The splash stays above the frame until its timer ends it.
-    if (forms.SplashForm && forms.SplashForm->isVisible())
-        forms.SplashForm->raise();
+    if (forms.SplashForm && forms.SplashForm->isVisible()) forms.SplashForm->raise();
     frame->openCommandLineFile(QApplication::arguments().mid(1));
     const int rc = QApplication::exec();
     vek::destroyForms(forms);

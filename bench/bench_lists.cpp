@@ -27,7 +27,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr int kListLines = 10000;
 
@@ -39,10 +40,18 @@ QString makeDocument(qsizetype bytes)
     text += u"<html>\n<title>Sample</title>\n<body>\n"_s;
     for (int n = 0; text.size() < bytes; ++n) {
         switch (n % 4) {
-        case 0: text += u"<p>Paragraph %1 with <b>bold</b> text.\n"_s.arg(n); break;
-        case 1: text += u"Some plain words on line %1 of it.\n"_s.arg(n); break;
-        case 2: text += u"<a href=\"page%1.html\">link</a> here.\n"_s.arg(n); break;
-        default: text += u"\n"_s; break;
+        case 0:
+            text += u"<p>Paragraph %1 with <b>bold</b> text.\n"_s.arg(n);
+            break;
+        case 1:
+            text += u"Some plain words on line %1 of it.\n"_s.arg(n);
+            break;
+        case 2:
+            text += u"<a href=\"page%1.html\">link</a> here.\n"_s.arg(n);
+            break;
+        default:
+            text += u"\n"_s;
+            break;
         }
     }
     text += u"</body>\n</html>\n"_s;
@@ -109,8 +118,7 @@ std::map<int, std::unique_ptr<Window>>& windows()
 Window& window(int megabytes)
 {
     auto& w = windows()[megabytes];
-    if (!w)
-        w = std::make_unique<Window>(megabytes);
+    if (!w) w = std::make_unique<Window>(megabytes);
     return *w;
 }
 
@@ -191,8 +199,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     vek::forms().OrdListDlg = new vek::TOrdListDlg;
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     windows().clear(); // the widgets go before the application

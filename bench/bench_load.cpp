@@ -24,7 +24,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 struct Host : vek::DocumentHost {
     vek::FileDialog open{vek::FileDialog::Open};
@@ -45,10 +46,18 @@ QByteArray makeDocument(qsizetype bytes)
     int i = 0;
     while (out.size() < bytes) {
         switch (i % 4) {
-        case 0: out += "<h2>Section " + QByteArray::number(i) + "</h2>\r\n"; break;
-        case 1: out += "<p>Lorem ipsum dolor sit amet, <b>consectetur</b> adipiscing elit.\r\n"; break;
-        case 2: out += "<a href=\"page" + QByteArray::number(i) + ".html\">link</a> text\r\n"; break;
-        default: out += "\t<li>item " + QByteArray::number(i) + "</li>\r\n"; break;
+        case 0:
+            out += "<h2>Section " + QByteArray::number(i) + "</h2>\r\n";
+            break;
+        case 1:
+            out += "<p>Lorem ipsum dolor sit amet, <b>consectetur</b> adipiscing elit.\r\n";
+            break;
+        case 2:
+            out += "<a href=\"page" + QByteArray::number(i) + ".html\">link</a> text\r\n";
+            break;
+        default:
+            out += "\t<li>item " + QByteArray::number(i) + "</li>\r\n";
+            break;
         }
         ++i;
     }
@@ -149,8 +158,8 @@ BENCHMARK(BM_SaveVek)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                       : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "--once") == 0) {
         const QString path = QString::fromLocal8Bit(argv[3]);

@@ -11,11 +11,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <cstdio>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <cstdio>
 
-namespace {
+namespace
+{
 
 void BM_StartupFloor(benchmark::State& state)
 {
@@ -47,8 +48,7 @@ BENCHMARK(BM_StartupVek)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // --once vek|floor: one start-up in this fresh process, for whole-process timing.
     if (argc >= 3 && qstrcmp(argv[1], "--once") == 0) {

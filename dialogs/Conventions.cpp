@@ -14,14 +14,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 QString upperAZ(const QString& text)
 {
     QString out = text;
     for (QChar& c : out)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
     return out;
 }
 
@@ -68,8 +68,7 @@ void TElementDlg::moveButtonsToEnd()
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
         last = w;
     for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn, ResetBtn}) {
-        if (!b || b == last)
-            continue;
+        if (!b || b == last) continue;
         setTabOrder(last, b);
         last = b;
     }
@@ -85,9 +84,13 @@ int TElementDlg::execute()
     return seam::showModal(*this) == mrOk ? mrOk : mrCancel;
 }
 
-void TElementDlg::reject() { done(mrCancel); }
+void TElementDlg::reject()
+{
+    done(mrCancel);
+}
 
-namespace {
+namespace
+{
 const char* const kColorProperty = "vekColor";
 }
 
@@ -109,8 +112,7 @@ void setHolderColor(QWidget* holder, TColor color)
 TColor holderColor(const QWidget* holder)
 {
     const QVariant v = holder->property(kColorProperty);
-    if (v.isValid())
-        return TColor(v.toInt());
+    if (v.isValid()) return TColor(v.toInt());
     // A holder never set shows the neutral colour of its kind.
     if (qobject_cast<const QFrame*>(holder) && !qobject_cast<const QLabel*>(holder))
         return clBtnFace;
@@ -120,11 +122,9 @@ TColor holderColor(const QWidget* holder)
 bool chooseHolderColor(QWidget* holder)
 {
     TColorTableDialog* picker = forms().ColorTableDialog;
-    if (!picker)
-        return false;
+    if (!picker) return false;
     picker->CurrentColor = holderColor(holder);
-    if (picker->execute() != mrOk)
-        return false;
+    if (picker->execute() != mrOk) return false;
     setHolderColor(holder, picker->CurrentColor);
     return true;
 }
@@ -132,10 +132,8 @@ bool chooseHolderColor(QWidget* holder)
 void URLBtnClick(QLineEdit* target)
 {
     TURLDlg* composer = forms().URLDlg;
-    if (!composer)
-        return;
-    if (seam::showModal(*composer) == mrOk)
-        target->setText(composer->URLEdit->text());
+    if (!composer) return;
+    if (seam::showModal(*composer) == mrOk) target->setText(composer->URLEdit->text());
 }
 
 QToolButton* makeURLButton(QWidget* parent, QLineEdit* target)

@@ -14,12 +14,14 @@ class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
-namespace vek {
+namespace vek
+{
 
 // "In capitals": the letters a to z become A to Z; every other character stays.
 QString upperAZ(const QString& text);
 
-class TElementDlg : public QDialog {
+class TElementDlg : public QDialog
+{
     Q_OBJECT
 public:
     explicit TElementDlg(QWidget* parent = nullptr);

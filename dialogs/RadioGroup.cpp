@@ -4,9 +4,11 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 // A radio button shows its text literally: "&" is no access-key marker there.
 QString buttonText(const QString& item)
 {
@@ -17,7 +19,7 @@ QString buttonText(const QString& item)
 } // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
-                             QWidget* parent)
+                       QWidget* parent)
     : QGroupBox(caption, parent), m_items(items), m_group(new QButtonGroup(this)),
       m_grid(new QGridLayout(this))
 {
@@ -32,7 +34,10 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
 }
 
-int RadioGroup::itemIndex() const { return m_group->checkedId(); }
+int RadioGroup::itemIndex() const
+{
+    return m_group->checkedId();
+}
 
 void RadioGroup::setItemIndex(int index)
 {
@@ -50,8 +55,7 @@ void RadioGroup::setItemIndex(int index)
 
 void RadioGroup::setItemText(int index, const QString& text)
 {
-    if (index < 0 || index >= m_items.size())
-        return;
+    if (index < 0 || index >= m_items.size()) return;
     m_items[index] = text;
     m_group->button(index)->setText(buttonText(text));
 }

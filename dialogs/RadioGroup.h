@@ -1,7 +1,7 @@
 #pragma once
 // A captioned group of radio buttons laid out in columns (filled column by column), read and set
-// by item index (-1: nothing chosen), as the element dialogs use them. The item texts are kept as given, so a command can
-// write the chosen one into markup.
+// by item index (-1: nothing chosen), as the element dialogs use them. The item texts are kept as
+// given, so a command can write the chosen one into markup.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -10,13 +10,15 @@ class QButtonGroup;
 class QGridLayout;
 class QRadioButton;
 
-namespace vek {
+namespace vek
+{
 
-class RadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox
+{
     Q_OBJECT
 public:
     RadioGroup(const QString& caption, const QStringList& items, int columns,
-                  QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
 
     int itemIndex() const;
     // Chooses an item (or nothing, with -1) without the clicked signal.

@@ -7,7 +7,8 @@
 #include "platform/Seams.h"
 #include "platform/Settings.h"
 
-namespace vek {
+namespace vek
+{
 
 void TEditForm::BrowserBtnClick()
 {
@@ -16,8 +17,7 @@ void TEditForm::BrowserBtnClick()
         switch (box ? box->ask(QStringLiteral("Save before ???")) : int(mrCancel)) {
         case mrYes:
             // A failed save stops here; a cancelled Save As still shows the file on disk.
-            if (!Save1Click() && lastSaveFailed())
-                return;
+            if (!Save1Click() && lastSaveFailed()) return;
             break;
         case mrNo:
             break;

@@ -19,8 +19,10 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-namespace vek {
-namespace {
+namespace vek
+{
+namespace
+{
 
 // One row of the menu table: depth 0 is a menu of the bar, 1 an item or submenu in it, 2 an
 // item of a submenu. A row named "-" is a separator.
@@ -532,8 +534,14 @@ void TEditForm::setItemEnabling()
         action(QLatin1String(n))->setEnabled(sel);
 }
 
-void TEditForm::SetEditItems() { setItemEnabling(); }
-void TEditForm::SetPopUpItems() { setItemEnabling(); }
+void TEditForm::SetEditItems()
+{
+    setItemEnabling();
+}
+void TEditForm::SetPopUpItems()
+{
+    setItemEnabling();
+}
 
 void TEditForm::AlignClick(QAction* item)
 {
@@ -584,10 +592,10 @@ void TEditForm::runHandler(const QString& handler)
         {QStringLiteral("BrowserBtnClick"), &TEditForm::BrowserBtnClick},
     };
     static const QHash<QString, int> pages = {
-        {QStringLiteral("StructBtnClick"), 0}, {QStringLiteral("BlockBtnClick"), 1},
-        {QStringLiteral("FormatBtnClick"), 2}, {QStringLiteral("FontsBtnClick"), 3},
-        {QStringLiteral("HdrBtnClick"), 4},    {QStringLiteral("ListBtnClick"), 5},
-        {QStringLiteral("FormBtnClick"), 6},   {QStringLiteral("TableBtnClick"), 7},
+        {QStringLiteral("StructBtnClick"), 0},   {QStringLiteral("BlockBtnClick"), 1},
+        {QStringLiteral("FormatBtnClick"), 2},   {QStringLiteral("FontsBtnClick"), 3},
+        {QStringLiteral("HdrBtnClick"), 4},      {QStringLiteral("ListBtnClick"), 5},
+        {QStringLiteral("FormBtnClick"), 6},     {QStringLiteral("TableBtnClick"), 7},
         {QStringLiteral("NetscapeBtnClick"), 8}, {QStringLiteral("ExplorerBtnClick"), 9},
     };
     if (const auto it = own.constFind(handler); it != own.constEnd()) {

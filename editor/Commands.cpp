@@ -10,8 +10,10 @@
 
 #include <functional>
 
-namespace vek {
-namespace {
+namespace vek
+{
+namespace
+{
 
 using Command = std::function<void(TagWriter&)>;
 

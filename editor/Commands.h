@@ -3,7 +3,8 @@
 
 #include <QStringList>
 
-namespace vek {
+namespace vek
+{
 
 class TagWriter;
 

@@ -9,16 +9,16 @@
 #include <cstdio>
 #include <cstring>
 
-namespace vek {
+namespace vek
+{
 
 QString backupName(const QString& fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const qsizetype sep = std::max(fileName.lastIndexOf(QLatin1Char('/')),
-                                   fileName.lastIndexOf(QLatin1Char(':')));
+    const qsizetype sep =
+        std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char(':')));
     QString base = fileName;
-    if (dot > sep)
-        base.truncate(dot);
+    if (dot > sep) base.truncate(dot);
     return base + QStringLiteral(".BAK");
 }
 
@@ -26,13 +26,11 @@ bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* e
 {
     const QFileInfo target(fileName);
     if (target.isDir()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: it is a folder.").arg(fileName);
+        if (error) *error = QStringLiteral("Cannot write %1: it is a folder.").arg(fileName);
         return false;
     }
     // A device or pipe is written in place; it has no previous version to keep.
-    if (target.exists() && !target.isFile())
-        return writeFileBytes(fileName, bytes, error);
+    if (target.exists() && !target.isFile()) return writeFileBytes(fileName, bytes, error);
 
     QTemporaryFile tmp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                        QStringLiteral(".XXXXXX"));
@@ -42,8 +40,7 @@ bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* e
         return false;
     }
     if (tmp.write(bytes) != bytes.size() || !tmp.flush()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2.").arg(fileName, tmp.errorString());
+        if (error) *error = QStringLiteral("Cannot write %1: %2.").arg(fileName, tmp.errorString());
         return false;
     }
     tmp.close();

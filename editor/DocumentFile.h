@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace vek {
+namespace vek
+{
 
 // NAME with its extension replaced by ".BAK"; a dot in a folder name is no extension.
 QString backupName(const QString& fileName);

@@ -1,11 +1,13 @@
 #pragma once
 // What a document window asks of the frame that holds it.
 
-namespace vek {
+namespace vek
+{
 
 class FileDialog;
 
-class DocumentHost {
+class DocumentHost
+{
 public:
     virtual ~DocumentHost() = default;
     virtual void NewChild() = 0;

@@ -23,17 +23,18 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 // The editor lays a line out whole; past this length showing one line would take minutes.
 constexpr qsizetype kLongestLine = 1000000;
 
 // Reads a document or imported file, refusing one the editor cannot show.
 bool readForEditing(const QString& name, QString& text, TextEncoding& enc, QString* error)
 {
-    if (!readTextFile(name, text, enc, error))
-        return false;
+    if (!readTextFile(name, text, enc, error)) return false;
     const qsizetype longest = longestLine(text);
     if (longest > kLongestLine) {
         *error = QStringLiteral("%1 has a line of %2 characters; lines of up to %3 characters "
@@ -45,8 +46,8 @@ bool readForEditing(const QString& name, QString& text, TextEncoding& enc, QStri
     return true;
 }
 
-const QString kInitialText = QStringLiteral(
-    "<html>\n<title></title>\n<body>\n\n\n\n</body>\n</html>\n");
+const QString kInitialText =
+    QStringLiteral("<html>\n<title></title>\n<body>\n\n\n\n</body>\n</html>\n");
 } // namespace
 
 TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
@@ -61,7 +62,10 @@ TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
     FormCreate();
 }
 
-TEditForm::~TEditForm() { delete Memo2; }
+TEditForm::~TEditForm()
+{
+    delete Memo2;
+}
 
 void TEditForm::buildLayout()
 {
@@ -148,9 +152,15 @@ void TEditForm::setCaption(const QString& caption)
     Q_EMIT captionChanged();
 }
 
-bool TEditForm::modified() const { return Memo1->document()->isModified(); }
+bool TEditForm::modified() const
+{
+    return Memo1->document()->isModified();
+}
 
-int TEditForm::currentPage() const { return NoteBook1->currentIndex(); }
+int TEditForm::currentPage() const
+{
+    return NoteBook1->currentIndex();
+}
 
 // ---- Files ----------------------------------------------------------------------------------
 
@@ -195,8 +205,7 @@ bool TEditForm::writeFile(const QString& name)
 bool TEditForm::Save1Click()
 {
     lastSaveFailed_ = false;
-    if (FileName.isEmpty())
-        return SaveAs1Click();
+    if (FileName.isEmpty()) return SaveAs1Click();
     if (isReadOnlyFile(FileName)) {
         seam::messageBox(QApplication::applicationName(),
                          QStringLiteral("%1 is read-only.").arg(QFileInfo(FileName).fileName()),
@@ -210,8 +219,7 @@ bool TEditForm::SaveAs1Click()
 {
     FileDialog& dlg = host_->saveFileDialog();
     dlg.FileName = FileName;
-    if (!dlg.execute(this))
-        return false;
+    if (!dlg.execute(this)) return false;
     FileName = QFileInfo(dlg.FileName).absoluteFilePath();
     setCaption(QFileInfo(FileName).fileName());
     return Save1Click();
@@ -220,8 +228,7 @@ bool TEditForm::SaveAs1Click()
 void TEditForm::Import1Click()
 {
     FileDialog& dlg = host_->openFileDialog();
-    if (!dlg.execute(this))
-        return;
+    if (!dlg.execute(this)) return;
     QString text;
     TextEncoding enc;
     QString error;
@@ -230,8 +237,7 @@ void TEditForm::Import1Click()
         return;
     }
     // Every line of the file is followed by a line break.
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        text += QLatin1Char('\n');
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
     QTextCursor c = Memo1->textCursor();
     c.setPosition(c.selectionStart());
     c.insertText(text);
@@ -242,29 +248,37 @@ void TEditForm::Import1Click()
 void TEditForm::Export1Click()
 {
     FileDialog& dlg = host_->saveFileDialog();
-    if (!dlg.execute(this))
-        return;
+    if (!dlg.execute(this)) return;
     QString sel = Memo1->textCursor().selectedText();
     sel.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     QString error;
-    if (!writeFileBytes(dlg.FileName, encodeText(sel, encoding_), &error))
-        seam::errorBox(error);
+    if (!writeFileBytes(dlg.FileName, encodeText(sel, encoding_), &error)) seam::errorBox(error);
 }
 
 void TEditForm::Print1Click()
 {
-    if (!seam::runPrintDialog(this))
-        return;
+    if (!seam::runPrintDialog(this)) return;
     QString error;
-    if (!printMemo(*Memo1, seam::currentPrinter(), &error))
-        seam::errorBox(error);
+    if (!printMemo(*Memo1, seam::currentPrinter(), &error)) seam::errorBox(error);
 }
 
-void TEditForm::PrintSetup1Click() { seam::runPrinterSetup(this); }
+void TEditForm::PrintSetup1Click()
+{
+    seam::runPrinterSetup(this);
+}
 
-void TEditForm::New1Click() { host_->NewChild(); }
-void TEditForm::Open1Click() { host_->OpenChild(); }
-void TEditForm::Exit2Click() { host_->Exit1Click(); }
+void TEditForm::New1Click()
+{
+    host_->NewChild();
+}
+void TEditForm::Open1Click()
+{
+    host_->OpenChild();
+}
+void TEditForm::Exit2Click()
+{
+    host_->Exit1Click();
+}
 
 void TEditForm::Close1Click()
 {
@@ -277,9 +291,18 @@ void TEditForm::Close1Click()
 
 // ---- Clipboard ------------------------------------------------------------------------------
 
-void TEditForm::CutToClipboard() { Memo1->cut(); }
-void TEditForm::CopyToClipboard() { Memo1->copy(); }
-void TEditForm::PasteFromClipboard() { Memo1->paste(); }
+void TEditForm::CutToClipboard()
+{
+    Memo1->cut();
+}
+void TEditForm::CopyToClipboard()
+{
+    Memo1->copy();
+}
+void TEditForm::PasteFromClipboard()
+{
+    Memo1->paste();
+}
 void TEditForm::Delete1Click()
 {
     QTextCursor c = Memo1->textCursor();
@@ -288,17 +311,19 @@ void TEditForm::Delete1Click()
         Memo1->setTextCursor(c);
     }
 }
-void TEditForm::SelectAll() { Memo1->selectAll(); }
+void TEditForm::SelectAll()
+{
+    Memo1->selectAll();
+}
 
 // ---- Closing --------------------------------------------------------------------------------
 
 bool TEditForm::FormCloseQuery()
 {
-    if (!modified())
-        return true;
+    if (!modified()) return true;
     TMessageDialog* box = forms().MessageDialog;
-    const int answer = box ? box->ask(QStringLiteral("Save changes to '%1'?").arg(caption_))
-                           : int(mrCancel);
+    const int answer =
+        box ? box->ask(QStringLiteral("Save changes to '%1'?").arg(caption_)) : int(mrCancel);
     switch (answer) {
     case mrYes:
         // Closing goes on only when the text is safe: a cancelled Save As or a failed save
@@ -327,7 +352,10 @@ int TEditForm::InsertTag(const QString& tag, const QString& attributes, int kind
     return writer_.InsertTag(tag, attributes, kind);
 }
 
-int TEditForm::InsertLink(const QString& startTag) { return writer_.InsertLink(startTag); }
+int TEditForm::InsertLink(const QString& startTag)
+{
+    return writer_.InsertLink(startTag);
+}
 
 void TEditForm::InsertItem(const QString& itemTag, int blockStart, int blockLength, int firstLine)
 {

@@ -15,12 +15,14 @@ class QMenu;
 class QStackedWidget;
 class QToolButton;
 
-namespace vek {
+namespace vek
+{
 
 class DocumentHost;
 class TMemo;
 
-class TEditForm : public QWidget {
+class TEditForm : public QWidget
+{
     Q_OBJECT
 public:
     explicit TEditForm(DocumentHost* host, QWidget* parent = nullptr);

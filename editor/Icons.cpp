@@ -7,8 +7,10 @@
 
 #include <functional>
 
-namespace vek {
-namespace {
+namespace vek
+{
+namespace
+{
 
 using Draw = std::function<void(QPainter&)>;
 
@@ -187,8 +189,7 @@ const QHash<QString, Draw>& drawings()
 QIcon toolbarIcon(const QString& buttonName)
 {
     const auto it = drawings().constFind(buttonName);
-    if (it == drawings().constEnd())
-        return {};
+    if (it == drawings().constEnd()) return {};
     QPixmap pm(18, 18);
     pm.fill(Qt::transparent);
     QPainter p(&pm);

@@ -4,7 +4,8 @@
 
 #include <QIcon>
 
-namespace vek {
+namespace vek
+{
 
 QIcon toolbarIcon(const QString& buttonName);
 

@@ -2,7 +2,8 @@
 
 #include <QKeyEvent>
 
-namespace vek {
+namespace vek
+{
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -22,7 +23,10 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setTextInset();
 }
 
-void TMemo::setTextInset() { setViewportMargins(3, 2, 3, 2); }
+void TMemo::setTextInset()
+{
+    setViewportMargins(3, 2, 3, 2);
+}
 
 bool TMemo::event(QEvent* e)
 {

@@ -4,9 +4,11 @@
 
 #include <QPlainTextEdit>
 
-namespace vek {
+namespace vek
+{
 
-class TMemo : public QPlainTextEdit {
+class TMemo : public QPlainTextEdit
+{
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);

@@ -10,8 +10,10 @@
 
 #include <cmath>
 
-namespace vek {
-namespace {
+namespace vek
+{
+namespace
+{
 
 // Draws one line from the left edge; returns nothing, the clip cuts it at the page edge.
 void drawLine(QPainter& p, const QFontMetricsF& fm, const QString& line, qreal y, qreal width,
@@ -30,8 +32,7 @@ void drawLine(QPainter& p, const QFontMetricsF& fm, const QString& line, qreal y
             p.drawText(QPointF(x, y), run);
             x += fm.horizontalAdvance(run);
         }
-        if (tab < 0)
-            break;
+        if (tab < 0) break;
         x = (std::floor(x / tabWidth) + 1) * tabWidth;
         from = tab + 1;
     }
@@ -43,18 +44,16 @@ bool printMemo(QPlainTextEdit& memo, QPrinter& printer, QString* error)
 {
     QPainter p;
     if (!p.begin(&printer)) {
-        if (error)
-            *error = QStringLiteral("The printer could not be started.");
+        if (error) *error = QStringLiteral("The printer could not be started.");
         return false;
     }
     // The memo's font at the size it has on a 96 dpi screen (13 pixels are 10 points).
     QFont font = memo.font();
-    if (font.pixelSize() > 0)
-        font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+    if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
     p.setFont(font);
     const QFontMetricsF fm(p.font(), p.device());
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel).translated(
-        -printer.pageRect(QPrinter::DevicePixel).topLeft());
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel)
+                            .translated(-printer.pageRect(QPrinter::DevicePixel).topLeft());
     const qreal lineHeight = fm.lineSpacing();
     const qreal tabWidth = std::max<qreal>(1.0, fm.averageCharWidth() * 8);
     p.setClipRect(page);
@@ -71,8 +70,7 @@ bool printMemo(QPlainTextEdit& memo, QPrinter& printer, QString* error)
     QTextDocument* doc = memo.document();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         // The empty piece after a final line break is no line.
-        if (!b.next().isValid() && b.length() <= 1 && b.blockNumber() > 0)
-            break;
+        if (!b.next().isValid() && b.length() <= 1 && b.blockNumber() > 0) break;
         const QString text = b.text();
         if (!wrapped) {
             printLine(text);

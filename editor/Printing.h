@@ -7,7 +7,8 @@ class QPlainTextEdit;
 class QPrinter;
 class QString;
 
-namespace vek {
+namespace vek
+{
 
 bool printMemo(QPlainTextEdit& memo, QPrinter& printer, QString* error);
 

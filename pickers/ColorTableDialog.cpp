@@ -18,9 +18,11 @@
 
 #include <array>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 
 struct NamedColor {
     const char* name;

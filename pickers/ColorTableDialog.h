@@ -13,9 +13,11 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
-namespace vek {
+namespace vek
+{
 
-class TColorTableDialog : public QDialog {
+class TColorTableDialog : public QDialog
+{
     Q_OBJECT
 public:
     explicit TColorTableDialog(QWidget* parent = nullptr);

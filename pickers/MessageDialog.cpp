@@ -10,7 +10,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TMessageDialog::TMessageDialog(QWidget* parent) : QDialog(parent)
 {
@@ -74,8 +75,7 @@ void TMessageDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     OKBtn->setFocus();
     // Centred on the screen.
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 int TMessageDialog::ask(const QString& text)

@@ -6,9 +6,11 @@
 class QLabel;
 class QPushButton;
 
-namespace vek {
+namespace vek
+{
 
-class TMessageDialog : public QDialog {
+class TMessageDialog : public QDialog
+{
     Q_OBJECT
 public:
     explicit TMessageDialog(QWidget* parent = nullptr);

@@ -11,9 +11,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name)
 {

@@ -10,9 +10,11 @@ class QListWidget;
 class QPushButton;
 class QToolButton;
 
-namespace vek {
+namespace vek
+{
 
-class TURLDlg : public QDialog {
+class TURLDlg : public QDialog
+{
     Q_OBJECT
 public:
     explicit TURLDlg(QWidget* parent = nullptr);

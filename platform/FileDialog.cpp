@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace vek {
+namespace vek
+{
 
-bool FileDialog::execute(QWidget* parent) { return seam::runFileDialog(*this, parent); }
+bool FileDialog::execute(QWidget* parent)
+{
+    return seam::runFileDialog(*this, parent);
+}
 
 QStringList FileDialog::nameFilters() const
 {
@@ -31,8 +35,7 @@ QStringList FileDialog::nameFilters() const
 bool isReadOnlyFile(const QString& path)
 {
     const QFileInfo fi(path);
-    if (!fi.exists() || fi.isDir())
-        return false;
+    if (!fi.exists() || fi.isDir()) return false;
     return !(QFile::permissions(path) & QFileDevice::WriteOwner);
 }
 

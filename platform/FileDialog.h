@@ -6,9 +6,11 @@
 
 class QWidget;
 
-namespace vek {
+namespace vek
+{
 
-class FileDialog {
+class FileDialog
+{
 public:
     enum Kind { Open, Save };
 
@@ -16,8 +18,8 @@ public:
 
     Kind kind;
     QString Title;
-    QString FileName;  // proposed before, chosen after execute()
-    QString Filter;    // "Description | pattern |Description | pattern ..."
+    QString FileName; // proposed before, chosen after execute()
+    QString Filter;   // "Description | pattern |Description | pattern ..."
     QString DefaultExt;
     int FilterIndex = 1; // 1-based, as chosen last
     bool HideReadOnly = false;

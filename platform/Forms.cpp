@@ -1,6 +1,7 @@
 #include "Forms.h"
 
-namespace vek {
+namespace vek
+{
 
 Forms& forms()
 {

@@ -2,7 +2,8 @@
 // The program-wide references to the forms that live from start-up to exit. The program fills
 // them in start-up order (app/FormsFactory); a test fills in just the ones it needs.
 
-namespace vek {
+namespace vek
+{
 
 class TVekForm;
 class TAboutDlg;

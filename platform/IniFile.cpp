@@ -6,24 +6,23 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-namespace vek {
-namespace {
+namespace vek
+{
+namespace
+{
 
 QList<QByteArray> readLines(const QString& path, QByteArray* eol = nullptr)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray all = f.readAll();
     // Keep the file's own line ends when writing it back; new files get CR LF.
     if (eol)
         *eol = all.contains('\n') && !all.contains("\r\n") ? QByteArray("\n") : QByteArray("\r\n");
     QList<QByteArray> lines = all.split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
+    if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
     for (QByteArray& l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
+        if (l.endsWith('\r')) l.chop(1);
     return lines;
 }
 
@@ -31,20 +30,17 @@ QList<QByteArray> readLines(const QString& path, QByteArray* eol = nullptr)
 QString sectionName(const QByteArray& line)
 {
     const QByteArray t = line.trimmed();
-    if (t.size() < 2 || t.front() != '[' || t.back() != ']')
-        return {};
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']') return {};
     return QString::fromUtf8(t.mid(1, t.size() - 2)).trimmed();
 }
 
 bool keyMatches(const QByteArray& line, const QString& key, QByteArray* value)
 {
     const qsizetype eq = line.indexOf('=');
-    if (eq < 0)
-        return false;
+    if (eq < 0) return false;
     if (QString::fromUtf8(line.left(eq)).trimmed().compare(key, Qt::CaseInsensitive) != 0)
         return false;
-    if (value)
-        *value = line.mid(eq + 1);
+    if (value) *value = line.mid(eq + 1);
     return true;
 }
 
@@ -60,8 +56,7 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
             continue;
         }
         QByteArray value;
-        if (inSection && keyMatches(line, key, &value))
-            return QString::fromUtf8(value.trimmed());
+        if (inSection && keyMatches(line, key, &value)) return QString::fromUtf8(value.trimmed());
     }
     return def;
 }
@@ -77,14 +72,11 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     for (qsizetype i = 0; i < lines.size() && !done; ++i) {
         const QString s = sectionName(lines.at(i));
         if (!s.isNull()) {
-            if (sectionAt >= 0)
-                break; // the next section begins
-            if (s.compare(section, Qt::CaseInsensitive) == 0)
-                sectionAt = insertAt = i;
+            if (sectionAt >= 0) break; // the next section begins
+            if (s.compare(section, Qt::CaseInsensitive) == 0) sectionAt = insertAt = i;
             continue;
         }
-        if (sectionAt < 0)
-            continue;
+        if (sectionAt < 0) continue;
         if (keyMatches(lines.at(i), key, nullptr)) {
             lines[i] = entry;
             done = true;
@@ -104,8 +96,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    if (!f.open(QIODevice::WriteOnly)) return false;
     for (const QByteArray& l : lines)
         f.write(l + eol);
     return f.commit();
@@ -114,11 +105,9 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
 QString configDir()
 {
     const QString env = qEnvironmentVariable("VEK_CONFIG_DIR");
-    if (!env.isEmpty())
-        return env;
+    if (!env.isEmpty()) return env;
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.config");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/vek");
 }
 
@@ -127,8 +116,7 @@ QString findFileNoCase(const QString& dir, const QString& name)
     const QDir d(dir);
     const QStringList entries = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0)
-            return d.filePath(e);
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(e);
     return d.filePath(name);
 }
 

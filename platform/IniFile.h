@@ -4,9 +4,11 @@
 
 #include <QString>
 
-namespace vek {
+namespace vek
+{
 
-class IniFile {
+class IniFile
+{
 public:
     explicit IniFile(QString path) : path_(std::move(path)) {}
 

@@ -13,8 +13,10 @@
 #include <QPrinter>
 #include <QProcess>
 
-namespace vek::seam {
-namespace {
+namespace vek::seam
+{
+namespace
+{
 ModalHandler modalHandler;
 MessageHandler messageHandler;
 InputHandler inputHandler;
@@ -35,13 +37,10 @@ bool realFileDialog(FileDialog& d, QWidget* parent)
     QFileDialog dlg(parent, d.Title);
     dlg.setAcceptMode(d.kind == FileDialog::Open ? QFileDialog::AcceptOpen
                                                  : QFileDialog::AcceptSave);
-    dlg.setFileMode(d.kind == FileDialog::Open ? QFileDialog::ExistingFile
-                                               : QFileDialog::AnyFile);
+    dlg.setFileMode(d.kind == FileDialog::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // Save does not ask before replacing a file, as the old dialog did not.
-    if (d.kind == FileDialog::Save)
-        dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    if (d.HideReadOnly)
-        dlg.setOption(QFileDialog::ReadOnly, false);
+    if (d.kind == FileDialog::Save) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (d.HideReadOnly) dlg.setOption(QFileDialog::ReadOnly, false);
     const QStringList filters = d.nameFilters();
     dlg.setNameFilters(filters);
     if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size())
@@ -49,19 +48,17 @@ bool realFileDialog(FileDialog& d, QWidget* parent)
     dlg.setDefaultSuffix(d.DefaultExt);
     const QFileInfo proposed(d.FileName);
     if (!d.FileName.isEmpty()) {
-        if (proposed.isAbsolute())
-            dlg.setDirectory(proposed.absolutePath());
+        if (proposed.isAbsolute()) dlg.setDirectory(proposed.absolutePath());
         // A wildcard proposal such as "*.htm" is a pattern, not a name.
-        if (!proposed.fileName().contains(QLatin1Char('*')))
-            dlg.selectFile(proposed.fileName());
+        if (!proposed.fileName().contains(QLatin1Char('*'))) dlg.selectFile(proposed.fileName());
     }
     for (;;) {
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return false;
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
         const QString chosen = dlg.selectedFiles().constFirst();
         if (d.NoReadOnlyReturn && QFileInfo::exists(chosen) && isReadOnlyFile(chosen)) {
-            messageBox(d.Title, QFileInfo(chosen).fileName() +
-                                    QStringLiteral(" is read-only.\nChoose another name."),
+            messageBox(d.Title,
+                       QFileInfo(chosen).fileName() +
+                           QStringLiteral(" is read-only.\nChoose another name."),
                        BoxIcon::Warning);
             continue;
         }
@@ -74,11 +71,13 @@ bool realFileDialog(FileDialog& d, QWidget* parent)
 
 int showModal(QDialog& dialog)
 {
-    if (modalHandler)
-        return modalHandler(dialog);
+    if (modalHandler) return modalHandler(dialog);
     return dialog.exec();
 }
-ModalHandler setModalHandler(ModalHandler h) { return swapIn(modalHandler, std::move(h)); }
+ModalHandler setModalHandler(ModalHandler h)
+{
+    return swapIn(modalHandler, std::move(h));
+}
 
 void messageBox(const QString& caption, const QString& text, BoxIcon icon)
 {
@@ -92,7 +91,10 @@ void messageBox(const QString& caption, const QString& text, BoxIcon icon)
     QMessageBox box(qicon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
-MessageHandler setMessageHandler(MessageHandler h) { return swapIn(messageHandler, std::move(h)); }
+MessageHandler setMessageHandler(MessageHandler h)
+{
+    return swapIn(messageHandler, std::move(h));
+}
 
 void errorBox(const QString& text)
 {
@@ -110,13 +112,18 @@ QString inputBox(const QString& caption, const QString& prompt, const QString& v
     }
     return a.ok ? a.text : value;
 }
-InputHandler setInputHandler(InputHandler h) { return swapIn(inputHandler, std::move(h)); }
+InputHandler setInputHandler(InputHandler h)
+{
+    return swapIn(inputHandler, std::move(h));
+}
 
-FileHandler setFileHandler(FileHandler h) { return swapIn(fileHandler, std::move(h)); }
+FileHandler setFileHandler(FileHandler h)
+{
+    return swapIn(fileHandler, std::move(h));
+}
 bool runFileDialog(FileDialog& dialog, QWidget* parent)
 {
-    if (fileHandler)
-        return fileHandler(dialog);
+    if (fileHandler) return fileHandler(dialog);
     return realFileDialog(dialog, parent);
 }
 
@@ -126,15 +133,13 @@ PrintDialogHandler setPrintDialogHandler(PrintDialogHandler h)
 }
 bool runPrintDialog(QWidget* parent)
 {
-    if (printHandler)
-        return printHandler(currentPrinter(), PrintDialogKind::Print);
+    if (printHandler) return printHandler(currentPrinter(), PrintDialogKind::Print);
     QPrintDialog dlg(&currentPrinter(), parent);
     return dlg.exec() == QDialog::Accepted;
 }
 bool runPrinterSetup(QWidget* parent)
 {
-    if (printHandler)
-        return printHandler(currentPrinter(), PrintDialogKind::Setup);
+    if (printHandler) return printHandler(currentPrinter(), PrintDialogKind::Setup);
     QPrintDialog dlg(&currentPrinter(), parent);
     dlg.setWindowTitle(QStringLiteral("Printer setup"));
     dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -146,25 +151,27 @@ QPrinter& currentPrinter()
     return printer;
 }
 
-ColorHandler setColorHandler(ColorHandler h) { return swapIn(colorHandler, std::move(h)); }
+ColorHandler setColorHandler(ColorHandler h)
+{
+    return swapIn(colorHandler, std::move(h));
+}
 bool runColorDialog(QColor& color, QWidget* parent)
 {
-    if (colorHandler)
-        return colorHandler(color);
+    if (colorHandler) return colorHandler(color);
     const QColor c = QColorDialog::getColor(color, parent);
-    if (!c.isValid())
-        return false;
+    if (!c.isValid()) return false;
     color = c;
     return true;
 }
 
-StartHandler setStartHandler(StartHandler h) { return swapIn(startHandler, std::move(h)); }
+StartHandler setStartHandler(StartHandler h)
+{
+    return swapIn(startHandler, std::move(h));
+}
 bool startProgram(const QString& program, const QStringList& arguments)
 {
-    if (startHandler)
-        return startHandler(program, arguments);
-    if (program.isEmpty())
-        return false;
+    if (startHandler) return startHandler(program, arguments);
+    if (program.isEmpty()) return false;
     return QProcess::startDetached(program, arguments);
 }
 

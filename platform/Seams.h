@@ -13,14 +13,16 @@ class QWidget;
 class QPrinter;
 class QColor;
 
-namespace vek {
+namespace vek
+{
 
 // Modal results as every dialog of the program reports them.
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 class FileDialog;
 
-namespace seam {
+namespace seam
+{
 
 // Shows a dialog modally and returns its modal result.
 using ModalHandler = std::function<int(QDialog&)>;
@@ -42,8 +44,8 @@ struct InputAnswer {
     bool ok = false;
     QString text;
 };
-using InputHandler = std::function<InputAnswer(const QString& caption, const QString& prompt,
-                                               const QString& value)>;
+using InputHandler =
+    std::function<InputAnswer(const QString& caption, const QString& prompt, const QString& value)>;
 QString inputBox(const QString& caption, const QString& prompt, const QString& value);
 InputHandler setInputHandler(InputHandler handler);
 

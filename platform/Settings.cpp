@@ -2,10 +2,11 @@
 #include "IniFile.h"
 #include "Seams.h"
 
+namespace vek
+{
 
-namespace vek {
-
-namespace {
+namespace
+{
 const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("Browser");
 } // namespace
@@ -16,14 +17,20 @@ QString& BrowserPath()
     return path;
 }
 
-QString settingsFilePath() { return findFileNoCase(configDir(), QStringLiteral("Vek.INI")); }
+QString settingsFilePath()
+{
+    return findFileNoCase(configDir(), QStringLiteral("Vek.INI"));
+}
 
 void readSettings()
 {
     BrowserPath() = IniFile(settingsFilePath()).readString(kSection, kKey, QStringLiteral("ERROR"));
 }
 
-void writeSettings() { IniFile(settingsFilePath()).writeString(kSection, kKey, BrowserPath()); }
+void writeSettings()
+{
+    IniFile(settingsFilePath()).writeString(kSection, kKey, BrowserPath());
+}
 
 QStringList splitShellWords(const QString& line)
 {
@@ -57,8 +64,7 @@ QStringList splitShellWords(const QString& line)
             quote = c;
             inWord = true;
         } else if (c.isSpace()) {
-            if (inWord)
-                words << word;
+            if (inWord) words << word;
             word.clear();
             inWord = false;
         } else {
@@ -66,19 +72,16 @@ QStringList splitShellWords(const QString& line)
             inWord = true;
         }
     }
-    if (inWord)
-        words << word;
+    if (inWord) words << word;
     return words;
 }
 
 bool startBrowser(const QString& commandLine, const QString& fileName)
 {
     QStringList words = splitShellWords(commandLine);
-    if (words.isEmpty())
-        return false;
+    if (words.isEmpty()) return false;
     const QString program = words.takeFirst();
-    if (!fileName.isEmpty())
-        words << fileName;
+    if (!fileName.isEmpty()) words << fileName;
     return seam::startProgram(program, words);
 }
 

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vek {
+namespace vek
+{
 
 // The browser command line: what start-up read, or what the user last entered.
 QString& BrowserPath();

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-namespace vek {
-namespace {
+namespace vek
+{
+namespace
+{
 
 // Windows-1252 bytes 0x80..0x9F; the five undefined bytes stay as the same code points.
 constexpr char16_t kCp1252High[32] = {
@@ -15,11 +17,9 @@ constexpr char16_t kCp1252High[32] = {
 
 int cp1252Byte(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
     for (int i = 0; i < 32; ++i)
-        if (kCp1252High[i] == c)
-            return 0x80 + i;
+        if (kCp1252High[i] == c) return 0x80 + i;
     return -1;
 }
 
@@ -27,16 +27,14 @@ int cp1252Byte(char16_t c)
 void normaliseBreaks(QString& s)
 {
     const qsizetype n = s.size();
-    if (s.indexOf(QLatin1Char('\r')) < 0)
-        return;
+    if (s.indexOf(QLatin1Char('\r')) < 0) return;
     QChar* d = s.data();
     qsizetype w = 0;
     for (qsizetype r = 0; r < n; ++r) {
         const QChar c = d[r];
         if (c == QLatin1Char('\r')) {
             d[w++] = QLatin1Char('\n');
-            if (r + 1 < n && d[r + 1] == QLatin1Char('\n'))
-                ++r;
+            if (r + 1 < n && d[r + 1] == QLatin1Char('\n')) ++r;
         } else {
             d[w++] = c;
         }
@@ -48,20 +46,18 @@ void normaliseBreaks(QString& s)
 
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding)
 {
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError()) {
-        if (encoding)
-            *encoding = TextEncoding::Utf8;
+        if (encoding) *encoding = TextEncoding::Utf8;
     } else {
         text.resize(bytes.size());
         char16_t* d = reinterpret_cast<char16_t*>(text.data());
         const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
         for (qsizetype i = 0; i < bytes.size(); ++i)
             d[i] = (b[i] >= 0x80 && b[i] < 0xA0) ? kCp1252High[b[i] - 0x80] : char16_t(b[i]);
-        if (encoding)
-            *encoding = TextEncoding::Windows1252;
+        if (encoding) *encoding = TextEncoding::Windows1252;
     }
     normaliseBreaks(text);
     return text;
@@ -107,8 +103,7 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
             out.append("&#" + QByteArray::number(uint(cp)) + ';');
         }
     }
-    if (addFinalBreak)
-        out.append("\r\n", 2);
+    if (addFinalBreak) out.append("\r\n", 2);
     return out;
 }
 
@@ -120,8 +115,7 @@ qsizetype longestLine(const QString& text)
         const qsizetype nl = text.indexOf(QLatin1Char('\n'), from);
         const qsizetype end = nl < 0 ? text.size() : nl;
         longest = std::max(longest, end - from);
-        if (nl < 0)
-            return longest;
+        if (nl < 0) return longest;
         from = nl + 1;
     }
 }
@@ -130,19 +124,16 @@ bool readTextFile(const QString& path, QString& text, TextEncoding& encoding, QS
 {
     QFile f(path);
     if (QFileInfo(path).isDir()) {
-        if (error)
-            *error = QStringLiteral("Cannot open %1: it is a folder.").arg(path);
+        if (error) *error = QStringLiteral("Cannot open %1: it is a folder.").arg(path);
         return false;
     }
     if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot open %1: %2.").arg(path, f.errorString());
+        if (error) *error = QStringLiteral("Cannot open %1: %2.").arg(path, f.errorString());
         return false;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot read %1: %2.").arg(path, f.errorString());
+        if (error) *error = QStringLiteral("Cannot read %1: %2.").arg(path, f.errorString());
         return false;
     }
     if (bytes.contains('\0')) {
@@ -158,25 +149,21 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error
 {
     QFile f(path);
     if (QFileInfo(path).isDir()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: it is a folder.").arg(path);
+        if (error) *error = QStringLiteral("Cannot write %1: it is a folder.").arg(path);
         return false;
     }
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (error)
-            *error = QStringLiteral("Cannot create %1: %2.").arg(path, f.errorString());
+        if (error) *error = QStringLiteral("Cannot create %1: %2.").arg(path, f.errorString());
         return false;
     }
     if (f.write(bytes) != bytes.size() || !f.flush()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2.").arg(path, f.errorString());
+        if (error) *error = QStringLiteral("Cannot write %1: %2.").arg(path, f.errorString());
         f.close();
         return false;
     }
     f.close();
     if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2.").arg(path, f.errorString());
+        if (error) *error = QStringLiteral("Cannot write %1: %2.").arg(path, f.errorString());
         return false;
     }
     return true;

@@ -6,7 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace vek {
+namespace vek
+{
 
 enum class TextEncoding { Utf8, Windows1252 };
 

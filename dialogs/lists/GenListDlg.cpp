@@ -13,7 +13,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TGenListDlg::TGenListDlg(QWidget* parent) : TElementDlg(parent)
 {
@@ -33,7 +34,10 @@ void TGenListDlg::FormCreate()
     CancelBtn->setText(QStringLiteral("Cancela"));
 }
 
-void TGenListDlg::FormActivate() { focusFirst(CompactCheckBox); }
+void TGenListDlg::FormActivate()
+{
+    focusFirst(CompactCheckBox);
+}
 
 QString GenListAttributes(const TGenListDlg& dlg)
 {
@@ -43,14 +47,12 @@ QString GenListAttributes(const TGenListDlg& dlg)
 void GeneralList(TagWriter& doc, const QString& listTag, const QString& title)
 {
     TGenListDlg* dlg = forms().GenListDlg;
-    if (!dlg)
-        return;
+    if (!dlg) return;
     const QTextCursor selection = doc.memo()->textCursor();
     const int start = selection.selectionStart();
     const int length = selection.selectionEnd() - start;
     dlg->setWindowTitle(title);
-    if (dlg->execute() != mrOk)
-        return;
+    if (dlg->execute() != mrOk) return;
     WriteList(doc, listTag, GenListAttributes(*dlg), start, length);
 }
 

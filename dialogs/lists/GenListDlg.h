@@ -7,9 +7,11 @@
 class QCheckBox;
 class QLabel;
 
-namespace vek {
+namespace vek
+{
 
-class TGenListDlg : public TElementDlg {
+class TGenListDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TGenListDlg(QWidget* parent = nullptr);

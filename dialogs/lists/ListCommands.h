@@ -4,7 +4,8 @@
 
 class QString;
 
-namespace vek {
+namespace vek
+{
 
 class TagWriter;
 

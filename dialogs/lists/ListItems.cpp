@@ -7,9 +7,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 // The item commands take the selection and this many characters after it.
 constexpr int kFollowingCharacters = 13;
 } // namespace
@@ -59,8 +61,17 @@ void ItemCommand(TagWriter& doc, const QString& element)
     doc.InsertItem(QLatin1Char('<') + element + QLatin1Char('>'), start, length + following, 0);
 }
 
-void ItemLiClick(TagWriter& doc) { ItemCommand(doc, QStringLiteral("li")); }
-void ItemDtClick(TagWriter& doc) { ItemCommand(doc, QStringLiteral("dt")); }
-void ItemDdClick(TagWriter& doc) { ItemCommand(doc, QStringLiteral("dd")); }
+void ItemLiClick(TagWriter& doc)
+{
+    ItemCommand(doc, QStringLiteral("li"));
+}
+void ItemDtClick(TagWriter& doc)
+{
+    ItemCommand(doc, QStringLiteral("dt"));
+}
+void ItemDdClick(TagWriter& doc)
+{
+    ItemCommand(doc, QStringLiteral("dd"));
+}
 
 } // namespace vek

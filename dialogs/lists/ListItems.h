@@ -5,7 +5,8 @@
 
 class QTextDocument;
 
-namespace vek {
+namespace vek
+{
 
 class TagWriter;
 

@@ -1,9 +1,9 @@
 #include "dialogs/lists/OrdListDlg.h"
 
+#include "dialogs/RadioGroup.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/ListItems.h"
 #include "dialogs/text/DialogBuild.h"
-#include "dialogs/RadioGroup.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
 
@@ -16,23 +16,21 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 
 const QLatin1String kDefault("Default");
 
 // The value of the type attribute for each numbering the dialog offers.
 QString typeValue(const QString& item)
 {
-    if (item == QLatin1String("Capital Letters"))
-        return QStringLiteral("A");
-    if (item == QLatin1String("Small Letters"))
-        return QStringLiteral("a");
-    if (item == QLatin1String("Large Roman Numerals"))
-        return QStringLiteral("I");
-    if (item == QLatin1String("Small Roman Numerals"))
-        return QStringLiteral("i");
+    if (item == QLatin1String("Capital Letters")) return QStringLiteral("A");
+    if (item == QLatin1String("Small Letters")) return QStringLiteral("a");
+    if (item == QLatin1String("Large Roman Numerals")) return QStringLiteral("I");
+    if (item == QLatin1String("Small Roman Numerals")) return QStringLiteral("i");
     return QString();
 }
 
@@ -41,13 +39,13 @@ QString typeValue(const QString& item)
 TOrdListDlg::TOrdListDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("OrdListDlg"));
-    ListRadioBox = named(new RadioGroup(QStringLiteral("&Tipo"),
-                                           {kDefault, QStringLiteral("Capital Letters"),
-                                            QStringLiteral("Small Letters"),
-                                            QStringLiteral("Large Roman Numerals"),
-                                            QStringLiteral("Small Roman Numerals")},
-                                           1, this),
-                         "ListRadioBox");
+    ListRadioBox =
+        named(new RadioGroup(
+                  QStringLiteral("&Tipo"),
+                  {kDefault, QStringLiteral("Capital Letters"), QStringLiteral("Small Letters"),
+                   QStringLiteral("Large Roman Numerals"), QStringLiteral("Small Roman Numerals")},
+                  1, this),
+              "ListRadioBox");
     StartLabel = named(new QLabel(QStringLiteral("&Start:"), this), "StartLabel");
     StartEdit = named(new QLineEdit(this), "StartEdit");
     StartLabel->setBuddy(StartEdit);
@@ -76,13 +74,15 @@ void TOrdListDlg::FormCreate()
     StartEdit->setEnabled(false);
 }
 
-void TOrdListDlg::FormActivate() { focusFirst(ListRadioBox); }
+void TOrdListDlg::FormActivate()
+{
+    focusFirst(ListRadioBox);
+}
 
 void TOrdListDlg::ListRadioBoxClick()
 {
     const int index = ListRadioBox->itemIndex();
-    if (index == 0)
-        StartEdit->clear();
+    if (index == 0) StartEdit->clear();
     const bool numbered = index > 0;
     StartLabel->setEnabled(numbered);
     StartEdit->setEnabled(numbered);
@@ -91,26 +91,21 @@ void TOrdListDlg::ListRadioBoxClick()
 QString OrdListAttributes(const TOrdListDlg& dlg)
 {
     QString a;
-    if (dlg.CompactCheckBox->isChecked())
-        a += QLatin1String(" compact");
+    if (dlg.CompactCheckBox->isChecked()) a += QLatin1String(" compact");
     const QString type = typeValue(dlg.ListRadioBox->currentText());
-    if (!type.isEmpty())
-        a += QLatin1String(" type=") + type;
-    if (!dlg.StartEdit->text().isEmpty())
-        a += QLatin1String(" start=") + dlg.StartEdit->text();
+    if (!type.isEmpty()) a += QLatin1String(" type=") + type;
+    if (!dlg.StartEdit->text().isEmpty()) a += QLatin1String(" start=") + dlg.StartEdit->text();
     return a;
 }
 
 void ItemOlClick(TagWriter& doc)
 {
     TOrdListDlg* dlg = forms().OrdListDlg;
-    if (!dlg)
-        return;
+    if (!dlg) return;
     const QTextCursor selection = doc.memo()->textCursor();
     const int start = selection.selectionStart();
     const int length = selection.selectionEnd() - start;
-    if (dlg->execute() != mrOk)
-        return;
+    if (dlg->execute() != mrOk) return;
     WriteList(doc, QStringLiteral("ol"), OrdListAttributes(*dlg), start, length);
 }
 

@@ -7,11 +7,13 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-namespace vek {
+namespace vek
+{
 
 class RadioGroup;
 
-class TOrdListDlg : public TElementDlg {
+class TOrdListDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TOrdListDlg(QWidget* parent = nullptr);

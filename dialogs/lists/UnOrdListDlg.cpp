@@ -1,9 +1,9 @@
 #include "dialogs/lists/UnOrdListDlg.h"
 
+#include "dialogs/RadioGroup.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/ListItems.h"
 #include "dialogs/text/DialogBuild.h"
-#include "dialogs/RadioGroup.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
 
@@ -13,15 +13,16 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TUnOrdListDlg::TUnOrdListDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("UnOrdListDlg"));
     ListRadioBox = named(new RadioGroup(QStringLiteral("&Tipo"),
-                                           {QStringLiteral("Default"), QStringLiteral("Disc"),
-                                            QStringLiteral("Circle"), QStringLiteral("Square")},
-                                           2, this),
+                                        {QStringLiteral("Default"), QStringLiteral("Disc"),
+                                         QStringLiteral("Circle"), QStringLiteral("Square")},
+                                        2, this),
                          "ListRadioBox");
     CompactCheckBox = named(new QCheckBox(QStringLiteral("&Compact"), this), "CompactCheckBox");
     bodyLayout()->addWidget(ListRadioBox);
@@ -40,13 +41,15 @@ void TUnOrdListDlg::FormCreate()
     ListRadioBox->setItemIndex(0);
 }
 
-void TUnOrdListDlg::FormActivate() { focusFirst(ListRadioBox); }
+void TUnOrdListDlg::FormActivate()
+{
+    focusFirst(ListRadioBox);
+}
 
 QString UnOrdListAttributes(const TUnOrdListDlg& dlg)
 {
     QString a;
-    if (dlg.CompactCheckBox->isChecked())
-        a += QLatin1String(" compact");
+    if (dlg.CompactCheckBox->isChecked()) a += QLatin1String(" compact");
     if (dlg.ListRadioBox->itemIndex() > 0)
         a += QLatin1String(" type=") + upperAZ(dlg.ListRadioBox->currentText());
     return a;
@@ -55,13 +58,11 @@ QString UnOrdListAttributes(const TUnOrdListDlg& dlg)
 void ItemUlClick(TagWriter& doc)
 {
     TUnOrdListDlg* dlg = forms().UnOrdListDlg;
-    if (!dlg)
-        return;
+    if (!dlg) return;
     const QTextCursor selection = doc.memo()->textCursor();
     const int start = selection.selectionStart();
     const int length = selection.selectionEnd() - start;
-    if (dlg->execute() != mrOk)
-        return;
+    if (dlg->execute() != mrOk) return;
     WriteList(doc, QStringLiteral("ul"), UnOrdListAttributes(*dlg), start, length);
 }
 

@@ -5,11 +5,13 @@
 
 class QCheckBox;
 
-namespace vek {
+namespace vek
+{
 
 class RadioGroup;
 
-class TUnOrdListDlg : public TElementDlg {
+class TUnOrdListDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TUnOrdListDlg(QWidget* parent = nullptr);

@@ -14,9 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 
 // An edit box's fill colour, the same whether the box is enabled or not.
 void setBoxColor(QLineEdit* box, TColor color)

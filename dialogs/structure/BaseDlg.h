@@ -8,9 +8,11 @@ class QComboBox;
 class QLineEdit;
 class QToolButton;
 
-namespace vek {
+namespace vek
+{
 
-class TBaseDlg : public TElementDlg {
+class TBaseDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TBaseDlg(QWidget* parent = nullptr);

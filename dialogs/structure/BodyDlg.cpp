@@ -21,7 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
 {
@@ -37,11 +38,11 @@ TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
     URLBtn->setObjectName(QStringLiteral("URLBtn"));
     URLBtn->setText(QStringLiteral("URL"));
 
-    ColorsRadioGroup = new RadioGroup(
-        QStringLiteral("Colors:"),
-        {QStringLiteral("Background"), QStringLiteral("Text"), QStringLiteral("Link"),
-         QStringLiteral("Visited Link"), QStringLiteral("Active Link")},
-        1, this);
+    ColorsRadioGroup = new RadioGroup(QStringLiteral("Colors:"),
+                                      {QStringLiteral("Background"), QStringLiteral("Text"),
+                                       QStringLiteral("Link"), QStringLiteral("Visited Link"),
+                                       QStringLiteral("Active Link")},
+                                      1, this);
     ColorsRadioGroup->setObjectName(QStringLiteral("ColorsRadioGroup"));
     ColorsRadioGroup->setItemIndex(1); // "Text"
 
@@ -108,8 +109,7 @@ TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
 
     connect(BgEdit, &QLineEdit::textChanged, this, &TBodyDlg::BgEditChange);
     connect(URLBtn, &QToolButton::clicked, this, &TBodyDlg::URLBtnClick);
-    connect(ColorsRadioGroup, &RadioGroup::clicked, this,
-            &TBodyDlg::ColorsRadioGroupClick);
+    connect(ColorsRadioGroup, &RadioGroup::clicked, this, &TBodyDlg::ColorsRadioGroupClick);
 }
 
 void TBodyDlg::FormCreate()

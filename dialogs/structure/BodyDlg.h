@@ -9,11 +9,13 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-namespace vek {
+namespace vek
+{
 
 class RadioGroup;
 
-class TBodyDlg : public TElementDlg {
+class TBodyDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TBodyDlg(QWidget* parent = nullptr);

@@ -12,24 +12,23 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TDivDlg::TDivDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("DivDlg"));
     setWindowTitle(QStringLiteral("Division"));
 
-    ClassRadioGroup =
-        new RadioGroup(QStringLiteral("Class"),
-                                  {QStringLiteral("Abstract"), QStringLiteral("Appendix"),
-                                   QStringLiteral("Chapter"), QStringLiteral("Section")},
-                                  2, this);
+    ClassRadioGroup = new RadioGroup(QStringLiteral("Class"),
+                                     {QStringLiteral("Abstract"), QStringLiteral("Appendix"),
+                                      QStringLiteral("Chapter"), QStringLiteral("Section")},
+                                     2, this);
     ClassRadioGroup->setObjectName(QStringLiteral("ClassRadioGroup"));
-    AlignRadioGroup =
-        new RadioGroup(QStringLiteral("Align"),
-                                  {QStringLiteral("Center"), QStringLiteral("Justify"),
-                                   QStringLiteral("Left"), QStringLiteral("Right")},
-                                  2, this);
+    AlignRadioGroup = new RadioGroup(QStringLiteral("Align"),
+                                     {QStringLiteral("Center"), QStringLiteral("Justify"),
+                                      QStringLiteral("Left"), QStringLiteral("Right")},
+                                     2, this);
     AlignRadioGroup->setObjectName(QStringLiteral("AlignRadioGroup"));
     ClearRadioGroup = new RadioGroup(
         QStringLiteral("Clear"),

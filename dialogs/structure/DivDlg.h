@@ -5,11 +5,13 @@
 
 class QCheckBox;
 
-namespace vek {
+namespace vek
+{
 
 class RadioGroup;
 
-class TDivDlg : public TElementDlg {
+class TDivDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TDivDlg(QWidget* parent = nullptr);

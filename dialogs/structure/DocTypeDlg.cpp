@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TDocTypeDlg::TDocTypeDlg(QWidget* parent) : TElementDlg(parent)
 {
@@ -37,7 +38,8 @@ void TDocTypeDlg::FormActivate()
     DocTypeEdit->setFocus();
 }
 
-namespace {
+namespace
+{
 
 // Shows the shared dialog under the command's caption and label; after OK with text in the box,
 // writes element + attributes(text) with the given kind.

@@ -7,9 +7,11 @@
 class QLabel;
 class QLineEdit;
 
-namespace vek {
+namespace vek
+{
 
-class TDocTypeDlg : public TElementDlg {
+class TDocTypeDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TDocTypeDlg(QWidget* parent = nullptr);

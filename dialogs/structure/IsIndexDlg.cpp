@@ -12,7 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TIsIndexDlg::TIsIndexDlg(QWidget* parent) : TElementDlg(parent)
 {

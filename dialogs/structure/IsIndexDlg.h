@@ -6,9 +6,11 @@
 class QLineEdit;
 class QToolButton;
 
-namespace vek {
+namespace vek
+{
 
-class TIsIndexDlg : public TElementDlg {
+class TIsIndexDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TIsIndexDlg(QWidget* parent = nullptr);

@@ -13,7 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TMetaDlg::TMetaDlg(QWidget* parent) : TElementDlg(parent)
 {

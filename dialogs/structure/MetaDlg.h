@@ -7,9 +7,11 @@ class QComboBox;
 class QLineEdit;
 class QToolButton;
 
-namespace vek {
+namespace vek
+{
 
-class TMetaDlg : public TElementDlg {
+class TMetaDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TMetaDlg(QWidget* parent = nullptr);

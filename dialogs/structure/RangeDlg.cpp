@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TRangeDlg::TRangeDlg(QWidget* parent) : TElementDlg(parent)
 {

@@ -5,9 +5,11 @@
 
 class QLineEdit;
 
-namespace vek {
+namespace vek
+{
 
-class TRangeDlg : public TElementDlg {
+class TRangeDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TRangeDlg(QWidget* parent = nullptr);

@@ -2,7 +2,8 @@
 // The document-structure commands of a document window: each shows its dialog from forms() and
 // writes its element at the selection of the given document.
 
-namespace vek {
+namespace vek
+{
 
 class TagWriter;
 

@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TBRDialog::TBRDialog(QWidget* parent) : TElementDlg(parent)
 {
@@ -31,7 +32,10 @@ TBRDialog::TBRDialog(QWidget* parent) : TElementDlg(parent)
     FormCreate();
 }
 
-void TBRDialog::FormCreate() { setWindowTitle(QStringLiteral("BR")); }
+void TBRDialog::FormCreate()
+{
+    setWindowTitle(QStringLiteral("BR"));
+}
 
 void TBRDialog::FormActivate()
 {
@@ -53,8 +57,7 @@ QString BRAttributes(const TBRDialog& dlg)
 void ItemBrClick(TagWriter& doc)
 {
     TBRDialog* dlg = forms().BRDialog;
-    if (!dlg || dlg->execute() != mrOk)
-        return;
+    if (!dlg || dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("br"), BRAttributes(*dlg), 0);
 }
 

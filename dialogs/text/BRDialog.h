@@ -5,9 +5,11 @@
 
 class QComboBox;
 
-namespace vek {
+namespace vek
+{
 
-class TBRDialog : public TElementDlg {
+class TBRDialog : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TBRDialog(QWidget* parent = nullptr);

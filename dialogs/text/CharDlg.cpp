@@ -1,7 +1,7 @@
 #include "dialogs/text/CharDlg.h"
 
-#include "dialogs/text/DialogBuild.h"
 #include "dialogs/RadioGroup.h"
+#include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
@@ -13,9 +13,11 @@
 
 #include <array>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 
 struct SpecialChar {
     char16_t shown;
@@ -77,24 +79,24 @@ void TCharDlg::FormCreate()
     CancelBtn->setText(QStringLiteral("Cancela"));
 }
 
-void TCharDlg::FormActivate() { focusFirst(CharRadioGroup); }
+void TCharDlg::FormActivate()
+{
+    focusFirst(CharRadioGroup);
+}
 
 QString CharEntity(const TCharDlg& dlg)
 {
     const int index = dlg.CharRadioGroup->itemIndex();
-    if (index < 0 || index >= dlg.CharListBox->count())
-        return QString();
+    if (index < 0 || index >= dlg.CharListBox->count()) return QString();
     return QLatin1Char('&') + dlg.CharListBox->item(index)->text() + QLatin1Char(';');
 }
 
 void ItemSpecialCClick(TagWriter& doc)
 {
     TCharDlg* dlg = forms().CharDlg;
-    if (!dlg || dlg->execute() != mrOk)
-        return;
+    if (!dlg || dlg->execute() != mrOk) return;
     const QString entity = CharEntity(*dlg);
-    if (!entity.isEmpty())
-        doc.InsertTag(entity, QString(), 3);
+    if (!entity.isEmpty()) doc.InsertTag(entity, QString(), 3);
 }
 
 } // namespace vek

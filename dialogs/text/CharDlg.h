@@ -5,11 +5,13 @@
 
 class QListWidget;
 
-namespace vek {
+namespace vek
+{
 
 class RadioGroup;
 
-class TCharDlg : public TElementDlg {
+class TCharDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TCharDlg(QWidget* parent = nullptr);

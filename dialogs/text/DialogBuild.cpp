@@ -6,22 +6,21 @@
 
 #include <QList>
 
-namespace vek {
+namespace vek
+{
 
 void setTabChain(std::initializer_list<QWidget*> widgets)
 {
     QList<QWidget*> chain;
     for (QWidget* w : widgets) {
-        if (!w)
-            continue;
+        if (!w) continue;
         if (w->focusPolicy() & Qt::TabFocus) {
             chain.append(w);
             continue;
         }
         const QList<QWidget*> children = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* child : children)
-            if (child->focusPolicy() & Qt::TabFocus)
-                chain.append(child);
+            if (child->focusPolicy() & Qt::TabFocus) chain.append(child);
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
@@ -30,8 +29,7 @@ void setTabChain(std::initializer_list<QWidget*> widgets)
 void focusFirst(QWidget* control)
 {
     if (auto* group = qobject_cast<RadioGroup*>(control)) {
-        if (QRadioButton* b = group->button(qMax(group->itemIndex(), 0)))
-            b->setFocus();
+        if (QRadioButton* b = group->button(qMax(group->itemIndex(), 0))) b->setFocus();
         return;
     }
     control->setFocus();

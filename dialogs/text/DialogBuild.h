@@ -6,7 +6,8 @@
 
 #include <initializer_list>
 
-namespace vek {
+namespace vek
+{
 
 // Gives a control its object name (the same as its member name) and returns it.
 template <typename W> W* named(W* widget, const char* name)

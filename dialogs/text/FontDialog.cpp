@@ -1,7 +1,7 @@
 #include "dialogs/text/FontDialog.h"
 
-#include "dialogs/text/DialogBuild.h"
 #include "dialogs/RadioGroup.h"
+#include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -18,9 +18,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
-namespace {
+namespace
+{
 
 QSpinBox* makeSizeSpin(QWidget* parent, const char* name)
 {
@@ -56,11 +58,10 @@ QPixmap fontPicture()
 TFontDialog::TFontDialog(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("FontDialog"));
-    FontGroup = named(new RadioGroup(QStringLiteral("&Font Size"),
-                                        {QStringLiteral("Font Size"),
-                                         QStringLiteral("Base Font Size")},
-                                        1, this),
-                      "FontGroup");
+    FontGroup = named(
+        new RadioGroup(QStringLiteral("&Font Size"),
+                       {QStringLiteral("Font Size"), QStringLiteral("Base Font Size")}, 1, this),
+        "FontGroup");
     FSizeSpin = makeSizeSpin(FontGroup, "FSizeSpin");
     BaseFSizeSpin = makeSizeSpin(FontGroup, "BaseFSizeSpin");
     FontGroup->grid()->addWidget(FSizeSpin, 0, 1);
@@ -97,16 +98,24 @@ void TFontDialog::FormCreate()
     FontColorCheckBox->setText(QStringLiteral("Font &Color:"));
 }
 
-void TFontDialog::FormActivate() { focusFirst(FontGroup); }
+void TFontDialog::FormActivate()
+{
+    focusFirst(FontGroup);
+}
 
-void TFontDialog::OKBtnClick() { done(mrOk); }
+void TFontDialog::OKBtnClick()
+{
+    done(mrOk);
+}
 
-void TFontDialog::CancelBtnClick() { done(mrCancel); }
+void TFontDialog::CancelBtnClick()
+{
+    done(mrCancel);
+}
 
 void TFontDialog::FontColorCheckBoxClick(bool checked)
 {
-    if (checked)
-        chooseHolderColor(FontColorCheckBox);
+    if (checked) chooseHolderColor(FontColorCheckBox);
 }
 
 QString FontAttributes(const TFontDialog& dlg, int modalResult)
@@ -127,8 +136,7 @@ QString FontAttributes(const TFontDialog& dlg, int modalResult)
 void ItemFontClick(TagWriter& doc)
 {
     TFontDialog* dlg = forms().FontDialog;
-    if (!dlg)
-        return;
+    if (!dlg) return;
     // The element is written after Cancel too.
     const int result = dlg->execute();
     doc.InsertTag(QStringLiteral("font"), FontAttributes(*dlg, result), 1);

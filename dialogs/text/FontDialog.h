@@ -7,11 +7,13 @@ class QCheckBox;
 class QLabel;
 class QSpinBox;
 
-namespace vek {
+namespace vek
+{
 
 class RadioGroup;
 
-class TFontDialog : public TElementDlg {
+class TFontDialog : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TFontDialog(QWidget* parent = nullptr);

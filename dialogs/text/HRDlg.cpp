@@ -1,7 +1,7 @@
 #include "dialogs/text/HRDlg.h"
 
-#include "dialogs/text/DialogBuild.h"
 #include "dialogs/RadioGroup.h"
+#include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 THRDlg::THRDlg(QWidget* parent) : TElementDlg(parent)
 {
@@ -21,11 +22,11 @@ THRDlg::THRDlg(QWidget* parent) : TElementDlg(parent)
     SizeEdit = named(new QLineEdit(this), "SizeEdit");
     WidthEdit = named(new QLineEdit(this), "WidthEdit");
     PercentCheckBox = named(new QCheckBox(this), "PercentCheckBox");
-    AlignRadioGroup = named(new RadioGroup(QStringLiteral("&Align:"),
-                                              {QStringLiteral("Left"), QStringLiteral("Center"),
-                                               QStringLiteral("Right")},
-                                              3, this),
-                            "AlignRadioGroup");
+    AlignRadioGroup = named(
+        new RadioGroup(QStringLiteral("&Align:"),
+                       {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
+                       3, this),
+        "AlignRadioGroup");
     NoShadeCheckBox = named(new QCheckBox(QStringLiteral("&NoShade"), this), "NoShadeCheckBox");
 
     auto* sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
@@ -53,30 +54,29 @@ void THRDlg::FormCreate()
     CancelBtn->setText(QStringLiteral("Cancela"));
 }
 
-void THRDlg::FormActivate() { focusFirst(SizeEdit); }
+void THRDlg::FormActivate()
+{
+    focusFirst(SizeEdit);
+}
 
 QString HRAttributes(const THRDlg& dlg)
 {
     QString a;
-    if (!dlg.SizeEdit->text().isEmpty())
-        a += QLatin1String(" size=") + dlg.SizeEdit->text();
+    if (!dlg.SizeEdit->text().isEmpty()) a += QLatin1String(" size=") + dlg.SizeEdit->text();
     if (!dlg.WidthEdit->text().isEmpty()) {
         a += QLatin1String(" width=") + dlg.WidthEdit->text();
-        if (dlg.PercentCheckBox->isChecked())
-            a += QLatin1Char('%');
+        if (dlg.PercentCheckBox->isChecked()) a += QLatin1Char('%');
     }
     if (dlg.AlignRadioGroup->itemIndex() >= 0)
         a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
-    if (dlg.NoShadeCheckBox->isChecked())
-        a += QLatin1String(" noshade");
+    if (dlg.NoShadeCheckBox->isChecked()) a += QLatin1String(" noshade");
     return a;
 }
 
 void ItemHrClick(TagWriter& doc)
 {
     THRDlg* dlg = forms().HRDlg;
-    if (!dlg || dlg->execute() != mrOk)
-        return;
+    if (!dlg || dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("hr"), HRAttributes(*dlg), 0);
 }
 

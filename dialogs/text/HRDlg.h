@@ -6,11 +6,13 @@
 class QCheckBox;
 class QLineEdit;
 
-namespace vek {
+namespace vek
+{
 
 class RadioGroup;
 
-class THRDlg : public TElementDlg {
+class THRDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit THRDlg(QWidget* parent = nullptr);

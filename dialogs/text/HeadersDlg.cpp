@@ -1,7 +1,7 @@
 #include "dialogs/text/HeadersDlg.h"
 
-#include "dialogs/text/DialogBuild.h"
 #include "dialogs/RadioGroup.h"
+#include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
@@ -14,21 +14,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 THeadersDlg::THeadersDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("HeadersDlg"));
     AlignRadioGroup = named(new RadioGroup(QStringLiteral("&Align"),
-                                              {QStringLiteral("Center"), QStringLiteral("Justify"),
-                                               QStringLiteral("Left"), QStringLiteral("Right")},
-                                              2, this),
+                                           {QStringLiteral("Center"), QStringLiteral("Justify"),
+                                            QStringLiteral("Left"), QStringLiteral("Right")},
+                                           2, this),
                             "AlignRadioGroup");
-    ClearRadioGroup = named(new RadioGroup(QStringLiteral("C&lear"),
-                                              {QStringLiteral("All"), QStringLiteral("Left"),
-                                               QStringLiteral("Right")},
-                                              1, this),
-                            "ClearRadioGroup");
+    ClearRadioGroup = named(
+        new RadioGroup(QStringLiteral("C&lear"),
+                       {QStringLiteral("All"), QStringLiteral("Left"), QStringLiteral("Right")}, 1,
+                       this),
+        "ClearRadioGroup");
     SrcEdit = named(new QLineEdit(this), "SrcEdit");
     URLBtn = makeURLButton(this, SrcEdit);
     MDEdit = named(new QLineEdit(this), "MDEdit");
@@ -48,8 +49,7 @@ THeadersDlg::THeadersDlg(QWidget* parent) : TElementDlg(parent)
         label->setBuddy(edit);
         boxes->addWidget(label, row, 0);
         boxes->addWidget(edit, row, 1);
-        if (beside)
-            boxes->addWidget(beside, row, 2);
+        if (beside) boxes->addWidget(beside, row, 2);
         ++row;
     };
     addBox("&Src:", SrcEdit, URLBtn);
@@ -73,7 +73,10 @@ void THeadersDlg::FormCreate()
     ResetAll();
 }
 
-void THeadersDlg::FormActivate() { focusFirst(AlignRadioGroup); }
+void THeadersDlg::FormActivate()
+{
+    focusFirst(AlignRadioGroup);
+}
 
 void THeadersDlg::ResetAll()
 {
@@ -91,34 +94,46 @@ QString HeaderAttributes(const THeadersDlg& dlg)
         a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
     if (dlg.ClearRadioGroup->itemIndex() >= 0)
         a += QLatin1String(" clear=") + upperAZ(dlg.ClearRadioGroup->currentText());
-    if (!dlg.SrcEdit->text().isEmpty())
-        a += QLatin1String(" src=") + dlg.SrcEdit->text();
+    if (!dlg.SrcEdit->text().isEmpty()) a += QLatin1String(" src=") + dlg.SrcEdit->text();
     if (!dlg.MDEdit->text().isEmpty())
         a += QLatin1String(" md=\"") + dlg.MDEdit->text() + QLatin1Char('"');
-    if (!dlg.DingEdit->text().isEmpty())
-        a += QLatin1String(" dingbat=") + dlg.DingEdit->text();
-    if (!dlg.SkipEdit->text().isEmpty())
-        a += QLatin1String(" skip=") + dlg.SkipEdit->text();
-    if (!dlg.SeqEdit->text().isEmpty())
-        a += QLatin1String(" seqnum=") + dlg.SeqEdit->text();
-    if (dlg.NoWrapCheckBox->isChecked())
-        a += QLatin1String(" nowrap");
+    if (!dlg.DingEdit->text().isEmpty()) a += QLatin1String(" dingbat=") + dlg.DingEdit->text();
+    if (!dlg.SkipEdit->text().isEmpty()) a += QLatin1String(" skip=") + dlg.SkipEdit->text();
+    if (!dlg.SeqEdit->text().isEmpty()) a += QLatin1String(" seqnum=") + dlg.SeqEdit->text();
+    if (dlg.NoWrapCheckBox->isChecked()) a += QLatin1String(" nowrap");
     return a;
 }
 
 void MakeHeader(TagWriter& doc, const QString& level)
 {
     THeadersDlg* dlg = forms().HeadersDlg;
-    if (!dlg || dlg->execute() != mrOk)
-        return;
+    if (!dlg || dlg->execute() != mrOk) return;
     doc.InsertTag(level, HeaderAttributes(*dlg), 1);
 }
 
-void ItemH1Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h1")); }
-void ItemH2Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h2")); }
-void ItemH3Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h3")); }
-void ItemH4Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h4")); }
-void ItemH5Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h5")); }
-void ItemH6Click(TagWriter& doc) { MakeHeader(doc, QStringLiteral("h6")); }
+void ItemH1Click(TagWriter& doc)
+{
+    MakeHeader(doc, QStringLiteral("h1"));
+}
+void ItemH2Click(TagWriter& doc)
+{
+    MakeHeader(doc, QStringLiteral("h2"));
+}
+void ItemH3Click(TagWriter& doc)
+{
+    MakeHeader(doc, QStringLiteral("h3"));
+}
+void ItemH4Click(TagWriter& doc)
+{
+    MakeHeader(doc, QStringLiteral("h4"));
+}
+void ItemH5Click(TagWriter& doc)
+{
+    MakeHeader(doc, QStringLiteral("h5"));
+}
+void ItemH6Click(TagWriter& doc)
+{
+    MakeHeader(doc, QStringLiteral("h6"));
+}
 
 } // namespace vek

@@ -7,11 +7,13 @@ class QCheckBox;
 class QLineEdit;
 class QToolButton;
 
-namespace vek {
+namespace vek
+{
 
 class RadioGroup;
 
-class THeadersDlg : public TElementDlg {
+class THeadersDlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit THeadersDlg(QWidget* parent = nullptr);

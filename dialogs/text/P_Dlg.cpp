@@ -1,7 +1,7 @@
 #include "dialogs/text/P_Dlg.h"
 
-#include "dialogs/text/DialogBuild.h"
 #include "dialogs/RadioGroup.h"
+#include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
@@ -11,21 +11,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace vek {
+namespace vek
+{
 
 TP_Dlg::TP_Dlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("P_Dlg"));
     AlignRadioGroup = named(new RadioGroup(QStringLiteral("&Align"),
-                                              {QStringLiteral("Center"), QStringLiteral("Justify"),
-                                               QStringLiteral("Left"), QStringLiteral("Right")},
-                                              4, this),
+                                           {QStringLiteral("Center"), QStringLiteral("Justify"),
+                                            QStringLiteral("Left"), QStringLiteral("Right")},
+                                           4, this),
                             "AlignRadioGroup");
-    ClearRadioGroup = named(new RadioGroup(QStringLiteral("C&lear"),
-                                              {QStringLiteral("All"), QStringLiteral("Left"),
-                                               QStringLiteral("Right")},
-                                              3, this),
-                            "ClearRadioGroup");
+    ClearRadioGroup = named(
+        new RadioGroup(QStringLiteral("C&lear"),
+                       {QStringLiteral("All"), QStringLiteral("Left"), QStringLiteral("Right")}, 3,
+                       this),
+        "ClearRadioGroup");
     NoWrapCheckBox = named(new QCheckBox(QStringLiteral("&NoWrap"), this), "NoWrapCheckBox");
     BlockCheckBox = named(new QCheckBox(QStringLiteral("&Block"), this), "BlockCheckBox");
 
@@ -49,7 +50,10 @@ void TP_Dlg::FormCreate()
     ResetAll();
 }
 
-void TP_Dlg::FormActivate() { focusFirst(AlignRadioGroup); }
+void TP_Dlg::FormActivate()
+{
+    focusFirst(AlignRadioGroup);
+}
 
 void TP_Dlg::ResetAll()
 {
@@ -65,16 +69,14 @@ QString PAttributes(const TP_Dlg& dlg)
         a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
     if (dlg.ClearRadioGroup->itemIndex() >= 0)
         a += QLatin1String(" clear=") + upperAZ(dlg.ClearRadioGroup->currentText());
-    if (dlg.NoWrapCheckBox->isChecked())
-        a += QLatin1String(" nowrap");
+    if (dlg.NoWrapCheckBox->isChecked()) a += QLatin1String(" nowrap");
     return a;
 }
 
 void ItemPClick(TagWriter& doc)
 {
     TP_Dlg* dlg = forms().P_Dlg;
-    if (!dlg || dlg->execute() != mrOk)
-        return;
+    if (!dlg || dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("p"), PAttributes(*dlg), dlg->BlockCheckBox->isChecked() ? 1 : 0);
 }
 

@@ -5,11 +5,13 @@
 
 class QCheckBox;
 
-namespace vek {
+namespace vek
+{
 
 class RadioGroup;
 
-class TP_Dlg : public TElementDlg {
+class TP_Dlg : public TElementDlg
+{
     Q_OBJECT
 public:
     explicit TP_Dlg(QWidget* parent = nullptr);

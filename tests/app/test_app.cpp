@@ -22,7 +22,8 @@
 
 using namespace vek;
 
-namespace {
+namespace
+{
 
 using test::readAll;
 
@@ -32,9 +33,8 @@ QString recordingBrowser(const QTemporaryDir& dir, const QString& out)
     const QString script = dir.filePath(QStringLiteral("browser rec.sh"));
     QFile f(script);
     f.open(QIODevice::WriteOnly);
-    f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
-            out.toLocal8Bit() + ".tmp\"\nmv \"" + out.toLocal8Bit() + ".tmp\" \"" +
-            out.toLocal8Bit() + "\"\n");
+    f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + out.toLocal8Bit() +
+            ".tmp\"\nmv \"" + out.toLocal8Bit() + ".tmp\" \"" + out.toLocal8Bit() + "\"\n");
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return script;
@@ -50,7 +50,8 @@ QStringList menuBarTitles(TVekForm* frame)
 
 } // namespace
 
-class AppTest : public QObject {
+class AppTest : public QObject
+{
     Q_OBJECT
     QTemporaryDir config;
     TVekForm* frame = nullptr;
@@ -84,7 +85,10 @@ void AppTest::initTestCase()
     frame->show();
 }
 
-void AppTest::cleanupTestCase() { destroyForms(forms()); }
+void AppTest::cleanupTestCase()
+{
+    destroyForms(forms());
+}
 
 void AppTest::cleanup()
 {
@@ -100,28 +104,47 @@ void AppTest::cleanup()
 void AppTest::formsInStartUpOrder()
 {
     // The forms the program has, in the order of the start-up table.
-    const QStringList table = {
-        QStringLiteral("TVekForm"),     QStringLiteral("TAboutDlg"),
-        QStringLiteral("TMessageDialog"), QStringLiteral("TURLDlg"),
-        QStringLiteral("TBodyDlg"),     QStringLiteral("TDivDlg"),
-        QStringLiteral("TDocTypeDlg"),  QStringLiteral("TIsIndexDlg"),
-        QStringLiteral("TMetaDlg"),     QStringLiteral("TRangeDlg"),
-        QStringLiteral("TP_Dlg"),       QStringLiteral("THeadersDlg"),
-        QStringLiteral("TOrdListDlg"),  QStringLiteral("TUnOrdListDlg"),
-        QStringLiteral("TGenListDlg"),  QStringLiteral("THRDlg"),
-        QStringLiteral("TLinksDlg"),    QStringLiteral("TFormDlg"),
-        QStringLiteral("TInputDlg"),    QStringLiteral("TOptionDlg"),
-        QStringLiteral("TSelectDlg"),   QStringLiteral("TTextAreaDlg"),
-        QStringLiteral("TTableDlg"),    QStringLiteral("TTableHeaderDlg"),
-        QStringLiteral("TImgDlg"),      QStringLiteral("TGifViewerDlg"),
-        QStringLiteral("TForm2"),       QStringLiteral("TMapEditDlg"),
-        QStringLiteral("TMapDefDlg"),   QStringLiteral("TSplashForm"),
-        QStringLiteral("TBaseDlg"),     QStringLiteral("TFontDialog"),
-        QStringLiteral("TCharDlg"),     QStringLiteral("TFrameDialog"),
-        QStringLiteral("TColorTableDialog"), QStringLiteral("TJavaDialog"),
-        QStringLiteral("TAreaDialog"),  QStringLiteral("TMarqueeDialog"),
-        QStringLiteral("TSoundDialog"), QStringLiteral("TTableCaptionDialog"),
-        QStringLiteral("TBRDialog")};
+    const QStringList table = {QStringLiteral("TVekForm"),
+                               QStringLiteral("TAboutDlg"),
+                               QStringLiteral("TMessageDialog"),
+                               QStringLiteral("TURLDlg"),
+                               QStringLiteral("TBodyDlg"),
+                               QStringLiteral("TDivDlg"),
+                               QStringLiteral("TDocTypeDlg"),
+                               QStringLiteral("TIsIndexDlg"),
+                               QStringLiteral("TMetaDlg"),
+                               QStringLiteral("TRangeDlg"),
+                               QStringLiteral("TP_Dlg"),
+                               QStringLiteral("THeadersDlg"),
+                               QStringLiteral("TOrdListDlg"),
+                               QStringLiteral("TUnOrdListDlg"),
+                               QStringLiteral("TGenListDlg"),
+                               QStringLiteral("THRDlg"),
+                               QStringLiteral("TLinksDlg"),
+                               QStringLiteral("TFormDlg"),
+                               QStringLiteral("TInputDlg"),
+                               QStringLiteral("TOptionDlg"),
+                               QStringLiteral("TSelectDlg"),
+                               QStringLiteral("TTextAreaDlg"),
+                               QStringLiteral("TTableDlg"),
+                               QStringLiteral("TTableHeaderDlg"),
+                               QStringLiteral("TImgDlg"),
+                               QStringLiteral("TGifViewerDlg"),
+                               QStringLiteral("TForm2"),
+                               QStringLiteral("TMapEditDlg"),
+                               QStringLiteral("TMapDefDlg"),
+                               QStringLiteral("TSplashForm"),
+                               QStringLiteral("TBaseDlg"),
+                               QStringLiteral("TFontDialog"),
+                               QStringLiteral("TCharDlg"),
+                               QStringLiteral("TFrameDialog"),
+                               QStringLiteral("TColorTableDialog"),
+                               QStringLiteral("TJavaDialog"),
+                               QStringLiteral("TAreaDialog"),
+                               QStringLiteral("TMarqueeDialog"),
+                               QStringLiteral("TSoundDialog"),
+                               QStringLiteral("TTableCaptionDialog"),
+                               QStringLiteral("TBRDialog")};
     Forms other;
     const QStringList order = createForms(other);
     destroyForms(other);
@@ -140,24 +163,31 @@ void AppTest::frameCaptionsAndDialogs()
 {
     QCOMPARE(frame->windowTitle(), QStringLiteral("Vek HTML Editor"));
     QCOMPARE(frame->Hints1->title(), QStringLiteral("&About..."));
-    QCOMPARE(frame->action(QStringLiteral("Exit1"))->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
+    QCOMPARE(frame->action(QStringLiteral("Exit1"))->shortcut(),
+             QKeySequence(QStringLiteral("Alt+F4")));
     QCOMPARE(frame->OpenFileDialog.Title, QStringLiteral("Abrindo..."));
     QCOMPARE(frame->SaveFileDialog.Title, QStringLiteral("Salvando..."));
     QCOMPARE(frame->OpenFileDialog.FileName, QStringLiteral("*.htm"));
     QCOMPARE(frame->SaveFileDialog.FileName, QStringLiteral("*.html"));
-    QCOMPARE(frame->OpenFileDialog.nameFilters(),
-             (QStringList{QStringLiteral("HTML files (*.htm)"), QStringLiteral("Text files (*.txt)"),
-                          QStringLiteral("VRML files (*.wrl)"), QStringLiteral("All (*)")}));
+    QCOMPARE(
+        frame->OpenFileDialog.nameFilters(),
+        (QStringList{QStringLiteral("HTML files (*.htm)"), QStringLiteral("Text files (*.txt)"),
+                     QStringLiteral("VRML files (*.wrl)"), QStringLiteral("All (*)")}));
     const struct {
         const char* name;
         int left;
         const char* hint;
-    } buttons[] = {{"FileNewBtn", 4, "New file"},        {"FileOpenBtn", 28, "Open a document"},
+    } buttons[] = {{"FileNewBtn", 4, "New file"},
+                   {"FileOpenBtn", 28, "Open a document"},
                    {"FileSaveBtn", 50, "Save active document"},
-                   {"PrtBtn", 86, "Print active document"}, {"CutBtn", 120, "Cut"},
-                   {"CopyBtn", 144, "Copy"},             {"PasteBtn", 168, "Paste"},
-                   {"DelBtn", 192, "Delete"},            {"BrowserCallBtn", 234, "Run browser clear"},
-                   {"GifViewerBtn", 260, "Image Viewer"}, {"MapEditBtn", 286, "Map edit"}};
+                   {"PrtBtn", 86, "Print active document"},
+                   {"CutBtn", 120, "Cut"},
+                   {"CopyBtn", 144, "Copy"},
+                   {"PasteBtn", 168, "Paste"},
+                   {"DelBtn", 192, "Delete"},
+                   {"BrowserCallBtn", 234, "Run browser clear"},
+                   {"GifViewerBtn", 260, "Image Viewer"},
+                   {"MapEditBtn", 286, "Map edit"}};
     for (const auto& b : buttons) {
         QToolButton* btn = frame->button(QLatin1String(b.name));
         QVERIFY(btn);
@@ -208,7 +238,8 @@ void AppTest::newAndOpenChildren()
     QCOMPARE(frame->documents().size(), 0);
     script.fileNames.push_back(name);
     frame->OpenChild();
-    QCOMPARE(script.fileDialogTitles, (QStringList{QStringLiteral("Abrindo..."), QStringLiteral("Abrindo...")}));
+    QCOMPARE(script.fileDialogTitles,
+             (QStringList{QStringLiteral("Abrindo..."), QStringLiteral("Abrindo...")}));
     QCOMPARE(frame->documents().size(), 1);
     TEditForm* doc = frame->activeDocument();
     QCOMPARE(doc->caption(), QStringLiteral("open me.htm"));
@@ -241,8 +272,9 @@ void AppTest::commandLineFile()
 
 void AppTest::menusMergeWhileDocumentActive()
 {
-    QCOMPARE(menuBarTitles(frame), (QStringList{QStringLiteral("File1"), QStringLiteral("Options1"),
-                                                QStringLiteral("Windows1"), QStringLiteral("Hints1")}));
+    QCOMPARE(menuBarTitles(frame),
+             (QStringList{QStringLiteral("File1"), QStringLiteral("Options1"),
+                          QStringLiteral("Windows1"), QStringLiteral("Hints1")}));
     frame->NewChild();
     QCOMPARE(menuBarTitles(frame),
              (QStringList{QStringLiteral("File1"), QStringLiteral("Edit1"), QStringLiteral("Tag1"),
@@ -259,8 +291,10 @@ void AppTest::browserCommandWritesSettings_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("OK") << true << QStringLiteral("firefox --new-window") << QStringLiteral("firefox --new-window");
-    QTest::newRow("Cancel writes the old value") << false << QStringLiteral("ignored") << QStringLiteral("ERROR");
+    QTest::newRow("OK") << true << QStringLiteral("firefox --new-window")
+                        << QStringLiteral("firefox --new-window");
+    QTest::newRow("Cancel writes the old value")
+        << false << QStringLiteral("ignored") << QStringLiteral("ERROR");
 }
 
 void AppTest::browserCommandWritesSettings()
@@ -332,13 +366,11 @@ void AppTest::browserPreview()
     test::SeamScript script;
     script.install();
     TEditForm* doc = frame->OpenChildParam(name);
-    if (modify)
-        doc->Memo1->insertPlainText(QStringLiteral("typed "));
+    if (modify) doc->Memo1->insertPlainText(QStringLiteral("typed "));
     script.answers.push_back(answer);
     doc->BrowserBtnClick();
     QCOMPARE(script.questions.size(), modify ? 1 : 0);
-    if (modify)
-        QCOMPARE(script.questions.value(0), QStringLiteral("Save before ???"));
+    if (modify) QCOMPARE(script.questions.value(0), QStringLiteral("Save before ???"));
     if (started) {
         QTRY_VERIFY(QFile::exists(out));
         QCOMPARE(readAll(out), name.toUtf8() + '\n');

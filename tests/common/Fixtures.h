@@ -8,7 +8,8 @@
 #include <QFile>
 #include <QString>
 
-namespace vek::test {
+namespace vek::test
+{
 
 // The frame as a document window sees it: its two shared file dialogs and no windows.
 struct FakeHost : DocumentHost {
@@ -24,8 +25,7 @@ struct FakeHost : DocumentHost {
 inline QByteArray readAll(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 

@@ -12,7 +12,8 @@
 #include <deque>
 #include <functional>
 
-namespace vek::test {
+namespace vek::test
+{
 
 struct SeamScript {
     // Answers for the confirmation dialog (6, 7, 2), taken in order.
@@ -31,14 +32,12 @@ struct SeamScript {
         seam::setModalHandler([this](QDialog& d) -> int {
             if (auto* box = qobject_cast<TMessageDialog*>(&d)) {
                 questions << box->MsgLabel->text();
-                if (answers.empty())
-                    return mrCancel;
+                if (answers.empty()) return mrCancel;
                 const int a = answers.front();
                 answers.pop_front();
                 return a;
             }
-            if (dialogs.empty())
-                return mrCancel;
+            if (dialogs.empty()) return mrCancel;
             auto h = std::move(dialogs.front());
             dialogs.pop_front();
             return h(d);
@@ -50,8 +49,7 @@ struct SeamScript {
             fileDialogTitles << d.Title;
             proposedNames << d.FileName;
             if (fileNames.empty() || fileNames.front().isEmpty()) {
-                if (!fileNames.empty())
-                    fileNames.pop_front();
+                if (!fileNames.empty()) fileNames.pop_front();
                 return false;
             }
             d.FileName = fileNames.front();

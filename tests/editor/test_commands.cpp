@@ -22,7 +22,8 @@
 
 using namespace vek;
 
-class CommandsTest : public QObject {
+class CommandsTest : public QObject
+{
     Q_OBJECT
     QTemporaryDir config;
     TVekForm* frame = nullptr;
@@ -37,10 +38,7 @@ class CommandsTest : public QObject {
         doc->Memo1->setTextCursor(c);
     }
     QString text() const { return doc->Memo1->toPlainText(); }
-    void key(const QKeySequence& k)
-    {
-        QTest::keySequence(doc->Memo1, k);
-    }
+    void key(const QKeySequence& k) { QTest::keySequence(doc->Memo1, k); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -103,7 +101,8 @@ void CommandsTest::plainCommandsFromTheirMenuItems()
     const QString end = kind == 1 ? QStringLiteral("</") + element + QLatin1Char('>') : QString();
     setText(QStringLiteral("a word b"), 2, 6);
     a->trigger();
-    QCOMPARE(text(), QStringLiteral("a ") + start + QStringLiteral("word") + end + QStringLiteral(" b"));
+    QCOMPARE(text(),
+             QStringLiteral("a ") + start + QStringLiteral("word") + end + QStringLiteral(" b"));
     QCOMPARE(doc->Memo1->textCursor().position(), 2 + int(start.size()) + 4);
     QVERIFY(doc->modified());
     setText(QStringLiteral("ab"), 1, 1);
@@ -115,13 +114,20 @@ void CommandsTest::shortcutRouting_data()
 {
     QTest::addColumn<QKeySequence>("key");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Ctrl+B bold") << QKeySequence(Qt::CTRL | Qt::Key_B) << QStringLiteral("x<b>word</b>y");
-    QTest::newRow("Ctrl+S strikeout, not save") << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("x<s>word</s>y");
-    QTest::newRow("Ctrl+Y byline, not redo") << QKeySequence(Qt::CTRL | Qt::Key_Y) << QStringLiteral("x<byline>word</byline>y");
-    QTest::newRow("Ctrl+W wbr") << QKeySequence(Qt::CTRL | Qt::Key_W) << QStringLiteral("x<wbr>wordy");
-    QTest::newRow("Shift+Ctrl+H head") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H) << QStringLiteral("x<head>word</head>y");
-    QTest::newRow("Alt+F6 html") << QKeySequence(Qt::ALT | Qt::Key_F6) << QStringLiteral("x<html>word</html>y");
-    QTest::newRow("Del deletes the selection") << QKeySequence(Qt::Key_Delete) << QStringLiteral("xy");
+    QTest::newRow("Ctrl+B bold") << QKeySequence(Qt::CTRL | Qt::Key_B)
+                                 << QStringLiteral("x<b>word</b>y");
+    QTest::newRow("Ctrl+S strikeout, not save")
+        << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("x<s>word</s>y");
+    QTest::newRow("Ctrl+Y byline, not redo")
+        << QKeySequence(Qt::CTRL | Qt::Key_Y) << QStringLiteral("x<byline>word</byline>y");
+    QTest::newRow("Ctrl+W wbr") << QKeySequence(Qt::CTRL | Qt::Key_W)
+                                << QStringLiteral("x<wbr>wordy");
+    QTest::newRow("Shift+Ctrl+H head")
+        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H) << QStringLiteral("x<head>word</head>y");
+    QTest::newRow("Alt+F6 html") << QKeySequence(Qt::ALT | Qt::Key_F6)
+                                 << QStringLiteral("x<html>word</html>y");
+    QTest::newRow("Del deletes the selection")
+        << QKeySequence(Qt::Key_Delete) << QStringLiteral("xy");
     QTest::newRow("Ctrl+X cuts") << QKeySequence(Qt::CTRL | Qt::Key_X) << QStringLiteral("xy");
 }
 
@@ -149,7 +155,8 @@ void CommandsTest::doubledKeysGoToTheFirstItem()
         QCOMPARE(text(), QLatin1String(r.expected));
         QAction* second = doc->action(QLatin1String(r.second));
         QVERIFY(second->shortcut().isEmpty());
-        QVERIFY(second->text().endsWith(QLatin1Char('\t') + r.key.toString(QKeySequence::NativeText)));
+        QVERIFY(
+            second->text().endsWith(QLatin1Char('\t') + r.key.toString(QKeySequence::NativeText)));
     }
 }
 
@@ -184,16 +191,17 @@ void CommandsTest::editItemEnabling()
 
 void CommandsTest::palettePagesAndStatus()
 {
-    QCOMPARE(PageNames(), (QStringList{QStringLiteral("Structured"), QStringLiteral("Blocks"),
-                                       QStringLiteral("Logic Styles"), QStringLiteral("Formating"),
-                                       QStringLiteral("Heading"), QStringLiteral("Lists & Lines"),
-                                       QStringLiteral("Forms"), QStringLiteral("Tables"),
-                                       QStringLiteral("Netscape 2.0"), QStringLiteral("Explorer 2.0")}));
+    QCOMPARE(PageNames(),
+             (QStringList{QStringLiteral("Structured"), QStringLiteral("Blocks"),
+                          QStringLiteral("Logic Styles"), QStringLiteral("Formating"),
+                          QStringLiteral("Heading"), QStringLiteral("Lists & Lines"),
+                          QStringLiteral("Forms"), QStringLiteral("Tables"),
+                          QStringLiteral("Netscape 2.0"), QStringLiteral("Explorer 2.0")}));
     const struct {
         const char* button;
         int page;
-    } buttons[] = {{"StructBtn", 0}, {"BlockBtn", 1}, {"FormatBtn", 2}, {"FontsBtn", 3},
-                   {"HdrBtn", 4},    {"ListBtn", 5},  {"FormBtn", 6},   {"TableBtn", 7},
+    } buttons[] = {{"StructBtn", 0},   {"BlockBtn", 1},   {"FormatBtn", 2}, {"FontsBtn", 3},
+                   {"HdrBtn", 4},      {"ListBtn", 5},    {"FormBtn", 6},   {"TableBtn", 7},
                    {"NetscapeBtn", 8}, {"ExplorerBtn", 9}};
     for (const auto& b : buttons) {
         doc->NotePanel->hide();
@@ -230,10 +238,10 @@ void CommandsTest::paletteButtons()
         const char* name;
         int top;
         const char* caption;
-    } sample[] = {{"BannerBtn", 2, "Banner"}, {"TitleBtn", 210, "Title"},
+    } sample[] = {{"BannerBtn", 2, "Banner"},         {"TitleBtn", 210, "Title"},
                   {"PlainTextBtn", 118, "Plaintext"}, {"XMPBtn", 134, "XMP"},
-                  {"FontBtn", 186, "Font"}, {"CommentBtn", 228, "Comment"},
-                  {"MapNameBtn", 2, "Map Name"}, {"MarqueeBtn", 66, "Marquee"}};
+                  {"FontBtn", 186, "Font"},           {"CommentBtn", 228, "Comment"},
+                  {"MapNameBtn", 2, "Map Name"},      {"MarqueeBtn", 66, "Marquee"}};
     for (const auto& s : sample) {
         QToolButton* b = doc->button(QLatin1String(s.name));
         QVERIFY2(b, s.name);
@@ -260,12 +268,14 @@ void CommandsTest::menuCaptions()
     const struct {
         const char* item;
         const char* caption;
-    } rows[] = {{"SaveAs1", "Salve &as..."}, {"ItemFormat", "&Fonts &&  formating"},
+    } rows[] = {{"SaveAs1", "Salve &as..."},      {"ItemFormat", "&Fonts &&  formating"},
                 {"ItemLists", "&Lists && Lines"}, {"ItemId", "I&d, Class && Language..."},
-                {"ItemFrame", "&Frames "}, {"Text1", "Te&xt"}, {"Cut2", "Corta (Cut)"}};
+                {"ItemFrame", "&Frames "},        {"Text1", "Te&xt"},
+                {"Cut2", "Corta (Cut)"}};
     for (const auto& r : rows)
         QCOMPARE(doc->action(QLatin1String(r.item))->text(), QLatin1String(r.caption));
-    QCOMPARE(doc->action(QStringLiteral("Save1"))->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    QCOMPARE(doc->action(QStringLiteral("Save1"))->shortcut(),
+             QKeySequence(Qt::SHIFT | Qt::Key_F2));
     QCOMPARE(doc->action(QStringLiteral("ItemH3"))->shortcut(), QKeySequence(Qt::Key_F3));
     QCOMPARE(doc->action(QStringLiteral("ItemDd"))->shortcut(),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
@@ -313,16 +323,15 @@ void CommandsTest::commandIsOneUndoStep()
     QCOMPARE(text(), QStringLiteral("w"));
 }
 
-namespace {
+namespace
+{
 // Whether a key of the action can fire: it is on a widget, or in a menu the menu bar reaches.
 bool live(const QAction* a, int depth = 0)
 {
-    if (depth > 8)
-        return false;
+    if (depth > 8) return false;
     for (QObject* o : a->associatedObjects()) {
         if (auto* m = qobject_cast<QMenu*>(o)) {
-            if (live(m->menuAction(), depth + 1))
-                return true;
+            if (live(m->menuAction(), depth + 1)) return true;
         } else if (qobject_cast<QWidget*>(o)) {
             return true;
         }
@@ -337,8 +346,7 @@ void CommandsTest::noKeyIsAmbiguous()
     QHash<QKeySequence, QString> owner;
     const QList<QAction*> all = frame->findChildren<QAction*>();
     for (QAction* a : all) {
-        if (!live(a))
-            continue;
+        if (!live(a)) continue;
         for (const QKeySequence& k : a->shortcuts()) {
             QVERIFY2(!owner.contains(k) || owner.value(k) == a->objectName(),
                      qPrintable(k.toString() + QStringLiteral(": ") + owner.value(k) +

@@ -17,7 +17,8 @@
 
 using namespace vek;
 
-namespace {
+namespace
+{
 
 using Host = test::FakeHost;
 using test::readAll;
@@ -35,7 +36,8 @@ void typeAtEnd(TEditForm& w, const QString& text)
 
 } // namespace
 
-class FilesTest : public QObject {
+class FilesTest : public QObject
+{
     Q_OBJECT
     Host host;
     QTemporaryDir dir;
@@ -105,8 +107,7 @@ void FilesTest::openFailureKeepsFileSafe()
     QFETCH(QByteArray, content);
     const QString name = path("bad.htm");
     QFile::remove(name);
-    if (!content.isEmpty())
-        writeAll(name, content);
+    if (!content.isEmpty()) writeAll(name, content);
     test::SeamScript script;
     script.install();
     TEditForm w(&host);
@@ -126,10 +127,13 @@ void FilesTest::backupName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("backup");
-    QTest::newRow("extension") << QStringLiteral("/web/index.htm") << QStringLiteral("/web/index.BAK");
+    QTest::newRow("extension") << QStringLiteral("/web/index.htm")
+                               << QStringLiteral("/web/index.BAK");
     QTest::newRow("no extension") << QStringLiteral("/web/PAGE") << QStringLiteral("/web/PAGE.BAK");
-    QTest::newRow("dot in folder") << QStringLiteral("/a.b/PAGE") << QStringLiteral("/a.b/PAGE.BAK");
-    QTest::newRow("last dot only") << QStringLiteral("/x/a.tar.gz") << QStringLiteral("/x/a.tar.BAK");
+    QTest::newRow("dot in folder")
+        << QStringLiteral("/a.b/PAGE") << QStringLiteral("/a.b/PAGE.BAK");
+    QTest::newRow("last dot only")
+        << QStringLiteral("/x/a.tar.gz") << QStringLiteral("/x/a.tar.BAK");
 }
 
 void FilesTest::backupName()
@@ -194,7 +198,8 @@ void FilesTest::readOnlyFileGoesToSaveAs()
     script.install();
     script.fileNames.push_back(path("copy.htm"));
     QVERIFY(w.Save1Click());
-    QCOMPARE(script.messages.value(0).section(QLatin1Char('|'), 1), QStringLiteral("ro.htm is read-only."));
+    QCOMPARE(script.messages.value(0).section(QLatin1Char('|'), 1),
+             QStringLiteral("ro.htm is read-only."));
     QCOMPARE(script.fileDialogTitles.size(), 1);
     QCOMPARE(readAll(name), QByteArray("old\r\n"));
     QCOMPARE(readAll(path("copy.htm")), QByteArray("old\r\nnew\r\n"));
@@ -243,8 +248,10 @@ void FilesTest::closeQuestion_data()
     QTest::newRow("unmodified: no question") << false << 0 << QString() << true << false;
     QTest::newRow("No closes") << true << int(mrNo) << QString() << true << true;
     QTest::newRow("Cancel stays") << true << int(mrCancel) << QString() << false << true;
-    QTest::newRow("Yes then Save As cancelled stays") << true << int(mrYes) << QString() << false << true;
-    QTest::newRow("Yes then saved closes") << true << int(mrYes) << path("closed.htm") << true << true;
+    QTest::newRow("Yes then Save As cancelled stays")
+        << true << int(mrYes) << QString() << false << true;
+    QTest::newRow("Yes then saved closes")
+        << true << int(mrYes) << path("closed.htm") << true << true;
 }
 
 void FilesTest::closeQuestion()
@@ -257,16 +264,13 @@ void FilesTest::closeQuestion()
     test::SeamScript script;
     script.install();
     TEditForm w(&host);
-    if (edit)
-        typeAtEnd(w, QStringLiteral("edit"));
+    if (edit) typeAtEnd(w, QStringLiteral("edit"));
     script.answers.push_back(answer);
     script.fileNames.push_back(saveAsName);
     QCOMPARE(w.FormCloseQuery(), mayClose);
     QCOMPARE(script.questions.size(), asked ? 1 : 0);
-    if (asked)
-        QCOMPARE(script.questions.value(0), QStringLiteral("Save changes to 'NONAME'?"));
-    if (!saveAsName.isEmpty())
-        QVERIFY(readAll(saveAsName).endsWith("edit\r\n"));
+    if (asked) QCOMPARE(script.questions.value(0), QStringLiteral("Save changes to 'NONAME'?"));
+    if (!saveAsName.isEmpty()) QVERIFY(readAll(saveAsName).endsWith("edit\r\n"));
 }
 
 void FilesTest::importGoesBeforeSelection()

@@ -14,7 +14,8 @@
 
 using namespace vek;
 
-namespace {
+namespace
+{
 
 using Host = test::FakeHost;
 
@@ -32,20 +33,19 @@ QStringList printToPages(TEditForm& w, const QString& pdf)
         return true;
     });
     w.Print1Click();
-    if (!asked)
-        return {};
+    if (!asked) return {};
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     p.waitForFinished();
     QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
-        pages.removeLast();
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
 
 } // namespace
 
-class PrintTest : public QObject {
+class PrintTest : public QObject
+{
     Q_OBJECT
     Host host;
     QTemporaryDir dir;
@@ -64,8 +64,8 @@ private Q_SLOTS:
 void PrintTest::linesTabsAndCuts()
 {
     TEditForm w(&host);
-    const QString longLine = QStringLiteral("START") + QString(3000, QLatin1Char('m')) +
-                             QStringLiteral("TAILMARK");
+    const QString longLine =
+        QStringLiteral("START") + QString(3000, QLatin1Char('m')) + QStringLiteral("TAILMARK");
     w.Memo1->setPlainText(QStringLiteral("<html>\nname\tvalue\n") + longLine +
                           QStringLiteral("\nlast line\n"));
     const QStringList pages = printToPages(w, dir.filePath(QStringLiteral("a.pdf")));

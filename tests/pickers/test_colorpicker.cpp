@@ -18,9 +18,11 @@ using namespace Qt::StringLiterals;
 using Script = std::function<void(vek::TColorTableDialog&)>;
 Q_DECLARE_METATYPE(Script)
 
-namespace vek {
+namespace vek
+{
 
-class ColorPickerTest : public QObject {
+class ColorPickerTest : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -9,7 +9,8 @@
 
 using namespace vek;
 
-class MessageDialogTest : public QObject {
+class MessageDialogTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void captions();
@@ -52,16 +53,27 @@ void MessageDialogTest::answers()
     seam::setModalHandler([&](QDialog& dlg) -> int {
         dlg.show();
         QApplication::setActiveWindow(&dlg);
-        if (!QTest::qWaitForWindowActive(&dlg))
-            return -1;
+        if (!QTest::qWaitForWindowActive(&dlg)) return -1;
         okHadFocus = QApplication::focusWidget() == d.OKBtn;
         switch (how) {
-        case 0: QTest::keyClick(&dlg, Qt::Key_Return); break;
-        case 1: QTest::keyClick(&dlg, Qt::Key_Escape); break;
-        case 2: dlg.close(); break;
-        case 3: d.NoBtn->click(); break;
-        case 4: d.CancelBtn->click(); break;
-        case 5: QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier); break;
+        case 0:
+            QTest::keyClick(&dlg, Qt::Key_Return);
+            break;
+        case 1:
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+            break;
+        case 2:
+            dlg.close();
+            break;
+        case 3:
+            d.NoBtn->click();
+            break;
+        case 4:
+            d.CancelBtn->click();
+            break;
+        case 5:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+            break;
         }
         // A mnemonic presses its button the way a click does, a moment later.
         QTest::qWaitFor([&] { return !dlg.isVisible(); }, 2000);

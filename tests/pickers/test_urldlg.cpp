@@ -13,9 +13,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vek {
+namespace vek
+{
 
-class URLDlgTest : public QObject {
+class URLDlgTest : public QObject
+{
     Q_OBJECT
 
 private slots:

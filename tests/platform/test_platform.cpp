@@ -11,7 +11,8 @@
 
 using namespace vek;
 
-namespace {
+namespace
+{
 using test::readAll;
 void writeAll(const QString& path, const QByteArray& bytes)
 {
@@ -19,7 +20,8 @@ void writeAll(const QString& path, const QByteArray& bytes)
 }
 } // namespace
 
-class PlatformTest : public QObject {
+class PlatformTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void iniRead_data();
@@ -61,11 +63,9 @@ void PlatformTest::iniRead()
     QFETCH(QString, expected);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Vek.INI"));
-    if (!content.isEmpty())
-        writeAll(path, content);
-    const QString value =
-        IniFile(path).readString(QStringLiteral("Options"), QStringLiteral("Browser"),
-                                 QStringLiteral("ERROR"));
+    if (!content.isEmpty()) writeAll(path, content);
+    const QString value = IniFile(path).readString(
+        QStringLiteral("Options"), QStringLiteral("Browser"), QStringLiteral("ERROR"));
     QCOMPARE(value, expected);
     QCOMPARE(value.isNull() || value.isEmpty(), expected.isEmpty());
 }
@@ -78,9 +78,8 @@ void PlatformTest::iniWriteKeepsOtherLines_data()
     QTest::newRow("replace key, keep the rest")
         << QByteArray("; note\r\n[Other]\r\nA=1\r\n[options]\r\nX=2\r\nBROWSER=old\r\nY=3\r\n")
         << QByteArray("; note\r\n[Other]\r\nA=1\r\n[options]\r\nX=2\r\nBrowser=b\r\nY=3\r\n");
-    QTest::newRow("add key to section")
-        << QByteArray("[Options]\nX=2\n\n[Z]\nQ=1\n")
-        << QByteArray("[Options]\nX=2\nBrowser=b\n\n[Z]\nQ=1\n");
+    QTest::newRow("add key to section") << QByteArray("[Options]\nX=2\n\n[Z]\nQ=1\n")
+                                        << QByteArray("[Options]\nX=2\nBrowser=b\n\n[Z]\nQ=1\n");
     QTest::newRow("add section") << QByteArray("[Z]\r\nQ=1\r\n")
                                  << QByteArray("[Z]\r\nQ=1\r\n\r\n[Options]\r\nBrowser=b\r\n");
 }
@@ -91,8 +90,7 @@ void PlatformTest::iniWriteKeepsOtherLines()
     QFETCH(QByteArray, after);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("vek.ini"));
-    if (!before.isEmpty())
-        writeAll(path, before);
+    if (!before.isEmpty()) writeAll(path, before);
     QVERIFY(IniFile(path).writeString(QStringLiteral("Options"), QStringLiteral("Browser"),
                                       QStringLiteral("b")));
     QCOMPARE(readAll(path), after);
@@ -122,13 +120,13 @@ void PlatformTest::decode_data()
     QTest::newRow("ascii crlf") << QByteArray("a\r\nb\r\n") << QStringLiteral("a\nb\n") << 0;
     QTest::newRow("lf and lone cr") << QByteArray("a\nb\rc") << QStringLiteral("a\nb\nc") << 0;
     QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9") << QStringLiteral("caf\u00e9") << 0;
-    QTest::newRow("utf-8 bom kept") << QByteArray("\xef\xbb\xbfx") << QStringLiteral("\ufeffx")
-                                    << 0;
-    QTest::newRow("1252") << QByteArray("caf\xe9 \x80 \x93q\x94") 
+    QTest::newRow("utf-8 bom kept")
+        << QByteArray("\xef\xbb\xbfx") << QStringLiteral("\ufeffx") << 0;
+    QTest::newRow("1252") << QByteArray("caf\xe9 \x80 \x93q\x94")
                           << QStringLiteral("caf\u00e9 \u20ac \u201cq\u201d") << 1;
     QTest::newRow("1252 undefined bytes kept")
-        << QByteArray("\x81\x8d\x8f\x90\x9d\xff") << QStringLiteral("\u0081\u008d\u008f\u0090\u009d\u00ff")
-        << 1;
+        << QByteArray("\x81\x8d\x8f\x90\x9d\xff")
+        << QStringLiteral("\u0081\u008d\u008f\u0090\u009d\u00ff") << 1;
 }
 
 void PlatformTest::decode()
@@ -150,8 +148,10 @@ void PlatformTest::encode_data()
     QTest::newRow("final break added") << QStringLiteral("a\nb") << 0 << QByteArray("a\r\nb\r\n");
     QTest::newRow("final break kept once") << QStringLiteral("a\n") << 0 << QByteArray("a\r\n");
     QTest::newRow("one empty line") << QStringLiteral("\n") << 0 << QByteArray("\r\n");
-    QTest::newRow("utf-8") << QStringLiteral("\u00e9\u20ac") << 0 << QByteArray("\xc3\xa9\xe2\x82\xac\r\n");
-    QTest::newRow("1252") << QStringLiteral("\u00e9\u20ac\u0081") << 1 << QByteArray("\xe9\x80\x81\r\n");
+    QTest::newRow("utf-8") << QStringLiteral("\u00e9\u20ac") << 0
+                           << QByteArray("\xc3\xa9\xe2\x82\xac\r\n");
+    QTest::newRow("1252") << QStringLiteral("\u00e9\u20ac\u0081") << 1
+                          << QByteArray("\xe9\x80\x81\r\n");
     QTest::newRow("1252 cannot hold it")
         << QStringLiteral("a\u2192b\U0001F600") << 1 << QByteArray("a&#8594;b&#128512;\r\n");
 }
@@ -204,16 +204,20 @@ void PlatformTest::shellWords_data()
     QTest::addColumn<QStringList>("words");
     QTest::newRow("plain") << QStringLiteral("  firefox  -new-tab ")
                            << QStringList{QStringLiteral("firefox"), QStringLiteral("-new-tab")};
-    QTest::newRow("double quotes") << QStringLiteral("\"/opt/my browser/run\" -x")
-                                   << QStringList{QStringLiteral("/opt/my browser/run"), QStringLiteral("-x")};
+    QTest::newRow("double quotes")
+        << QStringLiteral("\"/opt/my browser/run\" -x")
+        << QStringList{QStringLiteral("/opt/my browser/run"), QStringLiteral("-x")};
     QTest::newRow("single quotes keep everything")
-        << QStringLiteral("'a \\ \"b\"' c") << QStringList{QStringLiteral("a \\ \"b\""), QStringLiteral("c")};
+        << QStringLiteral("'a \\ \"b\"' c")
+        << QStringList{QStringLiteral("a \\ \"b\""), QStringLiteral("c")};
     QTest::newRow("backslash") << QStringLiteral("my\\ browser \"q\\\"\"")
                                << QStringList{QStringLiteral("my browser"), QStringLiteral("q\"")};
-    QTest::newRow("empty quotes are a word") << QStringLiteral("b '' x")
-                                             << QStringList{QStringLiteral("b"), QString(), QStringLiteral("x")};
+    QTest::newRow("empty quotes are a word")
+        << QStringLiteral("b '' x")
+        << QStringList{QStringLiteral("b"), QString(), QStringLiteral("x")};
     QTest::newRow("no expansion") << QStringLiteral("echo $HOME;rm *")
-                                  << QStringList{QStringLiteral("echo"), QStringLiteral("$HOME;rm"), QStringLiteral("*")};
+                                  << QStringList{QStringLiteral("echo"), QStringLiteral("$HOME;rm"),
+                                                 QStringLiteral("*")};
 }
 
 void PlatformTest::shellWords()

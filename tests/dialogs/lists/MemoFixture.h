@@ -12,7 +12,8 @@
 
 #include <functional>
 
-namespace vek::test {
+namespace vek::test
+{
 
 struct MemoFixture {
     QPlainTextEdit memo;
@@ -64,8 +65,7 @@ struct MemoFixture {
     {
         QString text = memo.toPlainText();
         const QTextCursor c = memo.textCursor();
-        if (!c.hasSelection())
-            return text.insert(c.position(), QLatin1Char('|'));
+        if (!c.hasSelection()) return text.insert(c.position(), QLatin1Char('|'));
         if (c.anchor() < c.position())
             return text.insert(c.position(), QLatin1Char('}')).insert(c.anchor(), QLatin1Char('{'));
         return text.insert(c.anchor(), QLatin1Char('{')).insert(c.position(), QLatin1Char('}'));

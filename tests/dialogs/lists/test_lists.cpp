@@ -2,11 +2,11 @@
 // of the ordered list, the item tags with and without a selection, and what the dialogs keep
 // between uses and documents.
 
+#include "dialogs/RadioGroup.h"
 #include "dialogs/lists/GenListDlg.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/OrdListDlg.h"
 #include "dialogs/lists/UnOrdListDlg.h"
-#include "dialogs/RadioGroup.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
 #include "tests/dialogs/lists/MemoFixture.h"
@@ -26,24 +26,19 @@ using namespace vek;
 using vek::test::MemoFixture;
 using vek::test::scriptDialog;
 
-namespace {
+namespace
+{
 
 using Command = void (*)(TagWriter&);
 
 Command listCommand(const QString& name)
 {
-    if (name == QLatin1String("Menu"))
-        return ItemMenuClick;
-    if (name == QLatin1String("Dir"))
-        return ItemDirClick;
-    if (name == QLatin1String("dl"))
-        return ItemDlClick;
-    if (name == QLatin1String("li"))
-        return ItemLiClick;
-    if (name == QLatin1String("dt"))
-        return ItemDtClick;
-    if (name == QLatin1String("dd"))
-        return ItemDdClick;
+    if (name == QLatin1String("Menu")) return ItemMenuClick;
+    if (name == QLatin1String("Dir")) return ItemDirClick;
+    if (name == QLatin1String("dl")) return ItemDlClick;
+    if (name == QLatin1String("li")) return ItemLiClick;
+    if (name == QLatin1String("dt")) return ItemDtClick;
+    if (name == QLatin1String("dd")) return ItemDdClick;
     return nullptr;
 }
 
@@ -60,7 +55,8 @@ void setOrdList(TOrdListDlg& d, int type, const QString& start, bool compact)
 
 } // namespace
 
-class TestLists : public QObject {
+class TestLists : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -102,7 +98,10 @@ void TestLists::cleanupTestCase()
     forms().GenListDlg = nullptr;
 }
 
-void TestLists::cleanup() { seam::resetAll(); }
+void TestLists::cleanup()
+{
+    seam::resetAll();
+}
 
 void TestLists::orderedList_data()
 {
@@ -118,27 +117,28 @@ void TestLists::orderedList_data()
     QTest::newRow("selection ending in a line break")
         << 1 << "3" << true << "{one\ntwo\nthree\n}after"
         << "<ol compact type=A start=3><li>one\n<li>two\n<li>three\n<li></ol>|after";
-    QTest::newRow("nothing selected") << 0 << "" << false << "ab|" << "ab<ol><li></ol>|";
-    QTest::newRow("Default takes no start number")
-        << 0 << "7" << false << "{x}" << "<ol><li>x</ol>|";
-    QTest::newRow("small letters") << 2 << "" << false << "{x}" << "<ol type=a><li>x</ol>|";
-    QTest::newRow("large roman numerals, start 10")
-        << 3 << "10" << false << "{x\ny}" << "<ol type=I start=10><li>x\n<li>y</ol>|";
+    QTest::newRow("nothing selected") << 0 << "" << false << "ab|"
+                                      << "ab<ol><li></ol>|";
+    QTest::newRow("Default takes no start number") << 0 << "7" << false << "{x}"
+                                                   << "<ol><li>x</ol>|";
+    QTest::newRow("small letters") << 2 << "" << false << "{x}"
+                                   << "<ol type=a><li>x</ol>|";
+    QTest::newRow("large roman numerals, start 10") << 3 << "10" << false << "{x\ny}"
+                                                    << "<ol type=I start=10><li>x\n<li>y</ol>|";
     QTest::newRow("small roman numerals") << 4 << "" << true << "{x}"
                                           << "<ol compact type=i><li>x</ol>|";
     QTest::newRow("selection inside a line") << 0 << "" << false << "a{bc}d\ne"
                                              << "a<ol><li>bc</ol>|d\ne";
-    QTest::newRow("selection made backwards")
-        << 0 << "" << false << "}one\ntwo{\nrest" << "<ol><li>one\n<li>two</ol>|\nrest";
-    QTest::newRow("start box text written as typed")
-        << 1 << " 2 " << false << "{x}" << "<ol type=A start= 2 ><li>x</ol>|";
+    QTest::newRow("selection made backwards") << 0 << "" << false << "}one\ntwo{\nrest"
+                                              << "<ol><li>one\n<li>two</ol>|\nrest";
+    QTest::newRow("start box text written as typed") << 1 << " 2 " << false << "{x}"
+                                                     << "<ol type=A start= 2 ><li>x</ol>|";
     QTest::newRow("long start value written whole")
         << 1 << QString(300, QLatin1Char('9')) << false << "{x}"
         << QStringLiteral("<ol type=A start=") + QString(300, QLatin1Char('9')) +
                QStringLiteral("><li>x</ol>|");
-    QTest::newRow("lines after the list untouched")
-        << 0 << "" << false << "<body>\n{a\nb\n}c\nd"
-        << "<body>\n<ol><li>a\n<li>b\n<li></ol>|c\nd";
+    QTest::newRow("lines after the list untouched") << 0 << "" << false << "<body>\n{a\nb\n}c\nd"
+                                                    << "<body>\n<ol><li>a\n<li>b\n<li></ol>|c\nd";
 }
 
 void TestLists::orderedList()
@@ -160,7 +160,8 @@ void TestLists::orderedList()
     QVERIFY(doc.modified());
     // The whole list is one undo step.
     doc.memo.undo();
-    QCOMPARE(doc.memo.toPlainText(), QString(text).remove(QRegularExpression(QStringLiteral("[|{}]"))));
+    QCOMPARE(doc.memo.toPlainText(),
+             QString(text).remove(QRegularExpression(QStringLiteral("[|{}]"))));
 }
 
 void TestLists::startBoxFollowsType()
@@ -206,12 +207,16 @@ void TestLists::unorderedList_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("default") << 0 << false << "{a\nb}" << "<ul><li>a\n<li>b</ul>|";
-    QTest::newRow("disc") << 1 << false << "{a}" << "<ul type=DISC><li>a</ul>|";
-    QTest::newRow("circle, compact") << 2 << true << "{a}" << "<ul compact type=CIRCLE><li>a</ul>|";
+    QTest::newRow("default") << 0 << false << "{a\nb}"
+                             << "<ul><li>a\n<li>b</ul>|";
+    QTest::newRow("disc") << 1 << false << "{a}"
+                          << "<ul type=DISC><li>a</ul>|";
+    QTest::newRow("circle, compact") << 2 << true << "{a}"
+                                     << "<ul compact type=CIRCLE><li>a</ul>|";
     QTest::newRow("square") << 3 << false << "{a\nb\n}"
                             << "<ul type=SQUARE><li>a\n<li>b\n<li></ul>|";
-    QTest::newRow("nothing selected") << 0 << true << "|" << "<ul compact><li></ul>|";
+    QTest::newRow("nothing selected") << 0 << true << "|"
+                                      << "<ul compact><li></ul>|";
 }
 
 void TestLists::unorderedList()
@@ -240,16 +245,21 @@ void TestLists::generalList_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("menu, compact") << "Menu" << true << "{a\nb}" << "Menu"
+    QTest::newRow("menu, compact") << "Menu" << true << "{a\nb}"
+                                   << "Menu"
                                    << "<Menu compact><li>a\n<li>b</Menu>|";
-    QTest::newRow("directory") << "Dir" << false << "{a\nb}" << "Directory"
+    QTest::newRow("directory") << "Dir" << false << "{a\nb}"
+                               << "Directory"
                                << "<Dir><li>a\n<li>b</Dir>|";
-    QTest::newRow("definition list gets li items")
-        << "dl" << false << "{a\nb}" << "Definition list" << "<dl><li>a\n<li>b</dl>|";
-    QTest::newRow("definition list, compact, nothing selected")
-        << "dl" << true << "x|y" << "Definition list" << "x<dl compact><li></dl>|y";
-    QTest::newRow("menu, selection ending in a line break")
-        << "Menu" << false << "{a\n}b" << "Menu" << "<Menu><li>a\n<li></Menu>|b";
+    QTest::newRow("definition list gets li items") << "dl" << false << "{a\nb}"
+                                                   << "Definition list"
+                                                   << "<dl><li>a\n<li>b</dl>|";
+    QTest::newRow("definition list, compact, nothing selected") << "dl" << true << "x|y"
+                                                                << "Definition list"
+                                                                << "x<dl compact><li></dl>|y";
+    QTest::newRow("menu, selection ending in a line break") << "Menu" << false << "{a\n}b"
+                                                            << "Menu"
+                                                            << "<Menu><li>a\n<li></Menu>|b";
 }
 
 void TestLists::generalList()
@@ -309,31 +319,45 @@ void TestLists::itemTags_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("li, nothing selected") << "li" << "a|b" << "a<li>|b";
-    QTest::newRow("dt, nothing selected") << "dt" << "a|b" << "a<dt>|b";
-    QTest::newRow("dd, nothing selected") << "dd" << "|" << "<dd>|";
-    QTest::newRow("whole lines before a long line")
-        << "li" << "{a\nb\n}this is a long line" << "<li>a\n<li>b\nthis is a lon|g line";
+    QTest::newRow("li, nothing selected") << "li"
+                                          << "a|b"
+                                          << "a<li>|b";
+    QTest::newRow("dt, nothing selected") << "dt"
+                                          << "a|b"
+                                          << "a<dt>|b";
+    QTest::newRow("dd, nothing selected") << "dd"
+                                          << "|"
+                                          << "<dd>|";
+    QTest::newRow("whole lines before a long line") << "li"
+                                                    << "{a\nb\n}this is a long line"
+                                                    << "<li>a\n<li>b\nthis is a lon|g line";
     // "</ul>", its line break (two characters) and "</body": the end tag gets an item too.
-    QTest::newRow("whole lines before short lines")
-        << "li" << "{a\nb\n}</ul>\n</body>\n</html>"
-        << "<li>a\n<li>b\n<li></ul>\n</body|>\n</html>";
+    QTest::newRow("whole lines before short lines") << "li"
+                                                    << "{a\nb\n}</ul>\n</body>\n</html>"
+                                                    << "<li>a\n<li>b\n<li></ul>\n</body|>\n</html>";
     // Each "12" line takes four of the 13 characters: three whole lines and one character.
-    QTest::newRow("line breaks count two")
-        << "li" << "{a\n}12\n12\n12\n12\n12" << "<li>a\n<li>12\n<li>12\n<li>12\n1|2\n12";
+    QTest::newRow("line breaks count two") << "li"
+                                           << "{a\n}12\n12\n12\n12\n12"
+                                           << "<li>a\n<li>12\n<li>12\n<li>12\n1|2\n12";
     // The 13th character falls inside a line break: the block takes the break whole.
-    QTest::newRow("line break across the 13th character")
-        << "dd" << "{a\n}1234567890\n\nxyz" << "<dd>a\n<dd>1234567890\n\n|xyz";
-    QTest::newRow("selection at the end of the text")
-        << "li" << "x\n{a\nb}" << "x\n<li>a\nb|";
-    QTest::newRow("fewer than 13 characters follow")
-        << "dt" << "{a\nb\n}c" << "<dt>a\n<dt>b\nc|";
-    QTest::newRow("dt on whole lines")
-        << "dt" << "{x\ny\n}0123456789abc\n" << "<dt>x\n<dt>y\n0123456789abc|\n";
-    QTest::newRow("dd inside a line") << "dd" << "ab{cd}ef\n0123456789\nz"
+    QTest::newRow("line break across the 13th character") << "dd"
+                                                          << "{a\n}1234567890\n\nxyz"
+                                                          << "<dd>a\n<dd>1234567890\n\n|xyz";
+    QTest::newRow("selection at the end of the text") << "li"
+                                                      << "x\n{a\nb}"
+                                                      << "x\n<li>a\nb|";
+    QTest::newRow("fewer than 13 characters follow") << "dt"
+                                                     << "{a\nb\n}c"
+                                                     << "<dt>a\n<dt>b\nc|";
+    QTest::newRow("dt on whole lines") << "dt"
+                                       << "{x\ny\n}0123456789abc\n"
+                                       << "<dt>x\n<dt>y\n0123456789abc|\n";
+    QTest::newRow("dd inside a line") << "dd"
+                                      << "ab{cd}ef\n0123456789\nz"
                                       << "ab<dd>cdef\n012345678|9\nz";
-    QTest::newRow("selection made backwards")
-        << "li" << "}a\nb\n{this is a long line" << "<li>a\n<li>b\nthis is a lon|g line";
+    QTest::newRow("selection made backwards") << "li"
+                                              << "}a\nb\n{this is a long line"
+                                              << "<li>a\n<li>b\nthis is a lon|g line";
 }
 
 void TestLists::itemTags()
@@ -452,12 +476,10 @@ void TestLists::keyboardClosesDialogs()
     QWidget* focus = nullptr;
     seam::setModalHandler([key, &closedWith, &focus](QDialog& d) {
         d.show();
-        if (!QTest::qWaitForWindowActive(&d))
-            return int(mrCancel);
+        if (!QTest::qWaitForWindowActive(&d)) return int(mrCancel);
         focus = d.focusWidget();
         QTest::keyClick(focus ? focus : &d, Qt::Key(key));
-        if (!d.isVisible())
-            closedWith = d.result();
+        if (!d.isVisible()) closedWith = d.result();
         d.hide();
         return d.result();
     });

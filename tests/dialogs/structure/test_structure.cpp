@@ -1,10 +1,10 @@
+#include "dialogs/RadioGroup.h"
 #include "dialogs/structure/BaseDlg.h"
 #include "dialogs/structure/BodyDlg.h"
 #include "dialogs/structure/DivDlg.h"
 #include "dialogs/structure/DocTypeDlg.h"
 #include "dialogs/structure/IsIndexDlg.h"
 #include "dialogs/structure/MetaDlg.h"
-#include "dialogs/RadioGroup.h"
 #include "dialogs/structure/RangeDlg.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "pickers/ColorTableDialog.h"
@@ -43,8 +43,10 @@ Q_DECLARE_METATYPE(Answers)
 using Command = void (*)(vek::TagWriter&);
 Q_DECLARE_METATYPE(Command)
 
-namespace vek {
-namespace {
+namespace vek
+{
+namespace
+{
 
 // The answer of a showing of a D, which must be the dialog shown.
 template <typename D> Answer answer(std::function<void(D&)> set, int result = mrOk)
@@ -108,7 +110,8 @@ struct Document {
 
 } // namespace
 
-class StructureTest : public QObject {
+class StructureTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -306,7 +309,8 @@ void StructureTest::baseTargetBoxSwitchesBoxes()
 
 // --- Body -------------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 using B = TBodyDlg;
 // Clicks the radio item of one of the five colours, which shows the colour picker.
 void chooseColor(B& d, int item)

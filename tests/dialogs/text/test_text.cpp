@@ -2,13 +2,13 @@
 // writes, Reset, what the dialogs keep between uses and documents, and Cancel (which the Font
 // command does not honour).
 
+#include "dialogs/RadioGroup.h"
 #include "dialogs/text/BRDialog.h"
 #include "dialogs/text/CharDlg.h"
 #include "dialogs/text/FontDialog.h"
 #include "dialogs/text/HRDlg.h"
 #include "dialogs/text/HeadersDlg.h"
 #include "dialogs/text/P_Dlg.h"
-#include "dialogs/RadioGroup.h"
 #include "dialogs/text/TextCommands.h"
 #include "pickers/ColorTableDialog.h"
 #include "pickers/URLDlg.h"
@@ -31,7 +31,8 @@ using namespace vek;
 using vek::test::MemoFixture;
 using vek::test::scriptDialog;
 
-namespace {
+namespace
+{
 
 using Command = void (*)(TagWriter&);
 
@@ -60,7 +61,8 @@ void type(QLineEdit* edit, const QString& text)
 
 } // namespace
 
-class TestText : public QObject {
+class TestText : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -125,7 +127,10 @@ void TestText::cleanupTestCase()
     f.ColorTableDialog = nullptr;
 }
 
-void TestText::cleanup() { seam::resetAll(); }
+void TestText::cleanup()
+{
+    seam::resetAll();
+}
 
 // ---- Paragraph
 
@@ -138,18 +143,21 @@ void TestText::paragraph_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("nothing chosen") << -1 << -1 << false << false << "a{word}b" << "a<p>word|b";
-    QTest::newRow("block wraps the selection")
-        << -1 << -1 << false << true << "a{word}b" << "a<p>word|</p>b";
-    QTest::newRow("justify, clear all")
-        << 1 << 0 << false << false << "|" << "<p align=JUSTIFY clear=ALL>|";
+    QTest::newRow("nothing chosen") << -1 << -1 << false << false << "a{word}b"
+                                    << "a<p>word|b";
+    QTest::newRow("block wraps the selection") << -1 << -1 << false << true << "a{word}b"
+                                               << "a<p>word|</p>b";
+    QTest::newRow("justify, clear all") << 1 << 0 << false << false << "|"
+                                        << "<p align=JUSTIFY clear=ALL>|";
     QTest::newRow("center, clear right, nowrap, block")
-        << 0 << 2 << true << true << "{x}" << "<p align=CENTER clear=RIGHT nowrap>x|</p>";
-    QTest::newRow("right") << 3 << -1 << false << false << "|" << "<p align=RIGHT>|";
+        << 0 << 2 << true << true << "{x}"
+        << "<p align=CENTER clear=RIGHT nowrap>x|</p>";
+    QTest::newRow("right") << 3 << -1 << false << false << "|"
+                           << "<p align=RIGHT>|";
     QTest::newRow("left, clear left") << 2 << 1 << false << false << "|"
                                       << "<p align=LEFT clear=LEFT>|";
-    QTest::newRow("nowrap alone, block around lines")
-        << -1 << -1 << true << true << "{a\nb}\n" << "<p nowrap>a\nb|</p>\n";
+    QTest::newRow("nowrap alone, block around lines") << -1 << -1 << true << true << "{a\nb}\n"
+                                                      << "<p nowrap>a\nb|</p>\n";
 }
 
 void TestText::paragraph()
@@ -207,7 +215,8 @@ void TestText::header_data()
                                     << "<h3>Title|</h3>";
     QTest::newRow("h1 seq and message")
         << 1 << -1 << -1 << QStringList{{}, QStringLiteral("hi"), {}, {}, QStringLiteral("2")}
-        << false << "{x}" << "<h1 md=\"hi\" seqnum=2>x|</h1>";
+        << false << "{x}"
+        << "<h1 md=\"hi\" seqnum=2>x|</h1>";
     QTest::newRow("h2 centred") << 2 << 0 << -1 << none << false << "{Title}"
                                 << "<h2 align=CENTER>Title|</h2>";
     QTest::newRow("h6 every piece in order")
@@ -222,7 +231,8 @@ void TestText::header_data()
     QTest::newRow("h5 blanks and quotes written as typed")
         << 5 << -1 << 0
         << QStringList{{}, QStringLiteral("say \"x\""), {}, QStringLiteral(" 3 "), {}} << false
-        << "|" << "<h5 clear=ALL md=\"say \"x\"\" skip= 3 >|</h5>";
+        << "|"
+        << "<h5 clear=ALL md=\"say \"x\"\" skip= 3 >|</h5>";
     const QString longSrc = QStringLiteral("img/") + QString(300, QLatin1Char('a'));
     QTest::newRow("long address written whole")
         << 2 << -1 << -1 << QStringList{longSrc, {}, {}, {}, {}} << false << "|"
@@ -243,10 +253,8 @@ void TestText::header()
     doc.load(text);
     scriptDialog<THeadersDlg>([&](THeadersDlg& d) {
         d.ResetBtn->click();
-        if (align >= 0)
-            d.AlignRadioGroup->button(align)->click();
-        if (clear >= 0)
-            d.ClearRadioGroup->button(clear)->click();
+        if (align >= 0) d.AlignRadioGroup->button(align)->click();
+        if (clear >= 0) d.ClearRadioGroup->button(clear)->click();
         QLineEdit* edits[] = {d.SrcEdit, d.MDEdit, d.DingEdit, d.SkipEdit, d.SeqEdit};
         for (int i = 0; i < 5; ++i)
             QTest::keyClicks(edits[i], boxes.at(i));
@@ -285,11 +293,21 @@ void TestText::lineBreak_data()
     QTest::addColumn<QString>("expected");
 
     // Kind 0: the tag goes before the selected "b", the caret after it.
-    QTest::newRow("nothing chosen") << "" << "" << "a<br>b|";
-    QTest::newRow("left") << "left" << "" << "a<br align=left>b|";
-    QTest::newRow("justify, all") << "justify" << "all" << "a<br align=justify clear=all>b|";
-    QTest::newRow("clear right") << "" << "right" << "a<br clear=right>b|";
-    QTest::newRow("center, left") << "center" << "left" << "a<br align=center clear=left>b|";
+    QTest::newRow("nothing chosen") << ""
+                                    << ""
+                                    << "a<br>b|";
+    QTest::newRow("left") << "left"
+                          << ""
+                          << "a<br align=left>b|";
+    QTest::newRow("justify, all") << "justify"
+                                  << "all"
+                                  << "a<br align=justify clear=all>b|";
+    QTest::newRow("clear right") << ""
+                                 << "right"
+                                 << "a<br clear=right>b|";
+    QTest::newRow("center, left") << "center"
+                                  << "left"
+                                  << "a<br align=center clear=left>b|";
 }
 
 void TestText::lineBreak()
@@ -301,10 +319,8 @@ void TestText::lineBreak()
     MemoFixture doc;
     doc.load(QStringLiteral("a{b}"));
     scriptDialog<TBRDialog>([&](TBRDialog& d) {
-        if (!align.isEmpty())
-            d.AlignComboBox->setCurrentIndex(d.AlignComboBox->findText(align));
-        if (!clear.isEmpty())
-            d.ClearComboBox->setCurrentIndex(d.ClearComboBox->findText(clear));
+        if (!align.isEmpty()) d.AlignComboBox->setCurrentIndex(d.AlignComboBox->findText(align));
+        if (!clear.isEmpty()) d.ClearComboBox->setCurrentIndex(d.ClearComboBox->findText(clear));
         return mrOk;
     });
     ItemBrClick(doc.writer);
@@ -347,17 +363,24 @@ void TestText::rule_data()
     QTest::addColumn<bool>("noShade");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("nothing") << "" << "" << false << -1 << false << "<hr>|";
+    QTest::newRow("nothing") << ""
+                             << "" << false << -1 << false << "<hr>|";
     QTest::newRow("size, width in percent, centre")
-        << "2" << "50" << true << 1 << false << "<hr size=2 width=50% align=CENTER>|";
-    QTest::newRow("width in pixels") << "" << "300" << false << -1 << false << "<hr width=300>|";
+        << "2"
+        << "50" << true << 1 << false << "<hr size=2 width=50% align=CENTER>|";
+    QTest::newRow("width in pixels") << ""
+                                     << "300" << false << -1 << false << "<hr width=300>|";
     QTest::newRow("percent without a width: no stray %")
-        << "2" << "" << true << -1 << false << "<hr size=2>|";
-    QTest::newRow("percent alone") << "" << "" << true << -1 << false << "<hr>|";
-    QTest::newRow("blanks written as typed") << " 3 " << "" << false << -1 << false
-                                             << "<hr size= 3 >|";
-    QTest::newRow("left, noshade") << "" << "" << false << 0 << true << "<hr align=LEFT noshade>|";
-    QTest::newRow("everything") << "4" << "80" << true << 2 << true
+        << "2"
+        << "" << true << -1 << false << "<hr size=2>|";
+    QTest::newRow("percent alone") << ""
+                                   << "" << true << -1 << false << "<hr>|";
+    QTest::newRow("blanks written as typed") << " 3 "
+                                             << "" << false << -1 << false << "<hr size= 3 >|";
+    QTest::newRow("left, noshade") << ""
+                                   << "" << false << 0 << true << "<hr align=LEFT noshade>|";
+    QTest::newRow("everything") << "4"
+                                << "80" << true << 2 << true
                                 << "<hr size=4 width=80% align=RIGHT noshade>|";
 }
 
@@ -414,8 +437,8 @@ void TestText::font_data()
         << 0 << 4 << false << 0 << int(mrCancel) << "<font>|</font>";
     QTest::newRow("colour box checked, picker cancelled: black")
         << -1 << 0 << true << -1 << int(mrOk) << "<font color=\"#000000\">|</font>";
-    QTest::newRow("teal by value") << -1 << 0 << true << 0x808000 << int(mrOk)
-                                   << "<font color=\"#008080\">|</font>";
+    QTest::newRow("teal by value")
+        << -1 << 0 << true << 0x808000 << int(mrOk) << "<font color=\"#008080\">|</font>";
 }
 
 void TestText::font()
@@ -437,16 +460,14 @@ void TestText::font()
     seam::setModalHandler([&](QDialog& dlg) {
         if (auto* picker = qobject_cast<TColorTableDialog*>(&dlg)) {
             ++pickerShown;
-            if (pick < 0)
-                return int(mrCancel);
+            if (pick < 0) return int(mrCancel);
             picker->CurrentColor = TColor(pick);
             return int(mrOk);
         }
         auto& d = static_cast<TFontDialog&>(dlg);
         choose(d.FontGroup, group);
         (group == 1 ? d.BaseFSizeSpin : d.FSizeSpin)->setValue(size);
-        if (colorBox)
-            d.FontColorCheckBox->click();
+        if (colorBox) d.FontColorCheckBox->click();
         return result;
     });
     ItemFontClick(doc.writer);
@@ -509,12 +530,24 @@ void TestText::specialCharacter_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("copy before the selection") << "copy" << "{x}" << "&copy;x|";
-    QTest::newRow("the last one, amp") << "amp" << "|" << "&amp;|";
-    QTest::newRow("the first one, AElig") << "AElig" << "a|b" << "a&AElig;|b";
-    QTest::newRow("trade") << "trade" << "|" << "&trade;|";
-    QTest::newRow("brvbar") << "brvbar" << "|" << "&brvbar;|";
-    QTest::newRow("nothing chosen writes nothing") << "" << "{x}" << "{x}";
+    QTest::newRow("copy before the selection") << "copy"
+                                               << "{x}"
+                                               << "&copy;x|";
+    QTest::newRow("the last one, amp") << "amp"
+                                       << "|"
+                                       << "&amp;|";
+    QTest::newRow("the first one, AElig") << "AElig"
+                                          << "a|b"
+                                          << "a&AElig;|b";
+    QTest::newRow("trade") << "trade"
+                           << "|"
+                           << "&trade;|";
+    QTest::newRow("brvbar") << "brvbar"
+                            << "|"
+                            << "&brvbar;|";
+    QTest::newRow("nothing chosen writes nothing") << ""
+                                                   << "{x}"
+                                                   << "{x}";
 }
 
 void TestText::specialCharacter()
@@ -546,11 +579,11 @@ void TestText::specialCharactersShowTheirEntities()
         const QString name = d.CharListBox->item(i)->text();
         const QString shown = d.CharRadioGroup->itemText(i);
         // The HTML reader's own idea of the entity; "brvbar" shows a plain bar.
-        const QString meant = name == QLatin1String("brvbar")
-                                  ? QStringLiteral("|")
-                                  : QTextDocumentFragment::fromHtml(QLatin1Char('&') + name +
-                                                                    QLatin1Char(';'))
-                                        .toPlainText();
+        const QString meant =
+            name == QLatin1String("brvbar")
+                ? QStringLiteral("|")
+                : QTextDocumentFragment::fromHtml(QLatin1Char('&') + name + QLatin1Char(';'))
+                      .toPlainText();
         QVERIFY2(shown == meant, qPrintable(name));
     }
     // "&" is shown as itself, not taken as an access-key marker.
@@ -569,12 +602,10 @@ void TestText::cancelLeavesDocument_data()
 void TestText::cancelLeavesDocument()
 {
     QFETCH(QString, command);
-    const QMap<QString, Command> commands{{QStringLiteral("p"), ItemPClick},
-                                          {QStringLiteral("h1"), ItemH1Click},
-                                          {QStringLiteral("h6"), ItemH6Click},
-                                          {QStringLiteral("br"), ItemBrClick},
-                                          {QStringLiteral("hr"), ItemHrClick},
-                                          {QStringLiteral("special"), ItemSpecialCClick}};
+    const QMap<QString, Command> commands{
+        {QStringLiteral("p"), ItemPClick},   {QStringLiteral("h1"), ItemH1Click},
+        {QStringLiteral("h6"), ItemH6Click}, {QStringLiteral("br"), ItemBrClick},
+        {QStringLiteral("hr"), ItemHrClick}, {QStringLiteral("special"), ItemSpecialCClick}};
     // Choices that would write something after OK.
     choose(forms().P_Dlg->AlignRadioGroup, 0);
     forms().HeadersDlg->SeqEdit->setText(QStringLiteral("1"));
@@ -679,21 +710,21 @@ void TestText::keyboardClosesDialogs()
     QFETCH(int, key);
     QFETCH(int, result);
 
-    const QMap<QString, TElementDlg*> dialogs{
-        {QStringLiteral("p"), forms().P_Dlg},     {QStringLiteral("headers"), forms().HeadersDlg},
-        {QStringLiteral("br"), forms().BRDialog}, {QStringLiteral("hr"), forms().HRDlg},
-        {QStringLiteral("font"), forms().FontDialog}, {QStringLiteral("char"), forms().CharDlg}};
+    const QMap<QString, TElementDlg*> dialogs{{QStringLiteral("p"), forms().P_Dlg},
+                                              {QStringLiteral("headers"), forms().HeadersDlg},
+                                              {QStringLiteral("br"), forms().BRDialog},
+                                              {QStringLiteral("hr"), forms().HRDlg},
+                                              {QStringLiteral("font"), forms().FontDialog},
+                                              {QStringLiteral("char"), forms().CharDlg}};
     TElementDlg* dlg = dialogs.value(dialog);
     int closedWith = -1;
     QWidget* focus = nullptr;
     seam::setModalHandler([key, &closedWith, &focus](QDialog& d) {
         d.show();
-        if (!QTest::qWaitForWindowActive(&d))
-            return int(mrCancel);
+        if (!QTest::qWaitForWindowActive(&d)) return int(mrCancel);
         focus = d.focusWidget();
         QTest::keyClick(focus ? focus : &d, Qt::Key(key));
-        if (!d.isVisible())
-            closedWith = d.result();
+        if (!d.isVisible()) closedWith = d.result();
         d.hide();
         return d.result();
     });
