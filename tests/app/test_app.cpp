@@ -71,6 +71,7 @@ private Q_SLOTS:
     void browserWithoutDocument();
     void browserPreview_data();
     void browserPreview();
+    void browserPreviewOfNewDocument();
     void closingAsksEveryDocument();
     void splashAndAbout();
 };
@@ -380,6 +381,33 @@ void AppTest::browserPreview()
     }
     QCOMPARE(readAll(name), saved ? QByteArray("typed on disk\r\n") : QByteArray("on disk\r\n"));
     QCOMPARE(doc->modified(), modify && !saved);
+}
+
+void AppTest::browserPreviewOfNewDocument()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("args.txt"));
+    BrowserPath() = QLatin1Char('\'') + recordingBrowser(dir, out) + QStringLiteral("' --new");
+    test::SeamScript script;
+    script.install();
+    frame->NewChild();
+    TEditForm* doc = frame->activeDocument();
+    doc->Memo1->insertPlainText(QStringLiteral("x"));
+    // Yes, then Save As cancelled: the browser still starts, with no document.
+    script.answers.push_back(mrYes);
+    script.fileNames.push_back(QString());
+    doc->BrowserBtnClick();
+    QTRY_VERIFY(QFile::exists(out));
+    QCOMPARE(readAll(out), QByteArray("--new\n"));
+    QFile::remove(out);
+    // Yes, then a name: the file is written first and the browser gets it.
+    const QString name = dir.filePath(QStringLiteral("new page.htm"));
+    script.answers.push_back(mrYes);
+    script.fileNames.push_back(name);
+    doc->BrowserBtnClick();
+    QTRY_VERIFY(QFile::exists(out));
+    QCOMPARE(readAll(out), "--new\n" + name.toUtf8() + '\n');
+    QVERIFY(readAll(name).startsWith("x<html>\r\n"));
 }
 
 void AppTest::closingAsksEveryDocument()
