@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libmspack-dev mscompress
-          libbenchmark-dev xvfb xauth xdotool poppler-utils x11-utils)
+          libbenchmark-dev xvfb xauth xdotool poppler-utils fonts-dejavu-core)
 
 missing=()
 for p in "${packages[@]}"; do
