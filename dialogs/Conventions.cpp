@@ -54,7 +54,6 @@ QPushButton* TElementDlg::addResetButton(const QString& caption)
 {
     ResetBtn = new QPushButton(caption, this);
     ResetBtn->setObjectName(QStringLiteral("ResetBtn"));
-    ResetBtn->setAutoDefault(false);
     buttons_->insertWidget(buttons_->count() - 1, ResetBtn);
     connect(ResetBtn, &QPushButton::clicked, this, &TElementDlg::ResetBtnClick);
     return ResetBtn;
@@ -63,15 +62,17 @@ QPushButton* TElementDlg::addResetButton(const QString& caption)
 void TElementDlg::moveButtonsToEnd()
 {
     // The buttons are made before a dialog's own controls; the tab chain and the first focus
-    // belong to the controls, so the buttons go to the end of the chain.
-    QWidget* last = this;
+    // belong to the controls, so the chain is laid anew: the controls in their order, then the
+    // buttons in the order they stand in their row.
+    QList<QWidget*> buttons;
+    for (int i = 0; i < buttons_->count(); ++i)
+        if (QWidget* b = buttons_->itemAt(i)->widget()) buttons << b;
+    QList<QWidget*> chain;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        last = w;
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn, ResetBtn}) {
-        if (!b || b == last) continue;
-        setTabOrder(last, b);
-        last = b;
-    }
+        if (!buttons.contains(w)) chain << w;
+    chain << buttons;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain.at(i), chain.at(i + 1));
 }
 
 int TElementDlg::execute()
@@ -81,6 +82,16 @@ int TElementDlg::execute()
         buttonsMoved_ = true;
     }
     FormActivate();
+    // A dialog whose activation chose no control starts at its first one, not on a button.
+    if (!focusWidget() || qobject_cast<QPushButton*>(focusWidget())) {
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && isAncestorOf(w) &&
+                !w->isHidden() && !qobject_cast<QPushButton*>(w)) {
+                w->setFocus();
+                break;
+            }
+        }
+    }
     return seam::showModal(*this) == mrOk ? mrOk : mrCancel;
 }
 

@@ -218,6 +218,8 @@ void TColorTableDialog::FormActivate()
     ModeSTR = false;
     ModeDLG = false;
     UpDateBar(CurrentColor);
+    // Each opening starts at the red bar, wherever the focus was left last time.
+    RedScrollBar->setFocus();
 }
 
 void TColorTableDialog::showEvent(QShowEvent* event)

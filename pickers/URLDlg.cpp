@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -151,6 +152,8 @@ void TURLDlg::FormCreate()
         "HTML files (*.htm) | *.htm |Text files (*.txt) | *.txt |VRML files (*.wrl) | *.wrl "
         "|Audio files (*.mid,*.wav) | *.wav;*.mid |Video files (*.avi)| *.avi |All (*.*) | *.*");
     URLOpenDialog.FileName = QStringLiteral("*.*");
+    // The default extension "*.*" is a pattern, not a suffix: a typed name gets nothing added,
+    // so DefaultExt stays empty.
     RTypeListBox->setCurrentRow(1); // "http://"
 }
 
@@ -171,6 +174,15 @@ void TURLDlg::FileBtnClick()
     if (!URLOpenDialog.execute(this)) return;
     // The file piece brings its own "/", so an absolute path loses its leading one here.
     FileEdit->setText(FileURLPath(URLOpenDialog.FileName));
+}
+
+void TURLDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Every showing starts at the scheme list, whichever box the author left last time, and the
+    // composer stands in the middle of the screen, not over the dialog that called it.
+    RTypeListBox->setFocus();
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TURLDlg::reject()

@@ -121,6 +121,11 @@ void TBodyDlg::FormCreate()
     aLinkColorLabel->setText(QStringLiteral("&Active Link"));
 }
 
+void TBodyDlg::FormActivate()
+{
+    BgEdit->setFocus();
+}
+
 void TBodyDlg::ResetAll()
 {
     // The box first: emptying it counts as a change, which the flags below then forget.

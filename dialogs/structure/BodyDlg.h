@@ -40,6 +40,7 @@ public:
     bool VLinkColorChanged = false;
     bool ALinkColorChanged = false;
 
+    void FormActivate() override;
     void ResetAll() override;
     void BgEditChange();
     void URLBtnClick();

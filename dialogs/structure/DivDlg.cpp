@@ -54,6 +54,12 @@ void TDivDlg::FormCreate()
     ResetAll();
 }
 
+void TDivDlg::FormActivate()
+{
+    // The class group's chosen item, or its first one while nothing is chosen.
+    ClassRadioGroup->button(qMax(ClassRadioGroup->itemIndex(), 0))->setFocus();
+}
+
 void TDivDlg::ResetAll()
 {
     for (RadioGroup* g : {ClassRadioGroup, AlignRadioGroup, ClearRadioGroup})

@@ -21,6 +21,7 @@ public:
     RadioGroup* ClearRadioGroup;
     QCheckBox* NoWrapCheckBox;
 
+    void FormActivate() override;
     void ResetAll() override;
 
 private:

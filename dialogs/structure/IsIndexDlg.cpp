@@ -45,6 +45,11 @@ TIsIndexDlg::TIsIndexDlg(QWidget* parent) : TElementDlg(parent)
     CancelBtn->setText(QStringLiteral("Cancel"));
 }
 
+void TIsIndexDlg::FormActivate()
+{
+    HREFEdit->setFocus();
+}
+
 QString IsIndexAttributes(const TIsIndexDlg& dlg)
 {
     QString a;

@@ -18,6 +18,8 @@ public:
     QLineEdit* HREFEdit;
     QToolButton* URLBtn;
     QLineEdit* PromptEdit;
+
+    void FormActivate() override;
 };
 
 // ` href=` (bare), then ` prompt="..."`; each only when its box holds text.

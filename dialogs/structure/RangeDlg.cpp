@@ -37,6 +37,11 @@ TRangeDlg::TRangeDlg(QWidget* parent) : TElementDlg(parent)
     CancelBtn->setText(QStringLiteral("Cancela"));
 }
 
+void TRangeDlg::FormActivate()
+{
+    FromEdit->setFocus();
+}
+
 QString RangeAttributes(const TRangeDlg& dlg)
 {
     QString a;

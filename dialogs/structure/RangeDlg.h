@@ -16,6 +16,8 @@ public:
 
     QLineEdit* FromEdit;
     QLineEdit* UntilEdit;
+
+    void FormActivate() override;
 };
 
 // ` from=`, then ` until=`, both bare, each only when its box holds text.

@@ -41,6 +41,7 @@ private slots:
     void colorDialogOpensOnItsLastChoice();
     void showingWithoutExecuteStillActivates();
     void arrowKeyMovesFocusedBar();
+    void eachOpeningStartsAtTheRedBar();
     void keys_data();
     void keys();
 
@@ -342,6 +343,18 @@ void ColorPickerTest::arrowKeyMovesFocusedBar()
     QCOMPARE(m_dlg->CurrentColor, TColor(0x010000));
     QVERIFY(m_dlg->ModeRGB);
     m_dlg->hide();
+}
+
+void ColorPickerTest::eachOpeningStartsAtTheRedBar()
+{
+    QList<QWidget*> focused;
+    const Script look = [&focused](TColorTableDialog& d) {
+        focused << d.focusWidget();
+        d.ColorComboBox->setFocus();
+    };
+    show(clBlack, look);
+    show(clBlack, look);
+    QCOMPARE(focused, (QList<QWidget*>{m_dlg->RedScrollBar, m_dlg->RedScrollBar}));
 }
 
 void ColorPickerTest::keys_data()

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -34,6 +35,7 @@ private slots:
     void cancelKeepsEveryBox();
     void enterIsOkEscapeIsCancel_data();
     void enterIsOkEscapeIsCancel();
+    void eachShowingStartsAtTheListMidScreen();
 
     void fileButton_data();
     void fileButton();
@@ -270,6 +272,26 @@ void URLDlgTest::enterIsOkEscapeIsCancel()
     QTest::keyClick(w, Qt::Key(key));
     QCOMPARE(m_dlg->result(), result);
     QVERIFY(!m_dlg->isVisible());
+}
+
+void URLDlgTest::eachShowingStartsAtTheListMidScreen()
+{
+    // Called from a dialog in a corner of the screen: the composer still stands mid-screen.
+    QWidget caller;
+    caller.setGeometry(0, 0, 200, 150);
+    caller.show();
+    TURLDlg dlg(&caller);
+    for (int showing = 0; showing < 2; ++showing) {
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.focusWidget(), dlg.RTypeListBox);
+        const QPoint offCentre =
+            dlg.geometry().center() - dlg.screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 4,
+                 qPrintable(u"%1, %2"_s.arg(offCentre.x()).arg(offCentre.y())));
+        dlg.AnchorEdit->setFocus();
+        dlg.hide();
+    }
 }
 
 void URLDlgTest::fileButton_data()

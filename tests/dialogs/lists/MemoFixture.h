@@ -1,12 +1,16 @@
 #pragma once
 // A document window's two memos and its tag writer, loaded from and read back as marked text:
 // "|" is the caret, "{" and "}" the anchor and the moving end of a selection ("}" first for a
-// selection made backwards). Line breaks are "\n".
+// selection made backwards). Line breaks are "\n". Also the dialog helpers the element-dialog
+// tests share.
 
 #include "platform/Seams.h"
 #include "tags/TagWriter.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTest>
 #include <QTextCursor>
 
@@ -85,6 +89,46 @@ template <typename D> void scriptDialog(std::function<int(D&)> answer)
         }
         return answer(*dlg);
     });
+}
+
+// Shows a dialog for real and waits until the keyboard focus is inside it. The offscreen platform
+// keeps a hidden window as its focus window, so a dialog shown again right after its last showing
+// gets no activation from it: ask for one.
+inline bool showActive(QDialog& dialog)
+{
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog)) return false;
+    if (QApplication::activeWindow() != &dialog) QApplication::setActiveWindow(&dialog);
+    return QTest::qWaitFor(
+        [&dialog] {
+            QWidget* w = QApplication::focusWidget();
+            return w && dialog.isAncestorOf(w);
+        },
+        2000);
+}
+
+// The controls Tab visits in a shown dialog, from the one that has the focus until the focus comes
+// back to it: each named by the object name of the control (a radio button by its group's, a spin
+// box's own edit line by the spin box's). Empty when the dialog could not be shown.
+inline QStringList tabChain(QDialog& dialog)
+{
+    const auto name = [](QWidget* w) {
+        while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))))
+            w = w->parentWidget();
+        return w ? w->objectName() : QStringLiteral("?");
+    };
+    QStringList chain;
+    if (showActive(dialog)) {
+        QWidget* first = QApplication::focusWidget();
+        for (QWidget* w = first; w && chain.size() < 40;) {
+            chain.append(name(w));
+            QTest::keyClick(w, Qt::Key_Tab);
+            w = QApplication::focusWidget();
+            if (w == first) break;
+        }
+    }
+    dialog.hide();
+    return chain;
 }
 
 } // namespace vek::test

@@ -25,6 +25,8 @@
 using namespace vek;
 using vek::test::MemoFixture;
 using vek::test::scriptDialog;
+using vek::test::showActive;
+using vek::test::tabChain;
 
 namespace
 {
@@ -79,6 +81,8 @@ private slots:
     void stateKeptAcrossUsesAndDocuments();
     void keyboardClosesDialogs_data();
     void keyboardClosesDialogs();
+    void tabVisitsEveryControl_data();
+    void tabVisitsEveryControl();
 };
 
 void TestLists::initTestCase()
@@ -475,10 +479,9 @@ void TestLists::keyboardClosesDialogs()
     int closedWith = -1;
     QWidget* focus = nullptr;
     seam::setModalHandler([key, &closedWith, &focus](QDialog& d) {
-        d.show();
-        if (!QTest::qWaitForWindowActive(&d)) return int(mrCancel);
-        focus = d.focusWidget();
-        QTest::keyClick(focus ? focus : &d, Qt::Key(key));
+        if (!showActive(d)) return int(mrCancel);
+        focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key(key));
         if (!d.isVisible()) closedWith = d.result();
         d.hide();
         return d.result();
@@ -488,6 +491,43 @@ void TestLists::keyboardClosesDialogs()
     // Typing starts in the dialog's first control, not on its buttons.
     QVERIFY(focus);
     QVERIFY2(!qobject_cast<QPushButton*>(focus), focus->metaObject()->className());
+}
+
+void TestLists::tabVisitsEveryControl_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("type");      // the list type chosen before showing
+    QTest::addColumn<QString>("chain"); // object names, in Tab order
+
+    // The disabled Help buttons and, under "Default", the Start box take no stop.
+    QTest::newRow("ol, default") << "ol" << 0 << "ListRadioBox CompactCheckBox OKBtn CancelBtn";
+    QTest::newRow("ol, numbered") << "ol" << 3
+                                  << "ListRadioBox StartEdit CompactCheckBox OKBtn CancelBtn";
+    QTest::newRow("ul") << "ul" << 2 << "ListRadioBox CompactCheckBox OKBtn CancelBtn";
+    QTest::newRow("gen") << "gen" << -1 << "CompactCheckBox OKBtn CancelBtn HelpBtn";
+}
+
+void TestLists::tabVisitsEveryControl()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, type);
+    QFETCH(QString, chain);
+
+    TElementDlg* dlg = forms().GenListDlg;
+    if (dialog == QLatin1String("ol")) {
+        forms().OrdListDlg->ListRadioBox->button(type)->click();
+        dlg = forms().OrdListDlg;
+    } else if (dialog == QLatin1String("ul")) {
+        forms().UnOrdListDlg->ListRadioBox->button(type)->click();
+        dlg = forms().UnOrdListDlg;
+    }
+    QStringList visited;
+    seam::setModalHandler([&visited](QDialog& d) {
+        visited = tabChain(d);
+        return int(mrCancel);
+    });
+    dlg->execute();
+    QCOMPARE(visited.join(QLatin1Char(' ')), chain);
 }
 
 QTEST_MAIN(TestLists)

@@ -42,6 +42,9 @@ struct Answers {
 Q_DECLARE_METATYPE(Answers)
 using Command = void (*)(vek::TagWriter&);
 Q_DECLARE_METATYPE(Command)
+// One control of the dialog shown.
+using Control = std::function<QWidget*(QDialog&)>;
+Q_DECLARE_METATYPE(Control)
 
 namespace vek
 {
@@ -140,6 +143,8 @@ private slots:
     void stateKeptAcrossUsesAndDocuments_data();
     void stateKeptAcrossUsesAndDocuments();
     void resetRunsOnlyOnTheResetButton();
+    void firstControlFocusedAtEachOpening_data();
+    void firstControlFocusedAtEachOpening();
 
 private:
     // Runs the command on the document with the expected showings answered in order.
@@ -779,6 +784,48 @@ void StructureTest::resetRunsOnlyOnTheResetButton()
           u"<div clear=All></div>"_s);
     twice(&ItemBodyClick, ok<TBodyDlg>([](TBodyDlg& d) { d.BgEdit->setText(u"a.gif"_s); }),
           u"<body background=\"a.gif\"></body>"_s);
+}
+
+void StructureTest::firstControlFocusedAtEachOpening_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<Control>("first");
+
+    QTest::newRow("base") << Command(&ItemBaseClick)
+                          << Control([](QDialog& d) { return static_cast<TBaseDlg&>(d).URLEdit; });
+    QTest::newRow("body") << Command(&ItemBodyClick)
+                          << Control([](QDialog& d) { return static_cast<TBodyDlg&>(d).BgEdit; });
+    QTest::newRow("division") << Command(&ItemDivisionClick) << Control([](QDialog& d) -> QWidget* {
+        return static_cast<TDivDlg&>(d).ClassRadioGroup->button(0);
+    });
+    QTest::newRow("one-line dialog")
+        << Command(&ItemStyleClick)
+        << Control([](QDialog& d) { return static_cast<TDocTypeDlg&>(d).DocTypeEdit; });
+    QTest::newRow("is index") << Command(&ItemIndexClick) << Control([](QDialog& d) {
+        return static_cast<TIsIndexDlg&>(d).HREFEdit;
+    });
+    QTest::newRow("meta") << Command(&ItemMetaClick)
+                          << Control([](QDialog& d) { return static_cast<TMetaDlg&>(d).NameEdit; });
+    QTest::newRow("range") << Command(&ItemRangeClick) << Control([](QDialog& d) {
+        return static_cast<TRangeDlg&>(d).FromEdit;
+    });
+}
+
+void StructureTest::firstControlFocusedAtEachOpening()
+{
+    QFETCH(Command, command);
+    QFETCH(Control, first);
+    // Each showing notes whether its first control has the focus, then leaves it on Cancel.
+    QList<bool> atFirst;
+    const Answer look = [&](QDialog& d) {
+        atFirst << (d.focusWidget() == first(d));
+        d.findChild<QPushButton*>(u"CancelBtn"_s)->setFocus();
+        return int(mrCancel);
+    };
+    m_doc1->load(false);
+    run(command, *m_doc1, Answers{{look}});
+    run(command, *m_doc1, Answers{{look}});
+    QCOMPARE(atFirst, (QList<bool>{true, true}));
 }
 
 } // namespace vek

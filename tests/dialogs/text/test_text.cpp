@@ -1,6 +1,6 @@
 // Paragraphs, headings, breaks, rules, fonts and special characters: the markup each dialog state
-// writes, Reset, what the dialogs keep between uses and documents, and Cancel (which the Font
-// command does not honour).
+// writes, Reset, what the dialogs keep between uses and documents, Cancel (which the Font command
+// does not honour) and the keyboard.
 
 #include "dialogs/RadioGroup.h"
 #include "dialogs/text/BRDialog.h"
@@ -30,6 +30,8 @@
 using namespace vek;
 using vek::test::MemoFixture;
 using vek::test::scriptDialog;
+using vek::test::showActive;
+using vek::test::tabChain;
 
 namespace
 {
@@ -92,6 +94,9 @@ private slots:
     void stateKeptAcrossUsesAndDocuments();
     void keyboardClosesDialogs_data();
     void keyboardClosesDialogs();
+    void tabVisitsEveryControl_data();
+    void tabVisitsEveryControl();
+    void enterPressesTheFocusedResetButton();
 };
 
 void TestText::initTestCase()
@@ -720,10 +725,9 @@ void TestText::keyboardClosesDialogs()
     int closedWith = -1;
     QWidget* focus = nullptr;
     seam::setModalHandler([key, &closedWith, &focus](QDialog& d) {
-        d.show();
-        if (!QTest::qWaitForWindowActive(&d)) return int(mrCancel);
-        focus = d.focusWidget();
-        QTest::keyClick(focus ? focus : &d, Qt::Key(key));
+        if (!showActive(d)) return int(mrCancel);
+        focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key(key));
         if (!d.isVisible()) closedWith = d.result();
         d.hide();
         return d.result();
@@ -733,6 +737,74 @@ void TestText::keyboardClosesDialogs()
     // Typing starts in the dialog's first control, not on its buttons.
     QVERIFY(focus);
     QVERIFY2(!qobject_cast<QPushButton*>(focus), focus->metaObject()->className());
+}
+
+void TestText::tabVisitsEveryControl_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("chain"); // object names, in Tab order
+
+    // From the first control through the buttons in the order of their row, then round again.
+    // A radio group is one stop (the arrow keys move inside it).
+    QTest::newRow("p") << "p"
+                       << "AlignRadioGroup ClearRadioGroup NoWrapCheckBox BlockCheckBox OKBtn "
+                          "CancelBtn ResetBtn HelpBtn";
+    QTest::newRow("headers") << "headers"
+                             << "AlignRadioGroup ClearRadioGroup SrcEdit URLBtn MDEdit DingEdit "
+                                "SkipEdit SeqEdit NoWrapCheckBox OKBtn CancelBtn ResetBtn HelpBtn";
+    QTest::newRow("br") << "br"
+                        << "AlignComboBox ClearComboBox OKBtn CancelBtn HelpBtn";
+    QTest::newRow("hr") << "hr"
+                        << "SizeEdit WidthEdit PercentCheckBox AlignRadioGroup NoShadeCheckBox "
+                           "OKBtn CancelBtn HelpBtn";
+    QTest::newRow("font")
+        << "font"
+        << "FontGroup FSizeSpin BaseFSizeSpin FontColorCheckBox OKBtn CancelBtn HelpBtn";
+    QTest::newRow("char") << "char"
+                          << "CharRadioGroup OKBtn CancelBtn HelpBtn";
+}
+
+void TestText::tabVisitsEveryControl()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, chain);
+
+    const QMap<QString, TElementDlg*> dialogs{{QStringLiteral("p"), forms().P_Dlg},
+                                              {QStringLiteral("headers"), forms().HeadersDlg},
+                                              {QStringLiteral("br"), forms().BRDialog},
+                                              {QStringLiteral("hr"), forms().HRDlg},
+                                              {QStringLiteral("font"), forms().FontDialog},
+                                              {QStringLiteral("char"), forms().CharDlg}};
+    // The first font size chosen; the second radio item is then reached with the arrow keys.
+    choose(forms().FontDialog->FontGroup, 0);
+    QStringList visited;
+    seam::setModalHandler([&visited](QDialog& d) {
+        visited = tabChain(d);
+        return int(mrCancel);
+    });
+    dialogs.value(dialog)->execute();
+    QCOMPARE(visited.join(QLatin1Char(' ')), chain);
+}
+
+void TestText::enterPressesTheFocusedResetButton()
+{
+    // Enter presses the button that has the focus, as with Cancel: on Reset it resets and the
+    // dialog stays open.
+    TP_Dlg& p = *forms().P_Dlg;
+    choose(p.AlignRadioGroup, 0);
+    bool open = false;
+    seam::setModalHandler([&open](QDialog& d) {
+        auto& dlg = static_cast<TP_Dlg&>(d);
+        if (!showActive(d)) return int(mrCancel);
+        dlg.ResetBtn->setFocus();
+        QTest::keyClick(dlg.ResetBtn, Qt::Key_Return);
+        open = d.isVisible();
+        d.hide();
+        return int(mrCancel);
+    });
+    p.execute();
+    QVERIFY(open);
+    QCOMPARE(p.AlignRadioGroup->itemIndex(), -1);
 }
 
 QTEST_MAIN(TestText)
