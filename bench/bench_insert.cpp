@@ -12,6 +12,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "BenchDocument.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -23,34 +25,6 @@ namespace
 {
 
 constexpr int kBigBlockLines = 10000;
-
-// A generated HTML document of about `bytes` characters in lines of 42 on average. Its widest line
-// is near the top, as in most documents: Qt's NoWrap layout rescans every line when the widest
-// one gets narrower, which the undo between iterations would otherwise do each time.
-QString makeDocument(qsizetype bytes)
-{
-    QString text;
-    text.reserve(bytes + 64);
-    text += u"<html>\n<title>Sample</title>\n<!-- "_s + QString(400, u'=') + u" -->\n<body>\n"_s;
-    for (int n = 0; text.size() < bytes; ++n) {
-        switch (n % 4) {
-        case 0:
-            text += u"<p>Paragraph %1 with <b>bold</b> text here.\n"_s.arg(n, 6);
-            break;
-        case 1:
-            text += u"Some plain words on line %1 of the text.\n"_s.arg(n, 6);
-            break;
-        case 2:
-            text += u"<a href=\"page%1.html\">a link</a> here.\n"_s.arg(n, 6);
-            break;
-        default:
-            text += u"<br>Closing words of part %1.</p>\n"_s.arg(n, 6);
-            break;
-        }
-    }
-    text += u"</body>\n</html>\n"_s;
-    return text;
-}
 
 // One document window's memos, loaded once per size and shared by the benchmarks.
 struct Window {
@@ -68,7 +42,7 @@ struct Window {
         scratch.setLineWrapMode(QPlainTextEdit::NoWrap);
         memo.resize(800, 600);
         memo.show();
-        memo.setPlainText(makeDocument(qsizetype(megabytes) << 20));
+        memo.setPlainText(vek::bench::makeHtmlDocument(qsizetype(megabytes) << 20));
         QTextDocument* doc = memo.document();
         const int midLine = doc->blockCount() / 2;
         middle = doc->findBlockByNumber(midLine).position();

@@ -20,6 +20,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "BenchDocument.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -31,32 +33,6 @@ namespace
 {
 
 constexpr int kListLines = 10000;
-
-// A generated HTML document of about `bytes` characters in lines of about 40.
-QString makeDocument(qsizetype bytes)
-{
-    QString text;
-    text.reserve(bytes + 64);
-    text += u"<html>\n<title>Sample</title>\n<body>\n"_s;
-    for (int n = 0; text.size() < bytes; ++n) {
-        switch (n % 4) {
-        case 0:
-            text += u"<p>Paragraph %1 with <b>bold</b> text.\n"_s.arg(n);
-            break;
-        case 1:
-            text += u"Some plain words on line %1 of it.\n"_s.arg(n);
-            break;
-        case 2:
-            text += u"<a href=\"page%1.html\">link</a> here.\n"_s.arg(n);
-            break;
-        default:
-            text += u"\n"_s;
-            break;
-        }
-    }
-    text += u"</body>\n</html>\n"_s;
-    return text;
-}
 
 // One document window's memos with a block of kListLines whole lines in the middle.
 struct Window {
@@ -72,7 +48,7 @@ struct Window {
         scratch.setLineWrapMode(QPlainTextEdit::NoWrap);
         memo.resize(800, 600);
         memo.show();
-        memo.setPlainText(makeDocument(qsizetype(megabytes) << 20));
+        memo.setPlainText(vek::bench::makeHtmlDocument(qsizetype(megabytes) << 20));
         QTextDocument* doc = memo.document();
         const int midLine = doc->blockCount() / 2;
         blockStart = doc->findBlockByNumber(midLine - kListLines / 2).position();

@@ -11,6 +11,8 @@
 #include "platform/FileDialog.h"
 #include "platform/TextFile.h"
 
+#include "BenchDocument.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -37,32 +39,12 @@ struct Host : vek::DocumentHost {
     vek::FileDialog& saveFileDialog() override { return save; }
 };
 
-// About 16 MB of markup in ~400,000 CR LF lines of varied length.
+// About 16 MB of markup in some 400,000 CR LF lines.
 QByteArray makeDocument(qsizetype bytes)
 {
-    QByteArray out;
-    out.reserve(bytes + 256);
-    out += "<html>\r\n<title>Large</title>\r\n<body>\r\n";
-    int i = 0;
-    while (out.size() < bytes) {
-        switch (i % 4) {
-        case 0:
-            out += "<h2>Section " + QByteArray::number(i) + "</h2>\r\n";
-            break;
-        case 1:
-            out += "<p>Lorem ipsum dolor sit amet, <b>consectetur</b> adipiscing elit.\r\n";
-            break;
-        case 2:
-            out += "<a href=\"page" + QByteArray::number(i) + ".html\">link</a> text\r\n";
-            break;
-        default:
-            out += "\t<li>item " + QByteArray::number(i) + "</li>\r\n";
-            break;
-        }
-        ++i;
-    }
-    out += "</body>\r\n</html>\r\n";
-    return out;
+    return vek::bench::makeHtmlDocument(bytes)
+        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+        .toUtf8();
 }
 
 QString documentPath()

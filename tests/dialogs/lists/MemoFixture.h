@@ -107,6 +107,27 @@ inline bool showActive(QDialog& dialog)
         2000);
 }
 
+// What one key does in a dialog shown for real: the control that had the focus when it opened,
+// and the dialog's result if the key closed it (-1 when it stayed open).
+struct KeyOutcome {
+    QWidget* focus = nullptr;
+    int closedWith = -1;
+};
+template <typename Dialog> KeyOutcome pressInShownDialog(Dialog& dlg, int key)
+{
+    KeyOutcome out;
+    seam::setModalHandler([key, &out](QDialog& d) {
+        if (!showActive(d)) return int(mrCancel);
+        out.focus = QApplication::focusWidget();
+        QTest::keyClick(out.focus, Qt::Key(key));
+        if (!d.isVisible()) out.closedWith = d.result();
+        d.hide();
+        return d.result();
+    });
+    dlg.execute();
+    return out;
+}
+
 // The controls Tab visits in a shown dialog, from the one that has the focus until the focus comes
 // back to it: each named by the object name of the control (a radio button by its group's, a spin
 // box's own edit line by the spin box's). Empty when the dialog could not be shown.

@@ -26,6 +26,8 @@ using namespace vek;
 using vek::test::MemoFixture;
 using vek::test::scriptDialog;
 using vek::test::showActive;
+using vek::test::KeyOutcome;
+using vek::test::pressInShownDialog;
 using vek::test::tabChain;
 
 namespace
@@ -476,21 +478,11 @@ void TestLists::keyboardClosesDialogs()
     else if (dialog == QLatin1String("ul"))
         dlg = forms().UnOrdListDlg;
     // Shown for real: the key goes to the control that has the focus when the dialog opens.
-    int closedWith = -1;
-    QWidget* focus = nullptr;
-    seam::setModalHandler([key, &closedWith, &focus](QDialog& d) {
-        if (!showActive(d)) return int(mrCancel);
-        focus = QApplication::focusWidget();
-        QTest::keyClick(focus, Qt::Key(key));
-        if (!d.isVisible()) closedWith = d.result();
-        d.hide();
-        return d.result();
-    });
-    dlg->execute();
-    QCOMPARE(closedWith, result);
+    const KeyOutcome out = pressInShownDialog(*dlg, key);
+    QCOMPARE(out.closedWith, result);
     // Typing starts in the dialog's first control, not on its buttons.
-    QVERIFY(focus);
-    QVERIFY2(!qobject_cast<QPushButton*>(focus), focus->metaObject()->className());
+    QVERIFY(out.focus);
+    QVERIFY2(!qobject_cast<QPushButton*>(out.focus), out.focus->metaObject()->className());
 }
 
 void TestLists::tabVisitsEveryControl_data()

@@ -31,6 +31,8 @@ using namespace vek;
 using vek::test::MemoFixture;
 using vek::test::scriptDialog;
 using vek::test::showActive;
+using vek::test::KeyOutcome;
+using vek::test::pressInShownDialog;
 using vek::test::tabChain;
 
 namespace
@@ -722,21 +724,11 @@ void TestText::keyboardClosesDialogs()
                                               {QStringLiteral("font"), forms().FontDialog},
                                               {QStringLiteral("char"), forms().CharDlg}};
     TElementDlg* dlg = dialogs.value(dialog);
-    int closedWith = -1;
-    QWidget* focus = nullptr;
-    seam::setModalHandler([key, &closedWith, &focus](QDialog& d) {
-        if (!showActive(d)) return int(mrCancel);
-        focus = QApplication::focusWidget();
-        QTest::keyClick(focus, Qt::Key(key));
-        if (!d.isVisible()) closedWith = d.result();
-        d.hide();
-        return d.result();
-    });
-    dlg->execute();
-    QCOMPARE(closedWith, result);
+    const KeyOutcome out = pressInShownDialog(*dlg, key);
+    QCOMPARE(out.closedWith, result);
     // Typing starts in the dialog's first control, not on its buttons.
-    QVERIFY(focus);
-    QVERIFY2(!qobject_cast<QPushButton*>(focus), focus->metaObject()->className());
+    QVERIFY(out.focus);
+    QVERIFY2(!qobject_cast<QPushButton*>(out.focus), out.focus->metaObject()->className());
 }
 
 void TestText::tabVisitsEveryControl_data()
