@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVariant>
 
@@ -89,6 +90,17 @@ void TAboutDlg::FormCreate()
     VersionLabel1->setText(QStringLiteral("Version 3.00\u00DF"));
     VersionLabel2->setText(QStringLiteral("Version 3.00\u00DF"));
     OkBtn->setText(QStringLiteral("&Ok"));
+}
+
+void TAboutDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen, not on the frame.
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->geometry().center());
+        move(frame.topLeft());
+    }
 }
 
 } // namespace vek

@@ -21,6 +21,9 @@ public:
 
     void OkBtnClick() { accept(); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FormCreate();
 };

@@ -167,6 +167,8 @@ void TVekForm::buildMenus()
 void TVekForm::FormCreate()
 {
     setWindowTitle(QStringLiteral("Vek HTML Editor"));
+    // The program's name on the desktop, also while the caption names a maximised document.
+    setWindowIconText(QStringLiteral("Vek HTML Editor"));
     const struct {
         const char* name;
         const char* caption;

@@ -14,7 +14,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vek"));
     QApplication::setWindowIcon(QIcon(vek::programPicture(QSize(64, 64))));
     vek::readSettings();
-    QApplication::setApplicationDisplayName(QStringLiteral("Vek HTML Editor"));
+    // The program's title is the frame's caption (TVekForm sets it). No application display
+    // name is set: Qt would append it to every window's caption ("Atention!!!! — ...").
     vek::Forms& forms = vek::forms();
     vek::createForms(forms);
     vek::TVekForm* frame = forms.VekForm;

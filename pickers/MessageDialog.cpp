@@ -33,10 +33,10 @@ TMessageDialog::TMessageDialog(QWidget* parent) : QDialog(parent)
     NoBtn->setObjectName(QStringLiteral("NoBtn"));
     CancelBtn = new QPushButton(this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    // Enter presses the focused button; Yes while no other button has the focus.
     OKBtn->setDefault(true);
-    OKBtn->setAutoDefault(true);
-    NoBtn->setAutoDefault(false);
-    CancelBtn->setAutoDefault(false);
+    for (QPushButton* b : {OKBtn, NoBtn, CancelBtn})
+        b->setAutoDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrYes); });
     connect(NoBtn, &QPushButton::clicked, this, [this] { done(mrNo); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });

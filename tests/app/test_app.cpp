@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -447,12 +448,18 @@ void AppTest::splashAndAbout()
     QCOMPARE(about->VersionLabel1->text(), QStringLiteral("Version 3.00\u00DF"));
     QCOMPARE(about->VersionLabel2->text(), QStringLiteral("Version 3.00\u00DF"));
     bool shown = false;
+    QPoint centre;
     seam::setModalHandler([&](QDialog& d) {
         shown = &d == about;
+        d.show();
+        centre = d.frameGeometry().center();
+        d.hide();
         return 1;
     });
     frame->About1Click();
     QVERIFY(shown);
+    // Centred on the screen, not on the frame (which leaves 28 pixels free below it).
+    QCOMPARE(centre, about->screen()->geometry().center());
 }
 
 QTEST_MAIN(AppTest)

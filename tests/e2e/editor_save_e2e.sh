@@ -25,11 +25,16 @@ xdotool type --delay 15 'more'
 xdotool key shift+F4
 box=$(e2e_window "Atention!!!!" 10)
 [ -n "$box" ] || e2e_fail "closing a modified document asked nothing"
+name=$(xdotool getwindowname "$box")
+[ "$name" = "Atention!!!!" ] || e2e_fail "the question box is captioned '$name'"
 e2e_focus "$box"
 xdotool key Return
 e2e_wait_for grep -q more "$page" || e2e_fail "Yes on the close question did not save"
 cmp -s "$e2e_work/page.BAK" "$e2e_work/first" || e2e_fail "page.BAK is not the first save"
 echo "ok: the close question answered Yes saved the document"
+frame_caption_is() { [ "$(xdotool getwindowname "$e2e_frame")" = "$1" ]; }
+e2e_wait_for frame_caption_is "Vek HTML Editor" ||
+    e2e_fail "the frame without documents is captioned '$(xdotool getwindowname "$e2e_frame")'"
 
 # No document is left: Alt+F4 ends the program at once with status 0.
 e2e_focus "$e2e_frame"

@@ -32,7 +32,8 @@ void MessageDialogTest::captions()
 
 void MessageDialogTest::answers_data()
 {
-    QTest::addColumn<int>("how"); // 0 Enter, 1 Escape, 2 close box, 3 No, 4 Cancel, 5 Alt+N
+    // 0 Enter, 1 Escape, 2 close box, 3 No, 4 Cancel, 5 Alt+N, 6 Tab then Enter
+    QTest::addColumn<int>("how");
     QTest::addColumn<int>("result");
     QTest::newRow("Enter right away answers Yes") << 0 << int(mrYes);
     QTest::newRow("Escape is Cancel") << 1 << int(mrCancel);
@@ -40,6 +41,7 @@ void MessageDialogTest::answers_data()
     QTest::newRow("No button") << 3 << int(mrNo);
     QTest::newRow("Cancel button") << 4 << int(mrCancel);
     QTest::newRow("Alt+N") << 5 << int(mrNo);
+    QTest::newRow("Enter on the focused No answers No") << 6 << int(mrNo);
 }
 
 void MessageDialogTest::answers()
@@ -73,6 +75,10 @@ void MessageDialogTest::answers()
             break;
         case 5:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+            break;
+        case 6:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             break;
         }
         // A mnemonic presses its button the way a click does, a moment later.
