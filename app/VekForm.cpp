@@ -336,20 +336,17 @@ void TVekForm::updateMenus()
 
 // ---- Toolbar forwarding ---------------------------------------------------------------------
 
-void TVekForm::forward(void (TEditForm::*command)())
+void TVekForm::forward(const std::function<void(TEditForm&)>& command)
 {
     if (TEditForm* doc = activeDocument())
-        (doc->*command)();
+        command(*doc);
     else
         UpDateButtons(false);
 }
 
 void TVekForm::FileSaveBtnClick()
 {
-    if (TEditForm* doc = activeDocument())
-        doc->Save1Click();
-    else
-        UpDateButtons(false);
+    forward([](TEditForm& doc) { doc.Save1Click(); });
 }
 void TVekForm::CutBtnClick()
 {

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QFrame;
 class QMdiArea;
@@ -83,7 +85,7 @@ private:
     TEditForm* createChild();
     void showChild(TEditForm* form, bool centred);
     void updateMenus();
-    void forward(void (TEditForm::*command)());
+    void forward(const std::function<void(TEditForm&)>& command);
 
     QHash<QString, QToolButton*> buttons_;
     QHash<QString, QAction*> actions_;

@@ -25,5 +25,5 @@ int main(int argc, char* argv[])
     frame->openCommandLineFile(QApplication::arguments().mid(1));
     const int rc = QApplication::exec();
     vek::destroyForms(forms);
-    return rc == 0 ? 0 : rc;
+    return rc;
 }

@@ -19,6 +19,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <functional>
+
 namespace vek
 {
 namespace
@@ -573,7 +575,10 @@ void TEditForm::SetWordWrap()
 
 void TEditForm::runHandler(const QString& handler)
 {
-    static const QHash<QString, void (TEditForm::*)()> own = {
+    using Own = std::function<void(TEditForm&)>;
+    static const QHash<QString, Own> own = {
+        {QStringLiteral("Save1Click"), [](TEditForm& f) { f.Save1Click(); }},
+        {QStringLiteral("SaveAs1Click"), [](TEditForm& f) { f.SaveAs1Click(); }},
         {QStringLiteral("New1Click"), &TEditForm::New1Click},
         {QStringLiteral("Open1Click"), &TEditForm::Open1Click},
         {QStringLiteral("Close1Click"), &TEditForm::Close1Click},
@@ -599,15 +604,7 @@ void TEditForm::runHandler(const QString& handler)
         {QStringLiteral("NetscapeBtnClick"), 8}, {QStringLiteral("ExplorerBtnClick"), 9},
     };
     if (const auto it = own.constFind(handler); it != own.constEnd()) {
-        (this->*it.value())();
-        return;
-    }
-    if (handler == QLatin1String("Save1Click")) {
-        Save1Click();
-        return;
-    }
-    if (handler == QLatin1String("SaveAs1Click")) {
-        SaveAs1Click();
+        it.value()(*this);
         return;
     }
     if (const auto it = pages.constFind(handler); it != pages.constEnd()) {
