@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libmspack-dev mscompress
-          libbenchmark-dev xvfb xauth xdotool poppler-utils fonts-dejavu-core)
+          libbenchmark-dev libqscintilla2-qt6-dev xvfb xauth xdotool openbox poppler-utils
+          fonts-dejavu-core)
 
 missing=()
 for p in "${packages[@]}"; do
