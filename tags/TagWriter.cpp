@@ -42,6 +42,22 @@ TagWriter::TagWriter(QPlainTextEdit* memo, QPlainTextEdit* scratch)
 {
 }
 
+int TagWriter::selectionStart() const
+{
+    return m_memo->textCursor().selectionStart();
+}
+
+int TagWriter::selectionLength() const
+{
+    const QTextCursor c = m_memo->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+QString TagWriter::selectedText() const
+{
+    return plainSelection(m_memo->textCursor());
+}
+
 int TagWriter::wrapSelection(const QString& startText, const QString& endText)
 {
     const QTextCursor current = m_memo->textCursor();

@@ -32,6 +32,11 @@ public:
     // The clipboard then holds the finished block, and the caret ends after it.
     void InsertItem(const QString& itemTag, int blockStart, int blockLength, int firstLine);
 
+    // The memo's selection, for commands that look at it before writing.
+    int selectionStart() const;
+    int selectionLength() const;
+    QString selectedText() const;
+
     QPlainTextEdit* memo() const { return m_memo; }
     QPlainTextEdit* scratch() const { return m_scratch; }
 
