@@ -3,7 +3,7 @@
 #include "AboutDlg.h"
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
-#include "editor/Memo.h"
+#include "platform/Memo.h"
 #include "pickers/MessageDialog.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"

@@ -1,16 +1,13 @@
 // Cost of the insertion primitives on large documents. Each command must cost the same on a 1 MB
-// and a 16 MB document; the floors beside them (a bare QTextCursor::insertText, a single-pass
+// and a 16 MB document; the floors beside them (a bare insertion into the memo, a single-pass
 // rebuild of the block as a QString) are measured in the same run, so the ratios are what count.
 //
 //   bench_insert [--benchmark_filter=...]
 
+#include "platform/Memo.h"
 #include "tags/TagWriter.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include "BenchDocument.h"
 
@@ -28,9 +25,8 @@ constexpr int kBigBlockLines = 10000;
 
 // One document window's memos, loaded once per size and shared by the benchmarks.
 struct Window {
-    QPlainTextEdit memo;
-    QPlainTextEdit scratch;
-    vek::TagWriter writer{&memo, &scratch};
+    vek::TMemo memo;
+    vek::TagWriter writer{&memo};
     int middle = 0;        // start of the middle line
     int bigBlockStart = 0; // start of a block of kBigBlockLines lines
     int bigBlockLength = 0;
@@ -38,28 +34,19 @@ struct Window {
 
     Window(int megabytes, bool wordWrap)
     {
-        memo.setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        scratch.setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo.setWordWrap(wordWrap);
         memo.resize(800, 600);
         memo.show();
-        memo.setPlainText(vek::bench::makeHtmlDocument(qsizetype(megabytes) << 20));
-        QTextDocument* doc = memo.document();
-        const int midLine = doc->blockCount() / 2;
-        middle = doc->findBlockByNumber(midLine).position();
-        smallBlockLength = doc->findBlockByNumber(midLine + 5).position() - middle;
-        bigBlockStart = doc->findBlockByNumber(midLine - kBigBlockLines / 2).position();
-        bigBlockLength =
-            doc->findBlockByNumber(midLine + kBigBlockLines / 2).position() - bigBlockStart;
+        memo.setText(vek::bench::makeHtmlDocument(qsizetype(megabytes) << 20));
+        const int midLine = memo.lineCount() / 2;
+        middle = memo.lineStart(midLine);
+        smallBlockLength = memo.lineStart(midLine + 5) - middle;
+        bigBlockStart = memo.lineStart(midLine - kBigBlockLines / 2);
+        bigBlockLength = memo.lineStart(midLine + kBigBlockLines / 2) - bigBlockStart;
         QCoreApplication::processEvents();
     }
 
-    void select(int start, int length)
-    {
-        QTextCursor c(memo.document());
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        memo.setTextCursor(c);
-    }
+    void select(int start, int length) { memo.setSelection(start, start + length); }
 
     // Back to the loaded text, outside the timed part.
     void revert()
@@ -82,9 +69,9 @@ Window& window(int megabytes, bool wordWrap = false)
 
 void setCounters(benchmark::State& state, const Window& w)
 {
-    state.counters["doc_MB"] = double(w.memo.document()->characterCount()) / (1 << 20);
-    state.counters["doc_lines"] = w.memo.document()->blockCount();
-    state.counters["wrap"] = w.memo.lineWrapMode() == QPlainTextEdit::NoWrap ? 0 : 1;
+    state.counters["doc_MB"] = double(w.memo.length()) / (1 << 20);
+    state.counters["doc_lines"] = w.memo.lineCount();
+    state.counters["wrap"] = w.memo.wordWrap() ? 1 : 0;
 }
 
 // Kind 1 around a four-character selection in the middle of the document.
@@ -103,14 +90,12 @@ void BM_InsertTag(benchmark::State& state)
     setCounters(state, w);
 }
 
-// Floor: the same start text put in with a bare QTextCursor, nothing else.
+// Floor: the same start text put into the memo, nothing else.
 void BM_Floor_InsertText(benchmark::State& state)
 {
     Window& w = window(int(state.range(0)));
     for (auto _ : state) {
-        QTextCursor c(w.memo.document());
-        c.setPosition(w.middle + 3);
-        c.insertText(u"<b>"_s);
+        w.memo.insert(w.middle + 3, u"<b>"_s);
         state.PauseTiming();
         w.revert();
         state.ResumeTiming();
@@ -146,10 +131,7 @@ void BM_InsertItem_10000Lines(benchmark::State& state)
 
 QString bigBlockText(Window& w)
 {
-    QTextCursor c(w.memo.document());
-    c.setPosition(w.bigBlockStart);
-    c.setPosition(w.bigBlockStart + w.bigBlockLength, QTextCursor::KeepAnchor);
-    return c.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    return w.memo.textRange(w.bigBlockStart, w.bigBlockStart + w.bigBlockLength);
 }
 
 // Floor: the finished 10,000-line block built in one pass over the block's text.
@@ -174,17 +156,14 @@ void BM_Floor_RebuildBlock(benchmark::State& state)
     setCounters(state, w);
 }
 
-// Floor: the finished 10,000-line block written over the old one with one insertText.
+// Floor: the finished 10,000-line block written over the old one with one replacement.
 void BM_Floor_ReplaceBlock(benchmark::State& state)
 {
     Window& w = window(int(state.range(0)));
     QString finished = bigBlockText(w);
     finished.replace(u"\n"_s, u"\n<li>"_s);
     for (auto _ : state) {
-        QTextCursor c(w.memo.document());
-        c.setPosition(w.bigBlockStart);
-        c.setPosition(w.bigBlockStart + w.bigBlockLength, QTextCursor::KeepAnchor);
-        c.insertText(finished);
+        w.memo.replace(w.bigBlockStart, w.bigBlockStart + w.bigBlockLength, finished);
         state.PauseTiming();
         w.revert();
         state.ResumeTiming();

@@ -1,24 +1,20 @@
 // Cost of the list commands on a large document: the ordered-list command and the item command
 // over 10,000 selected lines of a 1 MB and a 16 MB document, beside a floor measured in the same
-// run (the finished list built in one pass over the block's text as a QString). The commands go
-// through the memo's editing machinery (one edit per line, caret moves that lay out the lines they
-// pass), so they cost far more than the floor; what counts is that they stay well under a second
-// and that their cost follows the number of lines, not the size of the document times it.
+// run (the finished list built in one pass over the block's text as a QString). Each command
+// reads the block, builds it once and puts it back in one replacement, so it stays within a small
+// multiple of the floor, whatever the size of the document.
 //
 //   bench_lists [--benchmark_filter=...]
 
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/OrdListDlg.h"
 #include "platform/Forms.h"
+#include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "tags/TagWriter.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include "BenchDocument.h"
 
@@ -36,53 +32,39 @@ constexpr int kListLines = 10000;
 
 // One document window's memos with a block of kListLines whole lines in the middle.
 struct Window {
-    QPlainTextEdit memo;
-    QPlainTextEdit scratch;
-    vek::TagWriter writer{&memo, &scratch};
+    vek::TMemo memo;
+    vek::TagWriter writer{&memo};
     int blockStart = 0;
     int blockLength = 0;
 
     explicit Window(int megabytes)
     {
-        memo.setLineWrapMode(QPlainTextEdit::NoWrap);
-        scratch.setLineWrapMode(QPlainTextEdit::NoWrap);
         memo.resize(800, 600);
         memo.show();
-        memo.setPlainText(vek::bench::makeHtmlDocument(qsizetype(megabytes) << 20));
-        QTextDocument* doc = memo.document();
-        const int midLine = doc->blockCount() / 2;
-        blockStart = doc->findBlockByNumber(midLine - kListLines / 2).position();
-        blockLength = doc->findBlockByNumber(midLine + kListLines / 2).position() - blockStart;
+        memo.setText(vek::bench::makeHtmlDocument(qsizetype(megabytes) << 20));
+        const int midLine = memo.lineCount() / 2;
+        blockStart = memo.lineStart(midLine - kListLines / 2);
+        blockLength = memo.lineStart(midLine + kListLines / 2) - blockStart;
         QCoreApplication::processEvents();
     }
 
     // The author's selection: the block, its end in view.
     void selectBlock()
     {
-        QTextCursor c(memo.document());
-        c.setPosition(blockStart);
-        c.setPosition(blockStart + blockLength, QTextCursor::KeepAnchor);
-        memo.setTextCursor(c);
-        memo.ensureCursorVisible();
+        memo.setSelection(blockStart, blockStart + blockLength);
+        memo.ensureCaretVisible();
         QCoreApplication::processEvents();
     }
 
     // Back to the loaded text, outside the timed part: the command's edits are undone.
     void revert()
     {
-        while (memo.document()->isUndoAvailable())
+        while (memo.canUndo())
             memo.undo();
         QCoreApplication::processEvents();
     }
 
-    QString text(int start, int length) const
-    {
-        QTextCursor c(memo.document());
-        c.setPosition(start);
-        c.setPosition(qMin(start + length, memo.document()->characterCount() - 1),
-                      QTextCursor::KeepAnchor);
-        return c.selectedText().replace(QChar::ParagraphSeparator, u'\n');
-    }
+    QString text(int start, int length) const { return memo.textRange(start, start + length); }
 };
 
 std::map<int, std::unique_ptr<Window>>& windows()
@@ -100,7 +82,7 @@ Window& window(int megabytes)
 
 void setCounters(benchmark::State& state, const Window& w)
 {
-    state.counters["doc_MB"] = double(w.memo.document()->characterCount()) / (1 << 20);
+    state.counters["doc_MB"] = double(w.memo.length()) / (1 << 20);
     state.counters["list_lines"] = kListLines;
 }
 

@@ -7,8 +7,8 @@
 
 #include "editor/DocumentHost.h"
 #include "editor/EditForm.h"
-#include "editor/Memo.h"
 #include "platform/FileDialog.h"
+#include "platform/Memo.h"
 #include "platform/TextFile.h"
 
 #include "BenchDocument.h"
@@ -106,16 +106,15 @@ BENCHMARK(BM_LoadVek)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SaveFloor(benchmark::State& state)
 {
-    // Floor: the memo's text written out plainly as UTF-8.
-    QPlainTextEdit edit;
+    // Floor: the same bytes as the saved file, written out plainly.
     QFile f(documentPath());
     f.open(QIODevice::ReadOnly);
-    edit.setPlainText(QString::fromUtf8(f.readAll()));
+    const QByteArray bytes = f.readAll();
     const QString out = documentPath() + QStringLiteral(".floor");
     for (auto _ : state) {
         QFile o(out);
         o.open(QIODevice::WriteOnly);
-        o.write(edit.toPlainText().toUtf8());
+        o.write(bytes);
     }
 }
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -130,7 +129,7 @@ void BM_SaveVek(benchmark::State& state)
     QFile::copy(documentPath(), copy);
     w.FileName = copy;
     for (auto _ : state) {
-        w.Memo1->document()->setModified(true);
+        w.Memo1->setModified(true);
         w.Save1Click();
     }
 }

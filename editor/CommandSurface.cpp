@@ -4,9 +4,8 @@
 #include "Commands.h"
 #include "EditForm.h"
 #include "Icons.h"
-#include "Memo.h"
+#include "platform/Memo.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -529,7 +528,7 @@ void TEditForm::setItemEnabling()
 {
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     const bool clipText = mime && mime->hasText();
-    const bool sel = Memo1->textCursor().hasSelection();
+    const bool sel = Memo1->hasSelection();
     action(QStringLiteral("Paste1"))->setEnabled(clipText);
     action(QStringLiteral("Paste2"))->setEnabled(clipText);
     for (const char* n : {"Cut1", "Copy1", "Delete1", "Cut2", "Copy2"})
@@ -556,19 +555,14 @@ void TEditForm::AlignClick(QAction* item)
     else if (action(QStringLiteral("Center1"))->isChecked())
         align = Qt::AlignHCenter;
     // The alignment is display only: it is no edit, so the Modified flag stays as it was.
-    QTextOption opt = Memo1->document()->defaultTextOption();
-    opt.setAlignment(align);
-    Memo1->document()->setDefaultTextOption(opt);
-    Memo1->document()->markContentsDirty(0, Memo1->document()->characterCount());
+    Memo1->setAlignment(align);
 }
 
 void TEditForm::SetWordWrap()
 {
-    const bool on = Memo1->lineWrapMode() == QPlainTextEdit::NoWrap;
-    Memo1->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    const bool on = !Memo1->wordWrap();
+    Memo1->setWordWrap(on);
     action(QStringLiteral("WordWrap1"))->setChecked(on);
-    Memo1->setTextInset();
 }
 
 // ---- Dispatch -------------------------------------------------------------------------------

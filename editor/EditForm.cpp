@@ -2,11 +2,11 @@
 
 #include "DocumentFile.h"
 #include "DocumentHost.h"
-#include "Memo.h"
 #include "Printing.h"
 #include "pickers/MessageDialog.h"
 #include "platform/FileDialog.h"
 #include "platform/Forms.h"
+#include "platform/Memo.h"
 #include "platform/Seams.h"
 
 #include <QApplication>
@@ -20,7 +20,6 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace vek
@@ -51,7 +50,7 @@ const QString kInitialText =
 } // namespace
 
 TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
-    : QWidget(parent), Memo1(new TMemo), Memo2(new TMemo), host_(host), writer_(Memo1, Memo2)
+    : QWidget(parent), Memo1(new TMemo), Memo2(new TMemo), host_(host), writer_(Memo1)
 {
     setObjectName(QStringLiteral("EditForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -126,23 +125,19 @@ void TEditForm::buildLayout()
 
     setFocusProxy(Memo1);
     resize(570, 426);
-    connect(Memo1->document(), &QTextDocument::modificationChanged, this,
-            [this](bool m) { setWindowModified(m); });
+    connect(Memo1, &TMemo::modificationChanged, this, [this](bool m) { setWindowModified(m); });
 }
 
 void TEditForm::FormCreate()
 {
     setCaption(QStringLiteral("NONAME"));
-    Memo1->setTextInset();
     setInitialText();
     StatusBarPanel->setText(QStringLiteral("Structured"));
 }
 
 void TEditForm::setInitialText()
 {
-    Memo1->setPlainText(kInitialText);
-    Memo1->document()->setModified(false);
-    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->setText(kInitialText);
 }
 
 void TEditForm::setCaption(const QString& caption)
@@ -154,7 +149,7 @@ void TEditForm::setCaption(const QString& caption)
 
 bool TEditForm::modified() const
 {
-    return Memo1->document()->isModified();
+    return Memo1->isModified();
 }
 
 int TEditForm::currentPage() const
@@ -179,26 +174,20 @@ bool TEditForm::Open(const QString& name)
     }
     FileName = QFileInfo(name).absoluteFilePath();
     encoding_ = enc;
-    Memo1->setUpdatesEnabled(false);
-    Memo1->document()->setUndoRedoEnabled(false);
-    Memo1->setPlainText(text);
-    Memo1->document()->setUndoRedoEnabled(true);
-    Memo1->setUpdatesEnabled(true);
-    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->setText(text);
     setCaption(QFileInfo(name).fileName());
-    Memo1->document()->setModified(false);
     return true;
 }
 
 bool TEditForm::writeFile(const QString& name)
 {
     QString error;
-    if (!saveWithBackup(name, encodeText(Memo1->toPlainText(), encoding_), &error)) {
+    if (!saveWithBackup(name, encodeText(Memo1->text(), encoding_), &error)) {
         lastSaveFailed_ = true;
         seam::errorBox(error);
         return false;
     }
-    Memo1->document()->setModified(false);
+    Memo1->setModified(false);
     return true;
 }
 
@@ -238,21 +227,19 @@ void TEditForm::Import1Click()
     }
     // Every line of the file is followed by a line break.
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
-    QTextCursor c = Memo1->textCursor();
-    c.setPosition(c.selectionStart());
-    c.insertText(text);
-    Memo1->setTextCursor(c);
-    Memo1->ensureCursorVisible();
+    const int at = Memo1->selectionStart();
+    Memo1->insert(at, text);
+    Memo1->setCaret(at + int(text.size()));
+    Memo1->ensureCaretVisible();
 }
 
 void TEditForm::Export1Click()
 {
     FileDialog& dlg = host_->saveFileDialog();
     if (!dlg.execute(this)) return;
-    QString sel = Memo1->textCursor().selectedText();
-    sel.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     QString error;
-    if (!writeFileBytes(dlg.FileName, encodeText(sel, encoding_), &error)) seam::errorBox(error);
+    if (!writeFileBytes(dlg.FileName, encodeText(Memo1->selectedText(), encoding_), &error))
+        seam::errorBox(error);
 }
 
 void TEditForm::Print1Click()
@@ -305,11 +292,7 @@ void TEditForm::PasteFromClipboard()
 }
 void TEditForm::Delete1Click()
 {
-    QTextCursor c = Memo1->textCursor();
-    if (c.hasSelection()) {
-        c.removeSelectedText();
-        Memo1->setTextCursor(c);
-    }
+    if (Memo1->hasSelection()) Memo1->replaceSelection(QString());
 }
 void TEditForm::SelectAll()
 {

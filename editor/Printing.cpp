@@ -1,12 +1,10 @@
 #include "Printing.h"
 
-#include <QAbstractTextDocumentLayout>
+#include "platform/Memo.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
-#include <QTextBlock>
-#include <QTextLayout>
 
 #include <cmath>
 
@@ -40,7 +38,7 @@ void drawLine(QPainter& p, const QFontMetricsF& fm, const QString& line, qreal y
 
 } // namespace
 
-bool printMemo(QPlainTextEdit& memo, QPrinter& printer, QString* error)
+bool printMemo(const TMemo& memo, QPrinter& printer, QString* error)
 {
     QPainter p;
     if (!p.begin(&printer)) {
@@ -51,41 +49,35 @@ bool printMemo(QPlainTextEdit& memo, QPrinter& printer, QString* error)
     QFont font = memo.font();
     if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
     p.setFont(font);
+    p.setPen(Qt::black);
     const QFontMetricsF fm(p.font(), p.device());
     const QRectF page = printer.pageRect(QPrinter::DevicePixel)
                             .translated(-printer.pageRect(QPrinter::DevicePixel).topLeft());
     const qreal lineHeight = fm.lineSpacing();
     const qreal tabWidth = std::max<qreal>(1.0, fm.averageCharWidth() * 8);
     p.setClipRect(page);
-    const bool wrapped = memo.lineWrapMode() != QPlainTextEdit::NoWrap;
     qreal y = 0;
-    auto printLine = [&](const QString& line) {
+    auto printLine = [&](QStringView line) {
         if (y + lineHeight > page.height() && y > 0) {
             printer.newPage();
             y = 0;
         }
-        drawLine(p, fm, line, y + fm.ascent(), page.width(), tabWidth);
+        drawLine(p, fm, line.toString(), y + fm.ascent(), page.width(), tabWidth);
         y += lineHeight;
     };
-    QTextDocument* doc = memo.document();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        // The empty piece after a final line break is no line.
-        if (!b.next().isValid() && b.length() <= 1 && b.blockNumber() > 0) break;
-        const QString text = b.text();
-        if (!wrapped) {
-            printLine(text);
-            continue;
-        }
+    const QString text = memo.text();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The empty piece after a final line break is no line.
+    const qsizetype count =
+        lines.size() > 1 && lines.last().isEmpty() ? lines.size() - 1 : lines.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& line = lines.at(i);
         // With word wrap on, every displayed line is a printed line.
-        doc->documentLayout()->blockBoundingRect(b);
-        const QTextLayout* layout = b.layout();
-        if (!layout || layout->lineCount() == 0) {
-            printLine(text);
-            continue;
-        }
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine l = layout->lineAt(i);
-            printLine(text.mid(l.textStart(), l.textLength()));
+        const QList<int> starts = memo.wordWrap() ? memo.displayLineStarts(int(i)) : QList<int>{0};
+        for (qsizetype k = 0; k < starts.size(); ++k) {
+            const qsizetype from = starts.at(k);
+            const qsizetype to = k + 1 < starts.size() ? starts.at(k + 1) : line.size();
+            printLine(QStringView(line).mid(from, to - from));
         }
     }
     p.end();

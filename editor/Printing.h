@@ -3,13 +3,14 @@
 // displayed line) in the memo's font, tabs to the next multiple of eight average character
 // widths, lines cut at the page edge, a new page when the next line does not fit.
 
-class QPlainTextEdit;
 class QPrinter;
 class QString;
 
 namespace vek
 {
 
-bool printMemo(QPlainTextEdit& memo, QPrinter& printer, QString* error);
+class TMemo;
+
+bool printMemo(const TMemo& memo, QPrinter& printer, QString* error);
 
 } // namespace vek

@@ -1,14 +1,11 @@
 #include "tags/TagWriter.h"
 
+#include "platform/Memo.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <algorithm>
-#include <vector>
 
 namespace vek
 {
@@ -16,67 +13,57 @@ namespace vek
 namespace
 {
 
-// selectedText() marks line breaks with U+2029; the clipboard and the callers want '\n'.
-QString plainSelection(const QTextCursor& cursor)
+// Inserted texts hold '\n' alone as the line break, as the memo does.
+QString memoText(const QString& text)
 {
-    QString text = cursor.selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
+    if (!text.contains(QLatin1Char('\r'))) return text;
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
 }
 
 // Ends every primitive. The flag matters when nothing changed (an item command on a block that
 // gets no tag): the block still went out and back in, which counts as an edit.
-void finish(QPlainTextEdit* memo, int position)
+void finish(TMemo* memo, int position)
 {
-    memo->document()->setModified(true);
-    QTextCursor caret(memo->document());
-    caret.setPosition(position);
-    memo->setTextCursor(caret);
-    memo->ensureCursorVisible();
+    memo->setModified(true);
+    memo->setCaret(position);
+    memo->ensureCaretVisible();
 }
 
 } // namespace
 
-TagWriter::TagWriter(QPlainTextEdit* memo, QPlainTextEdit* scratch)
-    : m_memo(memo), m_scratch(scratch)
-{
-}
+TagWriter::TagWriter(TMemo* memo) : m_memo(memo) {}
 
 int TagWriter::selectionStart() const
 {
-    return m_memo->textCursor().selectionStart();
+    return m_memo->selectionStart();
 }
 
 int TagWriter::selectionLength() const
 {
-    const QTextCursor c = m_memo->textCursor();
-    return c.selectionEnd() - c.selectionStart();
+    return m_memo->selectionEnd() - m_memo->selectionStart();
 }
 
 QString TagWriter::selectedText() const
 {
-    return plainSelection(m_memo->textCursor());
+    return m_memo->selectedText();
 }
 
 int TagWriter::wrapSelection(const QString& startText, const QString& endText)
 {
-    const QTextCursor current = m_memo->textCursor();
-    const int start = current.selectionStart();
-    const int length = current.selectionEnd() - start;
+    const int start = m_memo->selectionStart();
+    const int length = m_memo->selectionEnd() - start;
+    // Texts are written whole, however long; a "\r\n" in them becomes one line break.
+    const QString head = memoText(startText);
+    const QString tail = memoText(endText);
+    const int end = start + int(head.size()) + length;
 
-    // Texts are written whole, however long.
-    QTextCursor cursor(m_memo->document());
-    cursor.beginEditBlock();
-    cursor.setPosition(start);
-    cursor.insertText(startText);
-    // The end of the former selection, shifted by the start text as the document took it (a
-    // "\r\n" in it becomes one line break).
-    const int end = cursor.position() + length;
-    if (!endText.isEmpty()) {
-        cursor.setPosition(end);
-        cursor.insertText(endText);
-    }
-    cursor.endEditBlock();
+    m_memo->beginUndoStep();
+    m_memo->insert(start, head);
+    if (!tail.isEmpty()) m_memo->insert(end, tail);
+    m_memo->endUndoStep();
 
     finish(m_memo, end);
     return end;
@@ -102,55 +89,45 @@ int TagWriter::InsertLink(const QString& startTag)
 
 void TagWriter::InsertItem(const QString& itemTag, int blockStart, int blockLength, int firstLine)
 {
-    QTextDocument* doc = m_memo->document();
-    const qint64 textEnd = doc->characterCount() - 1;
-    const int start = int(std::clamp<qint64>(blockStart, 0, textEnd));
+    const int textEnd = m_memo->length();
+    const int start = std::clamp(blockStart, 0, textEnd);
     const int end =
-        int(std::clamp<qint64>(qint64(blockStart) + qMax(blockLength, 0), start, textEnd));
+        int(std::clamp<qint64>(qint64(blockStart) + std::max(blockLength, 0), start, textEnd));
 
-    // The block's lines: the first begins at `start` (possibly inside a line of the document),
-    // each further one at the start of a document block. The empty piece after a final line
-    // break is no line.
-    const QTextBlock first = doc->findBlock(start);
-    const QTextBlock last = doc->findBlock(end);
-    int lineCount = last.blockNumber() - first.blockNumber() + 1;
-    if (lineCount > 1 && last.position() == end)
-        --lineCount;
-    else if (start == end)
-        lineCount = 0;
+    // The block is rebuilt in one pass and put back in one replacement. Its lines: the first
+    // begins at `start` (possibly inside a line of the document), each further one after a line
+    // break. The empty piece after a final line break is no line.
+    const QString block = m_memo->textRange(start, end);
+    const QString tag = memoText(itemTag);
+    int lineCount = block.isEmpty() ? 0 : int(block.count(QLatin1Char('\n'))) + 1;
+    if (lineCount > 1 && block.endsWith(QLatin1Char('\n'))) --lineCount;
 
     const int margin = firstLine == 0 ? 2 : 0;
-    const int from = qMax(firstLine, 0);
-    const int to = qMin(lineCount - margin, lineCount - 1);
+    const int from = std::max(firstLine, 0);
+    const int to = std::min(lineCount - margin, lineCount - 1);
 
-    std::vector<int> targets;
+    QString finished;
     if (from <= to) {
-        targets.reserve(size_t(to - from + 1));
-        QTextBlock block = first;
-        for (int i = 0; i < from && block.isValid(); ++i)
-            block = block.next();
-        for (int i = from; i <= to && block.isValid(); ++i, block = block.next())
-            targets.push_back(i == 0 ? start : block.position());
+        finished.reserve(block.size() + qsizetype(to - from + 1) * tag.size());
+        qsizetype pos = 0;
+        for (int line = 0; pos <= block.size(); ++line) {
+            qsizetype nl = block.indexOf(QLatin1Char('\n'), pos);
+            const qsizetype next = nl < 0 ? block.size() : nl + 1;
+            if (line >= from && line <= to) finished += tag;
+            finished += QStringView(block).mid(pos, next - pos);
+            if (nl < 0) break;
+            pos = next;
+        }
+    } else {
+        finished = block;
     }
 
-    QTextCursor cursor(doc);
-    QTextCursor blockEnd(doc);
-    blockEnd.setPosition(end);
-    cursor.beginEditBlock();
-    // From the last line back, so that the positions still to come stay where they were.
-    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-        cursor.setPosition(*it);
-        cursor.insertText(itemTag);
-    }
-    cursor.endEditBlock();
+    m_memo->beginUndoStep();
+    if (finished != block) m_memo->replace(start, end, finished);
+    m_memo->endUndoStep();
+    QGuiApplication::clipboard()->setText(finished);
 
-    // Every insertion lies before the block's end, so `blockEnd` moved along with them.
-    QTextCursor finished(doc);
-    finished.setPosition(start);
-    finished.setPosition(blockEnd.position(), QTextCursor::KeepAnchor);
-    QGuiApplication::clipboard()->setText(plainSelection(finished));
-
-    finish(m_memo, blockEnd.position());
+    finish(m_memo, start + int(finished.size()));
 }
 
 } // namespace vek

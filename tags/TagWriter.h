@@ -1,22 +1,21 @@
 #pragma once
-// The insertion primitives of a document window. They edit the document memo only through
-// QTextCursor, as typing would: each call is one undo step, sets the document's modified flag and
-// leaves the caret (with an empty selection) scrolled into view. They never look at the markup;
-// they only count characters. Positions are the memo's own: a line break is one character.
+// The insertion primitives of a document window. They edit the document memo as typing would:
+// each call is one undo step, sets the document's modified flag and leaves the caret (with an
+// empty selection) scrolled into view. They never look at the markup; they only count
+// characters. Positions are the memo's own: a line break is one character.
 
 #include <QString>
-
-class QPlainTextEdit;
 
 namespace vek
 {
 
+class TMemo;
+
 class TagWriter
 {
 public:
-    // Neither memo is owned. `scratch` is the window's hidden work memo; the primitives here do
-    // their work in place and leave it as it is.
-    TagWriter(QPlainTextEdit* memo, QPlainTextEdit* scratch);
+    // The memo is not owned.
+    explicit TagWriter(TMemo* memo);
 
     // Kind 0: "<tag attributes>" before the selection; kind 1: the same, and "</tag>" after it;
     // kind 3: tag + attributes as they are, before the selection. Any other kind acts as 0.
@@ -37,14 +36,12 @@ public:
     int selectionLength() const;
     QString selectedText() const;
 
-    QPlainTextEdit* memo() const { return m_memo; }
-    QPlainTextEdit* scratch() const { return m_scratch; }
+    TMemo* memo() const { return m_memo; }
 
 private:
     int wrapSelection(const QString& startText, const QString& endText);
 
-    QPlainTextEdit* m_memo;
-    QPlainTextEdit* m_scratch;
+    TMemo* m_memo;
 };
 
 } // namespace vek

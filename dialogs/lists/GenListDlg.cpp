@@ -8,9 +8,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace vek
@@ -48,9 +46,8 @@ void GeneralList(TagWriter& doc, const QString& listTag, const QString& title)
 {
     TGenListDlg* dlg = forms().GenListDlg;
     if (!dlg) return;
-    const QTextCursor selection = doc.memo()->textCursor();
-    const int start = selection.selectionStart();
-    const int length = selection.selectionEnd() - start;
+    const int start = doc.selectionStart();
+    const int length = doc.selectionLength();
     dlg->setWindowTitle(title);
     if (dlg->execute() != mrOk) return;
     WriteList(doc, listTag, GenListAttributes(*dlg), start, length);

@@ -3,9 +3,7 @@
 #include "dialogs/lists/ListCommands.h"
 #include "tags/TagWriter.h"
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
+#include "platform/Memo.h"
 
 namespace vek
 {
@@ -20,44 +18,42 @@ void WriteList(TagWriter& doc, const QString& listTag, const QString& attributes
                int length)
 {
     // The three insertions make one undo step, as the list is one command.
-    QTextCursor step(doc.memo()->document());
-    step.beginEditBlock();
+    TMemo* memo = doc.memo();
+    memo->beginUndoStep();
     doc.InsertTag(listTag, attributes, 1);
     // The first item's tag goes right after the start tag "<" + listTag + attributes + ">".
-    QTextCursor caret = doc.memo()->textCursor();
-    caret.setPosition(start + int(listTag.size()) + 2 + int(attributes.size()));
-    doc.memo()->setTextCursor(caret);
+    memo->setCaret(start + int(listTag.size()) + 2 + int(attributes.size()));
     doc.InsertTag(QStringLiteral("li"), QString(), 0);
     // The whole list: start tag, "<li>", the former selection and the end tag.
     const int listLength = length + int(attributes.size()) + 2 * int(listTag.size()) + 9;
     doc.InsertItem(QStringLiteral("<li>"), start, listLength, 1);
-    step.endEditBlock();
+    memo->endUndoStep();
 }
 
-int FollowingLength(const QTextDocument& document, int position, int count)
+int FollowingLength(const TMemo& memo, int position, int count)
 {
-    // characterAt() finds its piece of the document directly: no copy of the text.
-    const int textEnd = document.characterCount() - 1;
-    int p = position;
+    // Only the few characters that can be counted are read: no copy of the text.
+    const QString next = memo.textRange(position, position + 2 * count);
+    qsizetype p = 0;
     int left = count;
-    while (left > 0 && p < textEnd) {
-        left -= document.characterAt(p) == QChar::ParagraphSeparator ? 2 : 1;
-        ++p;
+    while (left > 0 && p < next.size()) {
+        const QChar c = next.at(p);
+        left -= c == QLatin1Char('\n') ? 2 : 1;
+        p +=
+            (c.isHighSurrogate() && p + 1 < next.size() && next.at(p + 1).isLowSurrogate()) ? 2 : 1;
     }
-    return p - position;
+    return int(p);
 }
 
 void ItemCommand(TagWriter& doc, const QString& element)
 {
-    const QTextCursor selection = doc.memo()->textCursor();
-    const int start = selection.selectionStart();
-    const int length = selection.selectionEnd() - start;
+    const int start = doc.selectionStart();
+    const int length = doc.selectionLength();
     if (length == 0) {
         doc.InsertTag(element, QString(), 0);
         return;
     }
-    const int following =
-        FollowingLength(*doc.memo()->document(), start + length, kFollowingCharacters);
+    const int following = FollowingLength(*doc.memo(), start + length, kFollowingCharacters);
     doc.InsertItem(QLatin1Char('<') + element + QLatin1Char('>'), start, length + following, 0);
 }
 

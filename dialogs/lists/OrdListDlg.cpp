@@ -11,9 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace vek
@@ -102,9 +100,8 @@ void ItemOlClick(TagWriter& doc)
 {
     TOrdListDlg* dlg = forms().OrdListDlg;
     if (!dlg) return;
-    const QTextCursor selection = doc.memo()->textCursor();
-    const int start = selection.selectionStart();
-    const int length = selection.selectionEnd() - start;
+    const int start = doc.selectionStart();
+    const int length = doc.selectionLength();
     if (dlg->execute() != mrOk) return;
     WriteList(doc, QStringLiteral("ol"), OrdListAttributes(*dlg), start, length);
 }

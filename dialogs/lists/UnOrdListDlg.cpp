@@ -8,9 +8,7 @@
 #include "tags/TagWriter.h"
 
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace vek
@@ -59,9 +57,8 @@ void ItemUlClick(TagWriter& doc)
 {
     TUnOrdListDlg* dlg = forms().UnOrdListDlg;
     if (!dlg) return;
-    const QTextCursor selection = doc.memo()->textCursor();
-    const int start = selection.selectionStart();
-    const int length = selection.selectionEnd() - start;
+    const int start = doc.selectionStart();
+    const int length = doc.selectionLength();
     if (dlg->execute() != mrOk) return;
     WriteList(doc, QStringLiteral("ul"), UnOrdListAttributes(*dlg), start, length);
 }

@@ -7,8 +7,8 @@
 #include "common/Fixtures.h"
 #include "common/SeamScript.h"
 #include "editor/EditForm.h"
-#include "editor/Memo.h"
 #include "platform/Forms.h"
+#include "platform/Memo.h"
 #include "platform/Settings.h"
 
 #include <QLabel>
@@ -96,7 +96,7 @@ void AppTest::cleanup()
 {
     // Close every document without questions.
     for (TEditForm* d : frame->documents()) {
-        d->Memo1->document()->setModified(false);
+        d->Memo1->setModified(false);
         d->Close1Click();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -269,7 +269,7 @@ void AppTest::commandLineFile()
     frame->openCommandLineFile({name, QStringLiteral("ignored")});
     QCOMPARE(frame->documents().size(), 1);
     QCOMPARE(frame->activeDocument()->caption(), QStringLiteral("cmd.htm"));
-    QCOMPARE(frame->activeDocument()->Memo1->toPlainText(), QStringLiteral("<b>x</b>\n"));
+    QCOMPARE(frame->activeDocument()->Memo1->text(), QStringLiteral("<b>x</b>\n"));
 }
 
 void AppTest::menusMergeWhileDocumentActive()
@@ -368,7 +368,7 @@ void AppTest::browserPreview()
     test::SeamScript script;
     script.install();
     TEditForm* doc = frame->OpenChildParam(name);
-    if (modify) doc->Memo1->insertPlainText(QStringLiteral("typed "));
+    if (modify) doc->Memo1->replaceSelection(QStringLiteral("typed "));
     script.answers.push_back(answer);
     doc->BrowserBtnClick();
     QCOMPARE(script.questions.size(), modify ? 1 : 0);
@@ -393,7 +393,7 @@ void AppTest::browserPreviewOfNewDocument()
     script.install();
     frame->NewChild();
     TEditForm* doc = frame->activeDocument();
-    doc->Memo1->insertPlainText(QStringLiteral("x"));
+    doc->Memo1->replaceSelection(QStringLiteral("x"));
     // Yes, then Save As cancelled: the browser still starts, with no document.
     script.answers.push_back(mrYes);
     script.fileNames.push_back(QString());
@@ -416,9 +416,9 @@ void AppTest::closingAsksEveryDocument()
     test::SeamScript script;
     script.install();
     frame->NewChild();
-    frame->activeDocument()->Memo1->insertPlainText(QStringLiteral("a"));
+    frame->activeDocument()->Memo1->replaceSelection(QStringLiteral("a"));
     frame->NewChild();
-    frame->activeDocument()->Memo1->insertPlainText(QStringLiteral("b"));
+    frame->activeDocument()->Memo1->replaceSelection(QStringLiteral("b"));
     // No for the first, Cancel for the second: the exit stops, both windows stay.
     script.answers = {mrNo, mrCancel};
     QVERIFY(!frame->close());

@@ -6,8 +6,8 @@
 #include "common/SeamScript.h"
 #include "editor/Commands.h"
 #include "editor/EditForm.h"
-#include "editor/Memo.h"
 #include "platform/Forms.h"
+#include "platform/Memo.h"
 #include "tags/PlainElements.h"
 
 #include <QAction>
@@ -31,14 +31,11 @@ class CommandsTest : public QObject
 
     void setText(const QString& text, int selFrom, int selTo)
     {
-        doc->Memo1->setPlainText(text);
-        QTextCursor c = doc->Memo1->textCursor();
-        c.setPosition(selFrom);
-        c.setPosition(selTo, QTextCursor::KeepAnchor);
-        doc->Memo1->setTextCursor(c);
+        doc->Memo1->setText(text);
+        doc->Memo1->setSelection(selFrom, selTo);
     }
-    QString text() const { return doc->Memo1->toPlainText(); }
-    void key(const QKeySequence& k) { QTest::keySequence(doc->Memo1, k); }
+    QString text() const { return doc->Memo1->text(); }
+    void key(const QKeySequence& k) { QTest::keySequence(doc->Memo1->editorWidget(), k); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -55,7 +52,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
-        doc->Memo1->document()->setModified(false);
+        doc->Memo1->setModified(false);
         destroyForms(forms());
     }
     void init()
@@ -75,6 +72,7 @@ private Q_SLOTS:
     void palettePagesAndStatus();
     void paletteButtons();
     void menuCaptions();
+    void alignmentAndWordWrapKeepModified_data();
     void alignmentAndWordWrapKeepModified();
     void commandIsOneUndoStep();
     void noKeyIsAmbiguous();
@@ -103,7 +101,7 @@ void CommandsTest::plainCommandsFromTheirMenuItems()
     a->trigger();
     QCOMPARE(text(),
              QStringLiteral("a ") + start + QStringLiteral("word") + end + QStringLiteral(" b"));
-    QCOMPARE(doc->Memo1->textCursor().position(), 2 + int(start.size()) + 4);
+    QCOMPARE(doc->Memo1->caret(), 2 + int(start.size()) + 4);
     QVERIFY(doc->modified());
     setText(QStringLiteral("ab"), 1, 1);
     a->trigger();
@@ -287,36 +285,63 @@ void CommandsTest::menuCaptions()
              QStringLiteral("Cut1 Copy1 Paste1 Delete1 - SelectAll1 - Find1 Replace1 Next1"));
 }
 
+void CommandsTest::alignmentAndWordWrapKeepModified_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("modified") << true;
+    QTest::newRow("saved") << false;
+}
+
 void CommandsTest::alignmentAndWordWrapKeepModified()
 {
-    setText(QStringLiteral("text"), 0, 0);
-    doc->Memo1->document()->setModified(true);
+    QFETCH(bool, modified);
+    TMemo* memo = doc->Memo1;
+    // Characters the plain view must keep as they are, and a selection made backwards.
+    const QString body = QStringLiteral("caf\u00E9 \u00A0x\n\U0001F600 text\n");
+    setText(body, 10, 5);
+    memo->setModified(modified);
     QAction* right = doc->action(QStringLiteral("Right1"));
     right->trigger();
     QVERIFY(right->isChecked());
     QVERIFY(!doc->action(QStringLiteral("Left1"))->isChecked());
     QVERIFY(!doc->action(QStringLiteral("Center1"))->isChecked());
-    QCOMPARE(doc->Memo1->document()->defaultTextOption().alignment(), Qt::AlignRight);
+    QCOMPARE(memo->alignment(), Qt::AlignRight);
+    QVERIFY(!memo->usesScintilla());
+    QCOMPARE(std::pair(memo->anchor(), memo->caret()), std::pair(10, 5));
+    QCOMPARE(memo->isModified(), modified);
+    QCOMPARE(text(), body);
+
+    // Every command goes on working on the aligned text.
+    doc->action(QStringLiteral("ItemBold"))->trigger();
+    QCOMPARE(text(), QStringLiteral("caf\u00E9 <b>\u00A0x\n\U0001F600</b> text\n"));
+    memo->undo();
+    QCOMPARE(text(), body);
+    setText(body, 10, 5);
+    memo->setModified(modified);
+
     doc->action(QStringLiteral("Center1"))->trigger();
     QVERIFY(!right->isChecked());
-    QCOMPARE(doc->Memo1->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    QCOMPARE(memo->alignment(), Qt::AlignHCenter);
     doc->action(QStringLiteral("Left1"))->trigger();
+    QVERIFY(memo->usesScintilla());
+    QCOMPARE(std::pair(memo->anchor(), memo->caret()), std::pair(10, 5));
+    QCOMPARE(memo->isModified(), modified);
+    QCOMPARE(text(), body);
+
     QAction* wrap = doc->action(QStringLiteral("WordWrap1"));
     wrap->trigger();
     QVERIFY(wrap->isChecked());
-    QCOMPARE(doc->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(doc->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(memo->wordWrap());
     wrap->trigger();
     QVERIFY(!wrap->isChecked());
-    QCOMPARE(doc->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(doc->modified());
-    QCOMPARE(text(), QStringLiteral("text"));
+    QVERIFY(!memo->wordWrap());
+    QCOMPARE(memo->isModified(), modified);
+    QCOMPARE(text(), body);
 }
 
 void CommandsTest::commandIsOneUndoStep()
 {
     setText(QStringLiteral("w"), 0, 1);
-    doc->Memo1->document()->clearUndoRedoStacks();
     doc->action(QStringLiteral("ItemBold"))->trigger();
     QCOMPARE(text(), QStringLiteral("<b>w</b>"));
     doc->Memo1->undo();

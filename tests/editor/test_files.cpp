@@ -6,8 +6,8 @@
 #include "editor/DocumentFile.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditForm.h"
-#include "editor/Memo.h"
 #include "platform/Forms.h"
+#include "platform/Memo.h"
 
 #include <QFile>
 #include <QLabel>
@@ -29,9 +29,7 @@ void writeAll(const QString& path, const QByteArray& bytes)
 }
 void typeAtEnd(TEditForm& w, const QString& text)
 {
-    QTextCursor c = w.Memo1->textCursor();
-    c.movePosition(QTextCursor::End);
-    c.insertText(text);
+    w.Memo1->insert(w.Memo1->length(), text);
 }
 
 } // namespace
@@ -73,13 +71,16 @@ void FilesTest::newWindow()
 {
     TEditForm w(&host);
     QCOMPARE(w.caption(), QStringLiteral("NONAME"));
-    QCOMPARE(w.Memo1->toPlainText(),
+    QCOMPARE(w.Memo1->text(),
              QStringLiteral("<html>\n<title></title>\n<body>\n\n\n\n</body>\n</html>\n"));
     QVERIFY(!w.modified());
-    QCOMPARE(w.Memo1->textCursor().position(), 0);
+    QCOMPARE(w.Memo1->caret(), 0);
     QCOMPARE(w.StatusBarPanel->text(), QStringLiteral("Structured"));
     QVERIFY(w.FileName.isEmpty());
-    QVERIFY(!w.Memo1->tabChangesFocus());
+    // Tab puts a tab into the text instead of moving the focus.
+    w.Memo1->setSelection(1, 3);
+    QTest::keyClick(w.Memo1->editorWidget(), Qt::Key_Tab);
+    QCOMPARE(w.Memo1->text().left(4), QStringLiteral("<\tml"));
 }
 
 void FilesTest::openFile()
@@ -89,8 +90,8 @@ void FilesTest::openFile()
     QVERIFY(w.Open(path("page.htm")));
     QCOMPARE(w.caption(), QStringLiteral("page.htm"));
     QCOMPARE(w.FileName, path("page.htm"));
-    QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("<p>one\ntwo\n"));
-    QCOMPARE(w.Memo1->textCursor().position(), 0);
+    QCOMPARE(w.Memo1->text(), QStringLiteral("<p>one\ntwo\n"));
+    QCOMPARE(w.Memo1->caret(), 0);
     QVERIFY(!w.modified());
 }
 
@@ -114,7 +115,7 @@ void FilesTest::openFailureKeepsFileSafe()
     QVERIFY(!w.Open(name));
     QCOMPARE(script.messages.size(), 1);
     QCOMPARE(w.caption(), QStringLiteral("NONAME"));
-    QVERIFY(w.Memo1->toPlainText().startsWith(QStringLiteral("<html>")));
+    QVERIFY(w.Memo1->text().startsWith(QStringLiteral("<html>")));
     // A save now asks for a name instead of writing over the file it could not read.
     script.fileNames.push_back(QString());
     QVERIFY(!w.Save1Click());
@@ -279,16 +280,13 @@ void FilesTest::importGoesBeforeSelection()
     test::SeamScript script;
     script.install();
     TEditForm w(&host);
-    w.Memo1->setPlainText(QStringLiteral("A SEL B"));
-    QTextCursor c = w.Memo1->textCursor();
-    c.setPosition(5);
-    c.setPosition(2, QTextCursor::KeepAnchor); // a backward selection of "SEL"
-    w.Memo1->setTextCursor(c);
+    w.Memo1->setText(QStringLiteral("A SEL B"));
+    w.Memo1->setSelection(5, 2); // a backward selection of "SEL"
     script.fileNames.push_back(path("part.txt"));
     w.Import1Click();
-    QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("A one\ntwo\nSEL B"));
-    QCOMPARE(w.Memo1->textCursor().position(), 10);
-    QVERIFY(!w.Memo1->textCursor().hasSelection());
+    QCOMPARE(w.Memo1->text(), QStringLiteral("A one\ntwo\nSEL B"));
+    QCOMPARE(w.Memo1->caret(), 10);
+    QVERIFY(!w.Memo1->hasSelection());
     QVERIFY(w.modified());
 }
 
@@ -297,14 +295,8 @@ void FilesTest::exportWritesOnlySelection()
     test::SeamScript script;
     script.install();
     TEditForm w(&host);
-    w.Memo1->setPlainText(QStringLiteral("l1\nl2\nl3"));
-    w.Memo1->document()->setModified(false);
-    auto select = [&](int from, int to) {
-        QTextCursor c = w.Memo1->textCursor();
-        c.setPosition(from);
-        c.setPosition(to, QTextCursor::KeepAnchor);
-        w.Memo1->setTextCursor(c);
-    };
+    w.Memo1->setText(QStringLiteral("l1\nl2\nl3"));
+    auto select = [&](int from, int to) { w.Memo1->setSelection(from, to); };
     select(0, 4);
     script.fileNames.push_back(path("e1.txt"));
     w.Export1Click();
@@ -327,6 +319,15 @@ void FilesTest::encodingsRoundTrip_data()
     QTest::newRow("utf-8") << QByteArray("<p>ol\xc3\xa1 \xe2\x82\xac</p>\r\n");
     QTest::newRow("1252") << QByteArray("<p>ol\xe1 \x80 \x81</p>\r\n\r\n");
     QTest::newRow("long line") << QByteArray(200000, 'w') + "\r\nend\r\n";
+    QTest::newRow("no-break space, utf-8") << QByteArray("a\xc2\xa0"
+                                                         "b\r\n");
+    QTest::newRow("no-break space, 1252") << QByteArray("a\xa0"
+                                                        "b \xe9\r\n");
+    QTest::newRow("line and paragraph separators, noncharacter") << QByteArray("a\xe2\x80\xa8"
+                                                                               "b\xe2\x80\xa9"
+                                                                               "c\xef\xb7\x90"
+                                                                               "d\r\n");
+    QTest::newRow("beyond the 16-bit range") << QByteArray("\xf0\x9f\x98\x80 \xe4\xb8\xad\r\n");
 }
 
 void FilesTest::encodingsRoundTrip()
@@ -337,10 +338,24 @@ void FilesTest::encodingsRoundTrip()
     TEditForm w(&host);
     QVERIFY(w.Open(name));
     w.SetWordWrap(); // the display state plays no part in what is saved
-    w.Memo1->document()->setModified(true);
+    w.Memo1->setModified(true);
     QVERIFY(w.Save1Click());
     QCOMPARE(readAll(name), bytes);
     QCOMPARE(readAll(path("round.BAK")), bytes);
+
+    // Cut and paste of the whole text, and an edit beside it, change none of its characters.
+    const QString text = w.Memo1->text();
+    w.Memo1->selectAll();
+    w.CutToClipboard();
+    QCOMPARE(w.Memo1->length(), 0);
+    w.PasteFromClipboard();
+    QCOMPARE(w.Memo1->text(), text);
+    w.Memo1->setCaret(0);
+    w.CopyToClipboard();
+    w.Memo1->insert(0, QStringLiteral("x"));
+    w.Memo1->replace(0, 1, QString());
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), bytes);
 }
 
 QTEST_MAIN(FilesTest)

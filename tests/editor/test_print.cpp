@@ -4,7 +4,7 @@
 #include "common/SeamScript.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditForm.h"
-#include "editor/Memo.h"
+#include "platform/Memo.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -66,8 +66,8 @@ void PrintTest::linesTabsAndCuts()
     TEditForm w(&host);
     const QString longLine =
         QStringLiteral("START") + QString(3000, QLatin1Char('m')) + QStringLiteral("TAILMARK");
-    w.Memo1->setPlainText(QStringLiteral("<html>\nname\tvalue\n") + longLine +
-                          QStringLiteral("\nlast line\n"));
+    w.Memo1->setText(QStringLiteral("<html>\nname\tvalue\n") + longLine +
+                     QStringLiteral("\nlast line\n"));
     const QStringList pages = printToPages(w, dir.filePath(QStringLiteral("a.pdf")));
     QCOMPARE(pages.size(), 1);
     const QStringList lines = pages.first().split(QLatin1Char('\n'));
@@ -87,7 +87,7 @@ void PrintTest::newPageWhenFull()
     QStringList text;
     for (int i = 1; i <= 300; ++i)
         text << QStringLiteral("line %1").arg(i);
-    w.Memo1->setPlainText(text.join(QLatin1Char('\n')));
+    w.Memo1->setText(text.join(QLatin1Char('\n')));
     const QStringList pages = printToPages(w, dir.filePath(QStringLiteral("b.pdf")));
     QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
     // Every line is printed once and in order across the pages.

@@ -1,3 +1,4 @@
+#include "platform/Memo.h"
 #include "tags/Color.h"
 #include "tags/PlainElements.h"
 #include "tags/TagWriter.h"
@@ -5,13 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPalette>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QSet>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <memory>
 
@@ -53,48 +49,40 @@ private:
     void load(const QString& text, int anchor, int position);
     void checkAfterEdit(const QString& before, const QString& text, int caret);
 
-    std::unique_ptr<QPlainTextEdit> m_memo;
-    std::unique_ptr<QPlainTextEdit> m_scratch;
+    std::unique_ptr<TMemo> m_memo;
     std::unique_ptr<TagWriter> m_writer;
 };
 
 void TagsTest::init()
 {
-    m_memo = std::make_unique<QPlainTextEdit>();
-    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_scratch = std::make_unique<QPlainTextEdit>();
-    m_writer = std::make_unique<TagWriter>(m_memo.get(), m_scratch.get());
+    m_memo = std::make_unique<TMemo>();
+    m_writer = std::make_unique<TagWriter>(m_memo.get());
 }
 
 void TagsTest::cleanup()
 {
     m_writer.reset();
-    m_scratch.reset();
     m_memo.reset();
 }
 
 void TagsTest::load(const QString& text, int anchor, int position)
 {
-    m_memo->setPlainText(text);
-    m_memo->document()->setModified(false);
-    QTextCursor c(m_memo->document());
-    c.setPosition(anchor);
-    c.setPosition(position, QTextCursor::KeepAnchor);
-    m_memo->setTextCursor(c);
+    m_memo->setText(text);
+    m_memo->setSelection(anchor, position);
 }
 
 // What every insertion leaves: the text, the caret with nothing selected, the modified flag, and
 // one undo step that gives back the text as it was.
 void TagsTest::checkAfterEdit(const QString& before, const QString& text, int caret)
 {
-    QCOMPARE(m_memo->toPlainText(), text);
-    QCOMPARE(m_memo->textCursor().position(), caret);
-    QVERIFY(!m_memo->textCursor().hasSelection());
-    QVERIFY(m_memo->document()->isModified());
+    QCOMPARE(m_memo->text(), text);
+    QCOMPARE(m_memo->caret(), caret);
+    QVERIFY(!m_memo->hasSelection());
+    QVERIFY(m_memo->isModified());
 
     m_memo->undo();
-    QCOMPARE(m_memo->toPlainText(), before);
-    QVERIFY(!m_memo->document()->isUndoAvailable());
+    QCOMPARE(m_memo->text(), before);
+    QVERIFY(!m_memo->canUndo());
 }
 
 void TagsTest::insertTag_data()
@@ -266,13 +254,13 @@ void TagsTest::insertItem()
 void TagsTest::insertionAfterTypingIsItsOwnUndoStep()
 {
     load(QString(), 0, 0);
-    QTest::keyClicks(m_memo.get(), u"ab"_s);
-    QCOMPARE(m_memo->toPlainText(), u"ab"_s);
+    QTest::keyClicks(m_memo->editorWidget(), u"ab"_s);
+    QCOMPARE(m_memo->text(), u"ab"_s);
 
     m_writer->InsertTag(u"i"_s, QString(), 1);
-    QCOMPARE(m_memo->toPlainText(), u"ab<i></i>"_s);
+    QCOMPARE(m_memo->text(), u"ab<i></i>"_s);
     m_memo->undo();
-    QCOMPARE(m_memo->toPlainText(), u"ab"_s);
+    QCOMPARE(m_memo->text(), u"ab"_s);
 }
 
 void TagsTest::caretIsScrolledIntoView_data()
@@ -293,22 +281,19 @@ void TagsTest::caretIsScrolledIntoView()
     m_memo->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_memo.get()));
     load(lines.join(u'\n'), 0, 0);
-    QCOMPARE(m_memo->verticalScrollBar()->value(), 0);
+    QVERIFY(m_memo->caretInView());
 
     // The caret starts at the top; the insertion happens at line 1500.
-    const int line1500 = m_memo->document()->findBlockByNumber(1500).position();
+    const int line1500 = m_memo->lineStart(1500);
     if (item) {
         m_writer->InsertItem(u"<li>"_s, line1500, 30, 1);
     } else {
-        QTextCursor c = m_memo->textCursor();
-        c.setPosition(line1500);
-        c.setPosition(line1500 + 4, QTextCursor::KeepAnchor);
-        m_memo->setTextCursor(c);
-        m_memo->verticalScrollBar()->setValue(0);
+        m_memo->setSelection(line1500, line1500 + 4);
+        QVERIFY(!m_memo->caretInView());
         m_writer->InsertTag(u"b"_s, QString(), 1);
     }
-    QVERIFY(m_memo->verticalScrollBar()->value() > 0);
-    QVERIFY(m_memo->viewport()->rect().contains(m_memo->cursorRect()));
+    QVERIFY(m_memo->lineAt(m_memo->caret()) >= 1500);
+    QVERIFY(m_memo->caretInView());
 }
 
 void TagsTest::colorToHex_data()

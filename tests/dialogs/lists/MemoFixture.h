@@ -4,15 +4,14 @@
 // selection made backwards). Line breaks are "\n". Also the dialog helpers the element-dialog
 // tests share.
 
+#include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "tags/TagWriter.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
-#include <QTextCursor>
 
 #include <functional>
 
@@ -20,21 +19,14 @@ namespace vek::test
 {
 
 struct MemoFixture {
-    QPlainTextEdit memo;
-    QPlainTextEdit scratch;
-    TagWriter writer{&memo, &scratch};
-
-    MemoFixture()
-    {
-        memo.setLineWrapMode(QPlainTextEdit::NoWrap);
-        scratch.setLineWrapMode(QPlainTextEdit::NoWrap);
-    }
+    TMemo memo;
+    TagWriter writer{&memo};
 
     void load(const QString& marked)
     {
         QString text = marked;
-        int anchor = -1;
-        int position = -1;
+        int anchor = 0;
+        int position = 0;
         if (const qsizetype caret = text.indexOf(QLatin1Char('|')); caret >= 0) {
             text.remove(caret, 1);
             anchor = position = int(caret);
@@ -54,28 +46,22 @@ struct MemoFixture {
                 }
             }
         }
-        memo.setPlainText(text);
-        QTextCursor c(memo.document());
-        if (anchor >= 0) {
-            c.setPosition(anchor);
-            c.setPosition(position, QTextCursor::KeepAnchor);
-        }
-        memo.setTextCursor(c);
-        memo.document()->setModified(false);
+        memo.setText(text);
+        memo.setSelection(anchor, position);
     }
 
     // The text with the caret, or the selection, marked as load() reads it.
     QString marked() const
     {
-        QString text = memo.toPlainText();
-        const QTextCursor c = memo.textCursor();
-        if (!c.hasSelection()) return text.insert(c.position(), QLatin1Char('|'));
-        if (c.anchor() < c.position())
-            return text.insert(c.position(), QLatin1Char('}')).insert(c.anchor(), QLatin1Char('{'));
-        return text.insert(c.anchor(), QLatin1Char('{')).insert(c.position(), QLatin1Char('}'));
+        QString text = memo.text();
+        const int a = memo.anchor();
+        const int c = memo.caret();
+        if (a == c) return text.insert(c, QLatin1Char('|'));
+        if (a < c) return text.insert(c, QLatin1Char('}')).insert(a, QLatin1Char('{'));
+        return text.insert(a, QLatin1Char('{')).insert(c, QLatin1Char('}'));
     }
 
-    bool modified() const { return memo.document()->isModified(); }
+    bool modified() const { return memo.isModified(); }
 };
 
 // Installs a modal handler that expects dialogs of type D only and answers with `answer(dlg)`.

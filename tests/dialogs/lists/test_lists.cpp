@@ -166,7 +166,7 @@ void TestLists::orderedList()
     QVERIFY(doc.modified());
     // The whole list is one undo step.
     doc.memo.undo();
-    QCOMPARE(doc.memo.toPlainText(),
+    QCOMPARE(doc.memo.text(),
              QString(text).remove(QRegularExpression(QStringLiteral("[|{}]"))));
 }
 

@@ -10,6 +10,7 @@
 #include "pickers/ColorTableDialog.h"
 #include "pickers/URLDlg.h"
 #include "platform/Forms.h"
+#include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "tags/TagWriter.h"
 
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -95,20 +95,16 @@ Answer pickBars(int red, int green, int blue)
 }
 
 struct Document {
-    QPlainTextEdit memo;
-    QPlainTextEdit scratch;
-    TagWriter writer{&memo, &scratch};
+    TMemo memo;
+    TagWriter writer{&memo};
 
     // "x" selected, or an empty document.
     void load(bool selected)
     {
-        memo.setPlainText(selected ? u"x"_s : QString());
-        memo.document()->setModified(false);
-        QTextCursor c(memo.document());
-        if (selected) c.setPosition(1, QTextCursor::KeepAnchor);
-        memo.setTextCursor(c);
+        memo.setText(selected ? u"x"_s : QString());
+        memo.setSelection(0, selected ? 1 : 0);
     }
-    QString text() const { return memo.toPlainText(); }
+    QString text() const { return memo.text(); }
 };
 
 } // namespace
@@ -690,7 +686,7 @@ void StructureTest::cancelLeavesDocumentUnchanged()
     m_doc1->load(true);
     run(command, *m_doc1, Answers{{cancelled}});
     QCOMPARE(m_doc1->text(), u"x"_s);
-    QVERIFY(!m_doc1->memo.document()->isModified());
+    QVERIFY(!m_doc1->memo.isModified());
 }
 
 void StructureTest::stateKeptAcrossUsesAndDocuments_data()

@@ -1,0 +1,310 @@
+#include "Memo.h"
+
+#include "MemoEngines.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace vek
+{
+
+namespace
+{
+bool g_highlightingDefault = true;
+
+// The memo's texts hold '\n' alone as the line break.
+QString withNewlines(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r'))) return text;
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+} // namespace
+
+void TMemo::setHighlightingDefault(bool on)
+{
+    g_highlightingDefault = on;
+}
+bool TMemo::highlightingDefault()
+{
+    return g_highlightingDefault;
+}
+
+TMemo::TMemo(QWidget* parent) : QWidget(parent), highlighting_(g_highlightingDefault)
+{
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    installEngine(makeScintillaEngine(this));
+}
+
+TMemo::~TMemo() = default;
+
+void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
+{
+    engine_ = std::move(engine);
+    QWidget* w = engine_->widget();
+    w->setParent(this);
+    w->setFont(font());
+    w->installEventFilter(this);
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& pos) {
+        Q_EMIT customContextMenuRequested(w->mapTo(this, pos));
+    });
+    setFocusProxy(w);
+    engine_->setFont(font());
+    engine_->setWordWrap(wordWrap_);
+    engine_->setHighlighting(highlighting_);
+    engine_->onModifiedChanged = [this] { updateModified(); };
+    engine_->onTextChanged = [this] { Q_EMIT textChanged(); };
+    engine_->onSelectionChanged = [this] { Q_EMIT selectionChanged(); };
+    layout()->addWidget(w);
+    w->show();
+}
+
+void TMemo::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange && engine_) {
+        engine_->widget()->setFont(font());
+        engine_->setFont(font());
+    }
+    QWidget::changeEvent(e);
+}
+
+bool TMemo::eventFilter(QObject* watched, QEvent* e)
+{
+    if (engine_ && watched == engine_->widget()) {
+        if (e->type() == QEvent::ShortcutOverride && isMenuShortcut) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (isMenuShortcut(QKeySequence(ke->keyCombination()))) {
+                // Not accepted: the short-cut map runs the menu item instead of the editor.
+                e->ignore();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+QString TMemo::text() const
+{
+    return engine_->text();
+}
+
+void TMemo::setText(const QString& text)
+{
+    engine_->setText(withNewlines(text));
+    forcedModified_ = false;
+    updateModified();
+}
+
+int TMemo::length() const
+{
+    return engine_->length();
+}
+
+QString TMemo::textRange(int from, int to) const
+{
+    const int n = length();
+    from = std::clamp(from, 0, n);
+    to = std::clamp(to, from, n);
+    return engine_->textRange(from, to);
+}
+
+int TMemo::anchor() const
+{
+    return engine_->anchor();
+}
+
+int TMemo::caret() const
+{
+    return engine_->caret();
+}
+
+QString TMemo::selectedText() const
+{
+    return textRange(selectionStart(), selectionEnd());
+}
+
+void TMemo::setSelection(int anchor, int caret)
+{
+    const int n = length();
+    engine_->setSelection(std::clamp(anchor, 0, n), std::clamp(caret, 0, n));
+}
+
+void TMemo::selectAll()
+{
+    setSelection(0, length());
+}
+
+void TMemo::ensureCaretVisible()
+{
+    engine_->ensureCaretVisible();
+}
+
+bool TMemo::caretInView() const
+{
+    return engine_->caretInView();
+}
+
+void TMemo::replace(int from, int to, const QString& text)
+{
+    const int n = length();
+    from = std::clamp(from, 0, n);
+    to = std::clamp(to, from, n);
+    engine_->replace(from, to, withNewlines(text));
+}
+
+void TMemo::replaceSelection(const QString& text)
+{
+    const QString t = withNewlines(text);
+    const int start = selectionStart();
+    engine_->beginUndo();
+    engine_->replace(start, selectionEnd(), t);
+    engine_->endUndo();
+    setCaret(start + int(t.size()));
+}
+
+void TMemo::beginUndoStep()
+{
+    engine_->beginUndo();
+}
+
+void TMemo::endUndoStep()
+{
+    engine_->endUndo();
+}
+
+void TMemo::undo()
+{
+    engine_->undo();
+}
+
+bool TMemo::canUndo() const
+{
+    return engine_->canUndo();
+}
+
+void TMemo::cut()
+{
+    engine_->cut();
+}
+
+void TMemo::copy()
+{
+    engine_->copy();
+}
+
+void TMemo::paste()
+{
+    engine_->paste();
+}
+
+bool TMemo::isModified() const
+{
+    return forcedModified_ || engine_->isModified();
+}
+
+void TMemo::setModified(bool modified)
+{
+    forcedModified_ = modified;
+    if (!modified) engine_->setSavePoint();
+    updateModified();
+}
+
+void TMemo::updateModified()
+{
+    const bool now = isModified();
+    if (now == lastModified_) return;
+    lastModified_ = now;
+    Q_EMIT modificationChanged(now);
+}
+
+int TMemo::lineCount() const
+{
+    return engine_->lineCount();
+}
+
+int TMemo::lineAt(int position) const
+{
+    return engine_->lineAt(std::clamp(position, 0, length()));
+}
+
+int TMemo::lineStart(int line) const
+{
+    return engine_->lineStart(std::clamp(line, 0, lineCount() - 1));
+}
+
+QString TMemo::lineText(int line) const
+{
+    if (line < 0 || line >= lineCount()) return QString();
+    const int start = lineStart(line);
+    const int end = line + 1 < lineCount() ? lineStart(line + 1) - 1 : length();
+    return textRange(start, end);
+}
+
+QList<int> TMemo::displayLineStarts(int line) const
+{
+    if (!wordWrap_ || line < 0 || line >= lineCount()) return {0};
+    return engine_->displayLineStarts(line);
+}
+
+void TMemo::setWordWrap(bool on)
+{
+    wordWrap_ = on;
+    engine_->setWordWrap(on);
+}
+
+void TMemo::setHighlighting(bool on)
+{
+    highlighting_ = on;
+    engine_->setHighlighting(on);
+}
+
+QWidget* TMemo::editorWidget() const
+{
+    return engine_->widget();
+}
+
+bool TMemo::usesScintilla() const
+{
+    return engine_->isScintilla();
+}
+
+void TMemo::setAlignment(Qt::Alignment alignment)
+{
+    alignment &= Qt::AlignHorizontal_Mask;
+    if (alignment == Qt::AlignLeft || alignment == Qt::AlignLeading || !alignment)
+        alignment = Qt::AlignLeft;
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    const bool scintilla = alignment == Qt::AlignLeft;
+    if (scintilla != engine_->isScintilla()) {
+        // Move the text, the selection and the Modified flag to the other view.
+        const bool hadFocus = engine_->widget()->hasFocus();
+        const QString t = text();
+        const int a = anchor();
+        const int c = caret();
+        const bool modified = isModified();
+        auto next = scintilla ? makeScintillaEngine(this) : makePlainEngine(this);
+        next->setText(t);
+        std::unique_ptr<MemoEngine> old = std::move(engine_);
+        old->onModifiedChanged = nullptr;
+        old->onTextChanged = nullptr;
+        old->onSelectionChanged = nullptr;
+        old->widget()->removeEventFilter(this);
+        old->widget()->hide();
+        installEngine(std::move(next));
+        forcedModified_ = modified;
+        lastModified_ = modified;
+        engine_->setSelection(a, c);
+        engine_->ensureCaretVisible();
+        if (hadFocus) engine_->widget()->setFocus();
+        old.reset();
+    }
+    engine_->setAlignment(alignment_);
+}
+
+} // namespace vek

@@ -1,0 +1,121 @@
+#pragma once
+// The multi-line memo that holds a document's text, as the old edit control offered it: text,
+// selection, ranges replaced as one undo step, the Modified flag, lines, word wrap, alignment and
+// font. Positions are characters of the text as a QString counts them; a line break is one
+// character ('\n'). Everything else reaches the text engine only through this class.
+//
+// Left-aligned text is shown by Scintilla (fast on large files, HTML markup highlighted);
+// centred and right-aligned text, which Scintilla cannot lay out, by a plain-text view behind
+// the same interface. Changing the alignment moves the text, the caret and the Modified flag
+// across.
+
+#include <QKeySequence>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace vek
+{
+
+class MemoEngine;
+
+class TMemo : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+    ~TMemo() override;
+
+    // ---- Text
+    QString text() const;
+    // Replaces everything as a load does: no undo step, caret at 0, not modified. Lone CRs and
+    // CR LF pairs become '\n'.
+    void setText(const QString& text);
+    int length() const;
+    QString textRange(int from, int to) const;
+
+    // ---- Selection: `anchor` stays put, `caret` moves; start <= end whatever the direction.
+    int anchor() const;
+    int caret() const;
+    int selectionStart() const { return std::min(anchor(), caret()); }
+    int selectionEnd() const { return std::max(anchor(), caret()); }
+    bool hasSelection() const { return anchor() != caret(); }
+    QString selectedText() const;
+    void setSelection(int anchor, int caret);
+    void setCaret(int position) { setSelection(position, position); }
+    void selectAll();
+    void ensureCaretVisible();
+    // Whether the caret's line is among the lines shown.
+    bool caretInView() const;
+
+    // ---- Edits. Each call is one undo step unless it lies inside beginUndoStep/endUndoStep,
+    // which nest. Inserted CR LF pairs and lone CRs become '\n'.
+    void replace(int from, int to, const QString& text);
+    void insert(int position, const QString& text) { replace(position, position, text); }
+    // Replaces the selection as typing does; the caret ends after the new text.
+    void replaceSelection(const QString& text);
+    void beginUndoStep();
+    void endUndoStep();
+    void undo();
+    bool canUndo() const;
+    void cut();
+    void copy();
+    void paste();
+
+    bool isModified() const;
+    // false marks the text as saved; true marks it changed even when no edit was made.
+    void setModified(bool modified);
+
+    // ---- Lines: the text split at '\n'. A text ending with '\n' has an empty last line.
+    int lineCount() const;
+    int lineAt(int position) const;
+    int lineStart(int line) const;
+    // The line without its line break.
+    QString lineText(int line) const;
+    // Where each displayed line of a text line starts, as offsets into the line ({0} unless word
+    // wrap splits it).
+    QList<int> displayLineStarts(int line) const;
+
+    // ---- View
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+    bool highlighting() const { return highlighting_; }
+    void setHighlighting(bool on);
+    // The widget that has the keyboard focus inside the memo.
+    QWidget* editorWidget() const;
+    // Whether this memo shows its text through Scintilla (left alignment) or the plain view.
+    bool usesScintilla() const;
+
+    // The highlighting new memos start with.
+    static void setHighlightingDefault(bool on);
+    static bool highlightingDefault();
+
+    // Whether a key is an enabled menu short-cut; such keys are left to the menus.
+    std::function<bool(const QKeySequence&)> isMenuShortcut;
+
+Q_SIGNALS:
+    void modificationChanged(bool modified);
+    void textChanged();
+    void selectionChanged();
+
+protected:
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void installEngine(std::unique_ptr<MemoEngine> engine);
+    void updateModified();
+
+    std::unique_ptr<MemoEngine> engine_;
+    bool wordWrap_ = false;
+    bool highlighting_;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    bool forcedModified_ = false;
+    bool lastModified_ = false;
+};
+
+} // namespace vek

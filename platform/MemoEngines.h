@@ -1,0 +1,81 @@
+#pragma once
+// The two views a memo shows its text in: Scintilla for left-aligned text, a plain-text view for
+// centred and right-aligned text. Positions are QString indexes; ranges are already clipped and
+// texts already hold '\n' alone as the line break.
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace vek
+{
+
+class MemoEngine
+{
+public:
+    virtual ~MemoEngine() = default;
+
+    virtual bool isScintilla() const = 0;
+    virtual QWidget* widget() const = 0;
+
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual int length() const = 0;
+    virtual QString textRange(int from, int to) const = 0;
+
+    virtual int anchor() const = 0;
+    virtual int caret() const = 0;
+    virtual void setSelection(int anchor, int caret) = 0;
+    virtual void ensureCaretVisible() = 0;
+    virtual bool caretInView() const = 0;
+
+    virtual void replace(int from, int to, const QString& text) = 0;
+    virtual void beginUndo() = 0;
+    virtual void endUndo() = 0;
+    virtual void undo() = 0;
+    virtual bool canUndo() const = 0;
+    virtual void cut() = 0;
+    virtual void copy() = 0;
+    virtual void paste() = 0;
+
+    virtual bool isModified() const = 0;
+    virtual void setSavePoint() = 0;
+
+    virtual int lineCount() const = 0;
+    virtual int lineAt(int position) const = 0;
+    virtual int lineStart(int line) const = 0;
+    virtual QList<int> displayLineStarts(int line) const = 0;
+
+    virtual void setFont(const QFont& font) = 0;
+    virtual void setWordWrap(bool on) = 0;
+    virtual void setHighlighting(bool on) = 0;
+    virtual void setAlignment(Qt::Alignment alignment) = 0;
+
+    std::function<void()> onModifiedChanged;
+    std::function<void()> onTextChanged;
+    std::function<void()> onSelectionChanged;
+
+protected:
+    void modifiedChanged() const
+    {
+        if (onModifiedChanged) onModifiedChanged();
+    }
+    void textChanged() const
+    {
+        if (onTextChanged) onTextChanged();
+    }
+    void selectionChanged() const
+    {
+        if (onSelectionChanged) onSelectionChanged();
+    }
+};
+
+std::unique_ptr<MemoEngine> makeScintillaEngine(QWidget* parent);
+std::unique_ptr<MemoEngine> makePlainEngine(QWidget* parent);
+
+} // namespace vek

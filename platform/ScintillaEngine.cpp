@@ -1,0 +1,376 @@
+// The memo on Scintilla: a gap buffer with a line index, laid out and styled lazily, so large
+// files open fast; its HTML lexer colours the markup. Scintilla counts UTF-8 bytes; its UTF-16
+// line index turns the memo's positions (QString indexes) into bytes and back.
+
+#include "MemoEngines.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+namespace vek
+{
+
+namespace
+{
+
+using Sci = QsciScintillaBase;
+
+// The keys of a plain multi-line edit box; every other Scintilla binding is removed.
+struct KeyBinding {
+    QsciCommand::Command command;
+    int key;
+    int alternateKey;
+};
+const KeyBinding kKeys[] = {
+    {QsciCommand::LineDown, Qt::Key_Down, 0},
+    {QsciCommand::LineDownExtend, Qt::Key_Down | Qt::SHIFT, 0},
+    {QsciCommand::LineUp, Qt::Key_Up, 0},
+    {QsciCommand::LineUpExtend, Qt::Key_Up | Qt::SHIFT, 0},
+    {QsciCommand::CharLeft, Qt::Key_Left, 0},
+    {QsciCommand::CharLeftExtend, Qt::Key_Left | Qt::SHIFT, 0},
+    {QsciCommand::CharRight, Qt::Key_Right, 0},
+    {QsciCommand::CharRightExtend, Qt::Key_Right | Qt::SHIFT, 0},
+    {QsciCommand::WordLeft, Qt::Key_Left | Qt::CTRL, 0},
+    {QsciCommand::WordLeftExtend, Qt::Key_Left | Qt::CTRL | Qt::SHIFT, 0},
+    {QsciCommand::WordRight, Qt::Key_Right | Qt::CTRL, 0},
+    {QsciCommand::WordRightExtend, Qt::Key_Right | Qt::CTRL | Qt::SHIFT, 0},
+    {QsciCommand::HomeWrap, Qt::Key_Home, 0},
+    {QsciCommand::HomeWrapExtend, Qt::Key_Home | Qt::SHIFT, 0},
+    {QsciCommand::LineEndWrap, Qt::Key_End, 0},
+    {QsciCommand::LineEndWrapExtend, Qt::Key_End | Qt::SHIFT, 0},
+    {QsciCommand::DocumentStart, Qt::Key_Home | Qt::CTRL, 0},
+    {QsciCommand::DocumentStartExtend, Qt::Key_Home | Qt::CTRL | Qt::SHIFT, 0},
+    {QsciCommand::DocumentEnd, Qt::Key_End | Qt::CTRL, 0},
+    {QsciCommand::DocumentEndExtend, Qt::Key_End | Qt::CTRL | Qt::SHIFT, 0},
+    {QsciCommand::PageUp, Qt::Key_PageUp, 0},
+    {QsciCommand::PageUpExtend, Qt::Key_PageUp | Qt::SHIFT, 0},
+    {QsciCommand::PageDown, Qt::Key_PageDown, 0},
+    {QsciCommand::PageDownExtend, Qt::Key_PageDown | Qt::SHIFT, 0},
+    {QsciCommand::DeleteBack, Qt::Key_Backspace, Qt::Key_Backspace | Qt::SHIFT},
+    {QsciCommand::DeleteWordLeft, Qt::Key_Backspace | Qt::CTRL, 0},
+    {QsciCommand::Delete, Qt::Key_Delete, 0},
+    {QsciCommand::DeleteWordRight, Qt::Key_Delete | Qt::CTRL, 0},
+    {QsciCommand::Newline, Qt::Key_Return, Qt::Key_Return | Qt::SHIFT},
+    {QsciCommand::Undo, Qt::Key_Z | Qt::CTRL, 0},
+    {QsciCommand::SelectionCut, Qt::Key_X | Qt::CTRL, Qt::Key_Delete | Qt::SHIFT},
+    {QsciCommand::SelectionCopy, Qt::Key_C | Qt::CTRL, Qt::Key_Insert | Qt::CTRL},
+    {QsciCommand::Paste, Qt::Key_V | Qt::CTRL, Qt::Key_Insert | Qt::SHIFT},
+};
+
+class ScintillaView : public QsciScintilla
+{
+public:
+    explicit ScintillaView(QWidget* parent) : QsciScintilla(parent)
+    {
+        // 2 pixels above and below the text; the 3 at the sides are Scintilla's own margins.
+        setViewportMargins(0, 2, 0, 2);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        // Tab puts a tab in place of the selection, as in a plain edit box (Scintilla would
+        // indent the selected lines).
+        if (e->key() == Qt::Key_Tab && !(e->modifiers() & ~Qt::KeypadModifier)) {
+            const long a = SendScintilla(SCI_GETANCHOR);
+            const long c = SendScintilla(SCI_GETCURRENTPOS);
+            SendScintilla(SCI_SETTARGETRANGE, std::min(a, c), std::max(a, c));
+            SendScintilla(SCI_REPLACETARGET, 1, "\t");
+            const long end = SendScintilla(SCI_GETTARGETEND);
+            SendScintilla(SCI_SETSELECTION, end, end);
+            SendScintilla(SCI_SCROLLCARET);
+            e->accept();
+            return;
+        }
+        if (e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Escape) {
+            e->ignore();
+            return;
+        }
+        QsciScintilla::keyPressEvent(e);
+    }
+    void wheelEvent(QWheelEvent* e) override
+    {
+        // No zoom: Ctrl with the wheel scrolls like the wheel alone.
+        if (e->modifiers() & Qt::ControlModifier) {
+            QWheelEvent plain(e->position(), e->globalPosition(), e->pixelDelta(), e->angleDelta(),
+                              e->buttons(), e->modifiers() & ~Qt::ControlModifier, e->phase(),
+                              e->inverted(), e->source());
+            QsciScintilla::wheelEvent(&plain);
+            e->setAccepted(plain.isAccepted());
+            return;
+        }
+        QsciScintilla::wheelEvent(e);
+    }
+};
+
+// Tags, attribute names, values, comments and entities in colour; text black on white.
+void styleLexer(QsciLexerHTML& lexer, const QFont& font)
+{
+    lexer.setDefaultFont(font);
+    lexer.setFont(font, -1);
+    lexer.setDefaultColor(Qt::black);
+    lexer.setColor(Qt::black, -1);
+    lexer.setDefaultPaper(Qt::white);
+    lexer.setPaper(Qt::white, -1);
+    const QColor tag(0x00, 0x00, 0x99);
+    const QColor attribute(0x00, 0x70, 0x70);
+    const QColor value(0x90, 0x00, 0x90);
+    const QColor comment(0x00, 0x70, 0x00);
+    const QColor entity(0x99, 0x33, 0x00);
+    for (int s : {QsciLexerHTML::Tag, QsciLexerHTML::UnknownTag, QsciLexerHTML::XMLTagEnd,
+                  QsciLexerHTML::XMLStart, QsciLexerHTML::XMLEnd, QsciLexerHTML::SGMLDefault,
+                  QsciLexerHTML::SGMLCommand})
+        lexer.setColor(tag, s);
+    for (int s : {QsciLexerHTML::Attribute, QsciLexerHTML::UnknownAttribute})
+        lexer.setColor(attribute, s);
+    for (int s : {QsciLexerHTML::HTMLNumber, QsciLexerHTML::HTMLDoubleQuotedString,
+                  QsciLexerHTML::HTMLSingleQuotedString, QsciLexerHTML::OtherInTag,
+                  QsciLexerHTML::HTMLValue, QsciLexerHTML::SGMLParameter,
+                  QsciLexerHTML::SGMLDoubleQuotedString, QsciLexerHTML::SGMLSingleQuotedString})
+        lexer.setColor(value, s);
+    for (int s : {QsciLexerHTML::HTMLComment, QsciLexerHTML::SGMLComment,
+                  QsciLexerHTML::SGMLParameterComment})
+        lexer.setColor(comment, s);
+    for (int s : {QsciLexerHTML::Entity, QsciLexerHTML::SGMLEntity})
+        lexer.setColor(entity, s);
+}
+
+class ScintillaEngine final : public MemoEngine
+{
+public:
+    explicit ScintillaEngine(QWidget* parent) : view_(new ScintillaView(parent))
+    {
+        view_->setFrameShape(QFrame::NoFrame);
+        view_->setUtf8(true);
+        view_->setAutoFillBackground(true);
+        QPalette pal = view_->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        view_->setPalette(pal);
+        sci(Sci::SCI_SETEOLMODE, Sci::SC_EOL_LF);
+        sci(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
+        for (int m = 0; m < 5; ++m)
+            sci(Sci::SCI_SETMARGINWIDTHN, m, 0);
+        sci(Sci::SCI_SETMARGINLEFT, 0, 3);
+        sci(Sci::SCI_SETMARGINRIGHT, 0, 3);
+        sci(Sci::SCI_SETSCROLLWIDTH, 1);
+        sci(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
+        sci(Sci::SCI_SETMULTIPLESELECTION, 0);
+        sci(Sci::SCI_SETRECTANGULARSELECTIONMODIFIER, Sci::SCMOD_SUPER);
+        sci(Sci::SCI_SETCARETWIDTH, 1);
+        sci(Sci::SCI_SETWRAPVISUALFLAGS, Sci::SC_WRAPVISUALFLAG_NONE);
+        sci(Sci::SCI_SETENDATLASTLINE, 1);
+        // The selection keeps its colours while the memo has no focus.
+        const QPalette& app = view_->palette();
+        view_->setSelectionBackgroundColor(app.color(QPalette::Active, QPalette::Highlight));
+        view_->setSelectionForegroundColor(app.color(QPalette::Active, QPalette::HighlightedText));
+        view_->setCaretForegroundColor(Qt::black);
+
+        QsciCommandSet* keys = view_->standardCommands();
+        keys->clearKeys();
+        keys->clearAlternateKeys();
+        for (const KeyBinding& k : kKeys) {
+            if (QsciCommand* c = keys->find(k.command)) {
+                c->setKey(k.key);
+                if (k.alternateKey) c->setAlternateKey(k.alternateKey);
+            }
+        }
+
+        QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
+                         [this](bool) { modifiedChanged(); });
+        QObject::connect(view_, &QsciScintilla::textChanged, view_, [this] { textChanged(); });
+        QObject::connect(view_, &QsciScintilla::selectionChanged, view_,
+                         [this] { selectionChanged(); });
+        QObject::connect(view_, &QsciScintilla::cursorPositionChanged, view_,
+                         [this](int, int) { selectionChanged(); });
+    }
+    ~ScintillaEngine() override { delete view_; }
+
+    bool isScintilla() const override { return true; }
+    QWidget* widget() const override { return view_; }
+
+    QString text() const override
+    {
+        const auto* p =
+            static_cast<const char*>(view_->SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+        return QString::fromUtf8(p, bytes());
+    }
+
+    void setText(const QString& text) override
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sci(Sci::SCI_SETUNDOCOLLECTION, 0);
+        view_->SendScintilla(Sci::SCI_SETTEXT, utf8.constData());
+        sci(Sci::SCI_SETUNDOCOLLECTION, 1);
+        sci(Sci::SCI_EMPTYUNDOBUFFER);
+        sci(Sci::SCI_SETSAVEPOINT);
+        sci(Sci::SCI_GOTOPOS, 0);
+    }
+
+    int length() const override
+    {
+        const long last = sci(Sci::SCI_GETLINECOUNT) - 1;
+        return int(index(last) + sci(Sci::SCI_COUNTCODEUNITS, lineByte(last), bytes()));
+    }
+
+    QString textRange(int from, int to) const override
+    {
+        const long b1 = toByte(from);
+        const long b2 = toByte(to);
+        if (b2 <= b1) return QString();
+        const auto* p = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, b1, b2 - b1));
+        return QString::fromUtf8(p, b2 - b1);
+    }
+
+    int anchor() const override { return toIndex(sci(Sci::SCI_GETANCHOR)); }
+    int caret() const override { return toIndex(sci(Sci::SCI_GETCURRENTPOS)); }
+    void setSelection(int anchor, int caret) override
+    {
+        sci(Sci::SCI_SETSELECTION, toByte(caret), toByte(anchor));
+    }
+    void ensureCaretVisible() override { sci(Sci::SCI_SCROLLCARET); }
+    bool caretInView() const override
+    {
+        const long line = sci(Sci::SCI_LINEFROMPOSITION, sci(Sci::SCI_GETCURRENTPOS));
+        const long shown = sci(Sci::SCI_VISIBLEFROMDOCLINE, line);
+        const long first = sci(Sci::SCI_GETFIRSTVISIBLELINE);
+        return shown >= first && shown < first + std::max(1L, sci(Sci::SCI_LINESONSCREEN));
+    }
+
+    void replace(int from, int to, const QString& text) override
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sci(Sci::SCI_SETTARGETRANGE, toByte(from), toByte(to));
+        view_->SendScintilla(Sci::SCI_REPLACETARGET, utf8.size(), utf8.constData());
+    }
+    void beginUndo() override { sci(Sci::SCI_BEGINUNDOACTION); }
+    void endUndo() override { sci(Sci::SCI_ENDUNDOACTION); }
+    void undo() override { sci(Sci::SCI_UNDO); }
+    bool canUndo() const override { return sci(Sci::SCI_CANUNDO) != 0; }
+    void cut() override { sci(Sci::SCI_CUT); }
+    void copy() override { sci(Sci::SCI_COPY); }
+    void paste() override { sci(Sci::SCI_PASTE); }
+
+    bool isModified() const override { return sci(Sci::SCI_GETMODIFY) != 0; }
+    void setSavePoint() override { sci(Sci::SCI_SETSAVEPOINT); }
+
+    int lineCount() const override { return int(sci(Sci::SCI_GETLINECOUNT)); }
+    int lineAt(int position) const override
+    {
+        return int(sci(Sci::SCI_LINEFROMINDEXPOSITION, position, kUtf16));
+    }
+    int lineStart(int line) const override { return int(index(line)); }
+
+    QList<int> displayLineStarts(int line) const override
+    {
+        QList<int> starts{0};
+        const long count = sci(Sci::SCI_WRAPCOUNT, line);
+        if (count <= 1) return starts;
+        const long first = lineByte(line);
+        const long end = sci(Sci::SCI_GETLINEENDPOSITION, line);
+        long from = first;
+        long y = sci(Sci::SCI_POINTYFROMPOSITION, 0, first);
+        for (long k = 1; k < count && from < end; ++k) {
+            // The first position laid out below the displayed line that starts at `from`.
+            long lo = from + 1;
+            long hi = end;
+            while (lo < hi) {
+                const long mid = lo + (hi - lo) / 2;
+                if (sci(Sci::SCI_POINTYFROMPOSITION, 0, mid) > y)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            if (lo >= end) break;
+            from = sci(Sci::SCI_POSITIONBEFORE, sci(Sci::SCI_POSITIONAFTER, lo));
+            if (from <= first) from = lo;
+            y = sci(Sci::SCI_POINTYFROMPOSITION, 0, from);
+            starts.append(int(sci(Sci::SCI_COUNTCODEUNITS, first, from)));
+        }
+        return starts;
+    }
+
+    void setFont(const QFont& font) override
+    {
+        font_ = font;
+        // Scintilla sizes fonts in points; a pixel-sized font is turned into the same size.
+        if (font_.pixelSize() > 0)
+            font_.setPointSizeF(font.pixelSize() * 72.0 / std::max(1, view_->logicalDpiY()));
+        applyStyles();
+    }
+    void setWordWrap(bool on) override
+    {
+        view_->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+        sci(Sci::SCI_SETHSCROLLBAR, on ? 0 : 1);
+    }
+    void setHighlighting(bool on) override
+    {
+        highlight_ = on;
+        applyStyles();
+    }
+    void setAlignment(Qt::Alignment) override {}
+
+private:
+    static constexpr long kUtf16 = Sci::SC_LINECHARACTERINDEX_UTF16;
+
+    long sci(unsigned int msg, unsigned long w = 0, long l = 0) const
+    {
+        return view_->SendScintilla(msg, w, l);
+    }
+    long bytes() const { return sci(Sci::SCI_GETLENGTH); }
+    long lineByte(long line) const { return sci(Sci::SCI_POSITIONFROMLINE, line); }
+    long index(long line) const { return sci(Sci::SCI_INDEXPOSITIONFROMLINE, line, kUtf16); }
+
+    long toByte(int position) const
+    {
+        if (position <= 0) return 0;
+        const long line = sci(Sci::SCI_LINEFROMINDEXPOSITION, position, kUtf16);
+        const long start = lineByte(line);
+        const long offset = position - index(line);
+        if (offset <= 0) return start;
+        const long b = sci(Sci::SCI_POSITIONRELATIVECODEUNITS, start, offset);
+        // Scintilla answers 0 for a position past the end.
+        return b > 0 ? b : bytes();
+    }
+    int toIndex(long byte) const
+    {
+        const long line = sci(Sci::SCI_LINEFROMPOSITION, byte);
+        return int(index(line) + sci(Sci::SCI_COUNTCODEUNITS, lineByte(line), byte));
+    }
+
+    void applyStyles()
+    {
+        if (highlight_) {
+            if (!lexer_) lexer_ = new QsciLexerHTML(view_);
+            styleLexer(*lexer_, font_);
+            view_->setLexer(lexer_);
+        } else {
+            view_->setLexer(nullptr);
+            view_->setFont(font_);
+            view_->setColor(Qt::black);
+            view_->setPaper(Qt::white);
+            sci(Sci::SCI_STYLECLEARALL);
+        }
+        const QPalette& pal = view_->palette();
+        view_->setSelectionBackgroundColor(pal.color(QPalette::Active, QPalette::Highlight));
+        view_->setSelectionForegroundColor(pal.color(QPalette::Active, QPalette::HighlightedText));
+    }
+
+    ScintillaView* view_;
+    QsciLexerHTML* lexer_ = nullptr;
+    QFont font_;
+    bool highlight_ = true;
+};
+
+} // namespace
+
+std::unique_ptr<MemoEngine> makeScintillaEngine(QWidget* parent)
+{
+    return std::make_unique<ScintillaEngine>(parent);
+}
+
+} // namespace vek
