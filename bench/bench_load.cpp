@@ -117,7 +117,7 @@ void BM_SaveFloor(benchmark::State& state)
         o.write(bytes);
     }
 }
-BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_SaveVek(benchmark::State& state)
 {
@@ -133,7 +133,7 @@ void BM_SaveVek(benchmark::State& state)
         w.Save1Click();
     }
 }
-BENCHMARK(BM_SaveVek)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveVek)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -27,18 +27,23 @@ namespace vek
 
 namespace
 {
-// The editor lays a line out whole; past this length showing one line would take minutes.
-constexpr qsizetype kLongestLine = 1000000;
+// Scintilla lays a line out whole; past this length showing one line takes over a second.
+constexpr qsizetype kLongestLine = TEditForm::kLongestLine;
+
+bool refuseLongLine(const QString& name, qsizetype longest, QString* error)
+{
+    if (longest <= kLongestLine) return false;
+    *error = QStringLiteral("%1 has a line of %2 characters; lines of up to %3 characters "
+                            "can be edited.")
+                 .arg(name, QLocale().toString(longest), QLocale().toString(kLongestLine));
+    return true;
+}
 
 // Reads a document or imported file, refusing one the editor cannot show.
 bool readForEditing(const QString& name, QString& text, TextEncoding& enc, QString* error)
 {
     if (!readTextFile(name, text, enc, error)) return false;
-    const qsizetype longest = longestLine(text);
-    if (longest > kLongestLine) {
-        *error = QStringLiteral("%1 has a line of %2 characters; lines of up to %3 characters "
-                                "can be edited.")
-                     .arg(name, QLocale().toString(longest), QLocale().toString(kLongestLine));
+    if (refuseLongLine(name, longestLine(text), error)) {
         text.clear();
         return false;
     }
@@ -161,10 +166,22 @@ int TEditForm::currentPage() const
 
 bool TEditForm::Open(const QString& name)
 {
+    QByteArray bytes;
     QString text;
-    TextEncoding enc;
+    TextEncoding enc = TextEncoding::Utf8;
     QString error;
-    if (!readForEditing(name, text, enc, &error)) {
+    bool ok = readTextBytes(name, bytes, &error);
+    // UTF-8 goes to the memo as it is; anything else is decoded first.
+    const bool utf8 = ok && !bytes.startsWith("\xEF\xBB\xBF") && isValidUtf8(bytes);
+    if (ok && utf8) {
+        bytes = utf8WithNewlines(std::move(bytes));
+        ok = !refuseLongLine(name, longestUtf8Line(bytes), &error);
+    } else if (ok) {
+        text = decodeText(bytes, &enc);
+        bytes = QByteArray();
+        ok = !refuseLongLine(name, longestLine(text), &error);
+    }
+    if (!ok) {
         // The window stays with its initial text; it is not tied to the file it could not read,
         // so a later Save cannot overwrite that file with the initial text.
         FileName.clear();
@@ -174,7 +191,10 @@ bool TEditForm::Open(const QString& name)
     }
     FileName = QFileInfo(name).absoluteFilePath();
     encoding_ = enc;
-    Memo1->setText(text);
+    if (utf8)
+        Memo1->setUtf8Text(bytes);
+    else
+        Memo1->setText(text);
     setCaption(QFileInfo(name).fileName());
     return true;
 }
@@ -182,7 +202,10 @@ bool TEditForm::Open(const QString& name)
 bool TEditForm::writeFile(const QString& name)
 {
     QString error;
-    if (!saveWithBackup(name, encodeText(Memo1->text(), encoding_), &error)) {
+    if (!saveWithBackup(name,
+                        encoding_ == TextEncoding::Utf8 ? encodeUtf8Text(Memo1->utf8Text())
+                                                        : encodeText(Memo1->text(), encoding_),
+                        &error)) {
         lastSaveFailed_ = true;
         seam::errorBox(error);
         return false;

@@ -100,6 +100,18 @@ void TMemo::setText(const QString& text)
     updateModified();
 }
 
+QByteArray TMemo::utf8Text() const
+{
+    return engine_->utf8Text();
+}
+
+void TMemo::setUtf8Text(const QByteArray& utf8)
+{
+    engine_->setUtf8Text(utf8);
+    forcedModified_ = false;
+    updateModified();
+}
+
 int TMemo::length() const
 {
     return engine_->length();

@@ -30,9 +30,13 @@ public:
 
     // ---- Text
     QString text() const;
+    // The text as UTF-8, without a copy where the engine holds it so: valid until the next edit.
+    QByteArray utf8Text() const;
     // Replaces everything as a load does: no undo step, caret at 0, not modified. Lone CRs and
     // CR LF pairs become '\n'.
     void setText(const QString& text);
+    // The same from UTF-8 bytes whose line breaks are '\n' alone.
+    void setUtf8Text(const QByteArray& utf8);
     int length() const;
     QString textRange(int from, int to) const;
 

@@ -25,6 +25,8 @@ public:
 
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
+    virtual QByteArray utf8Text() const { return text().toUtf8(); }
+    virtual void setUtf8Text(const QByteArray& utf8) { setText(QString::fromUtf8(utf8)); }
     virtual int length() const = 0;
     virtual QString textRange(int from, int to) const = 0;
 

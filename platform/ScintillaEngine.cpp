@@ -200,9 +200,17 @@ public:
         return QString::fromUtf8(p, bytes());
     }
 
-    void setText(const QString& text) override
+    QByteArray utf8Text() const override
     {
-        const QByteArray utf8 = text.toUtf8();
+        const auto* p =
+            static_cast<const char*>(view_->SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+        return QByteArray::fromRawData(p, bytes());
+    }
+
+    void setText(const QString& text) override { setUtf8Text(text.toUtf8()); }
+
+    void setUtf8Text(const QByteArray& utf8) override
+    {
         sci(Sci::SCI_SETUNDOCOLLECTION, 0);
         view_->SendScintilla(Sci::SCI_SETTEXT, utf8.constData());
         sci(Sci::SCI_SETUNDOCOLLECTION, 1);

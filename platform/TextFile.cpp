@@ -63,6 +63,117 @@ QString decodeText(const QByteArray& bytes, TextEncoding* encoding)
     return text;
 }
 
+QByteArray encodeUtf8Text(QByteArrayView u)
+{
+    // Sized once, then filled line by line with plain copies.
+    qsizetype breaks = 0;
+    for (const char* q = u.data();
+         (q = static_cast<const char*>(memchr(q, '\n', size_t(u.data() + u.size() - q)))); ++q)
+        ++breaks;
+    const bool addFinalBreak = !u.isEmpty() && u.back() != '\n';
+    QByteArray out(u.size() + breaks + (addFinalBreak ? 2 : 0), Qt::Uninitialized);
+    char* w = out.data();
+    const char* p = u.data();
+    const char* end = p + u.size();
+    while (p < end) {
+        const char* nl = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+        const char* stop = nl ? nl : end;
+        memcpy(w, p, size_t(stop - p));
+        w += stop - p;
+        if (!nl) break;
+        *w++ = '\r';
+        *w++ = '\n';
+        p = nl + 1;
+    }
+    if (addFinalBreak) {
+        *w++ = '\r';
+        *w++ = '\n';
+    }
+    return out;
+}
+
+QByteArray utf8WithNewlines(QByteArray bytes)
+{
+    if (!bytes.contains('\r')) return bytes;
+    char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype w = 0;
+    for (qsizetype r = 0; r < n; ++r) {
+        if (d[r] == '\r') {
+            d[w++] = '\n';
+            if (r + 1 < n && d[r + 1] == '\n') ++r;
+        } else {
+            d[w++] = d[r];
+        }
+    }
+    bytes.truncate(w);
+    return bytes;
+}
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    // RFC 3629: no overlong forms, no surrogates, nothing past U+10FFFF.
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const uchar* end = p + bytes.size();
+    while (p < end) {
+        // Runs of ASCII, eight bytes at a time.
+        while (end - p >= 8) {
+            quint64 w;
+            memcpy(&w, p, 8);
+            if (w & 0x8080808080808080ULL) break;
+            p += 8;
+        }
+        if (p >= end) break;
+        const uchar c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int n;
+        uchar lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= n) return false;
+        if (p[1] < lo || p[1] > hi) return false;
+        for (int i = 2; i <= n; ++i)
+            if ((p[i] & 0xC0) != 0x80) return false;
+        p += n + 1;
+    }
+    return true;
+}
+
+qsizetype longestUtf8Line(QByteArrayView u)
+{
+    qsizetype longest = 0;
+    const char* p = u.data();
+    const char* end = p + u.size();
+    while (p < end) {
+        const char* nl = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+        const char* stop = nl ? nl : end;
+        // A quick bound first: a line has at most as many characters as bytes.
+        if (stop - p > longest) {
+            qsizetype chars = 0;
+            for (const char* q = p; q < stop; ++q)
+                chars += (uchar(*q) & 0xC0) != 0x80;
+            longest = std::max(longest, chars);
+        }
+        if (!nl) break;
+        p = nl + 1;
+    }
+    return longest;
+}
+
 QByteArray encodeText(const QString& text, TextEncoding encoding)
 {
     QByteArray out;
@@ -122,6 +233,14 @@ qsizetype longestLine(const QString& text)
 
 bool readTextFile(const QString& path, QString& text, TextEncoding& encoding, QString* error)
 {
+    QByteArray bytes;
+    if (!readTextBytes(path, bytes, error)) return false;
+    text = decodeText(bytes, &encoding);
+    return true;
+}
+
+bool readTextBytes(const QString& path, QByteArray& bytes, QString* error)
+{
     QFile f(path);
     if (QFileInfo(path).isDir()) {
         if (error) *error = QStringLiteral("Cannot open %1: it is a folder.").arg(path);
@@ -131,7 +250,7 @@ bool readTextFile(const QString& path, QString& text, TextEncoding& encoding, QS
         if (error) *error = QStringLiteral("Cannot open %1: %2.").arg(path, f.errorString());
         return false;
     }
-    const QByteArray bytes = f.readAll();
+    bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (error) *error = QStringLiteral("Cannot read %1: %2.").arg(path, f.errorString());
         return false;
@@ -141,7 +260,6 @@ bool readTextFile(const QString& path, QString& text, TextEncoding& encoding, QS
             *error = QStringLiteral("%1 is not a text file (it contains NUL bytes).").arg(path);
         return false;
     }
-    text = decodeText(bytes, &encoding);
     return true;
 }
 

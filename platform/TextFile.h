@@ -17,11 +17,23 @@ QString decodeText(const QByteArray& bytes, TextEncoding* encoding);
 // hold is written as an HTML character reference, so nothing typed is lost.
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
+// UTF-8 memo text to file bytes: each line followed by CR LF.
+QByteArray encodeUtf8Text(QByteArrayView utf8);
+// File bytes known to be valid UTF-8 (no byte-order mark) to memo text in UTF-8: CR LF and lone
+// CR become '\n'.
+QByteArray utf8WithNewlines(QByteArray bytes);
+// Whether bytes are valid UTF-8, as decodeText reads them.
+bool isValidUtf8(QByteArrayView bytes);
+// The length in characters of the longest line of a UTF-8 memo text.
+qsizetype longestUtf8Line(QByteArrayView utf8);
+
 // The length of the longest line of a memo text.
 qsizetype longestLine(const QString& text);
 
 // Reads a whole text file; on failure returns false and a message naming the file.
 bool readTextFile(const QString& path, QString& text, TextEncoding& encoding, QString* error);
+// The same, without decoding: the bytes of a file that can be a text file.
+bool readTextBytes(const QString& path, QByteArray& bytes, QString* error);
 // Writes bytes to path (creating or truncating it); false and a message on failure.
 bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error);
 
