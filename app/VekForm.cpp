@@ -3,9 +3,9 @@
 #include "AboutDlg.h"
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
-#include "platform/Memo.h"
 #include "pickers/MessageDialog.h"
 #include "platform/Forms.h"
+#include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "platform/Settings.h"
 
@@ -154,6 +154,8 @@ void TVekForm::buildMenus()
     add(Options1, "Browser1", QString(), "", &TVekForm::Browser1Click);
     add(Options1, "GifViewer1", QString(), "", &TVekForm::GifViewer1Click);
     add(Options1, "MapEdit1", QString(), "", &TVekForm::MapEdit1Click);
+    Options1->addSeparator();
+    add(Options1, "Highlight1", QString(), "", &TVekForm::Highlight1Click)->setCheckable(true);
     Windows1 = menu("Windows1");
     add(Windows1, "Tile1", QString(), "", &TVekForm::Tile1Click);
     add(Windows1, "Cascade1", QString(), "", &TVekForm::Cascade1Click);
@@ -180,6 +182,7 @@ void TVekForm::FormCreate()
                     {"Browser1", "&Browser"},
                     {"GifViewer1", "&Gif Viewer"},
                     {"MapEdit1", "&Map edit"},
+                    {"Highlight1", "&Highlight markup"},
                     {"Windows1", "&Windows"},
                     {"Tile1", "&Tile"},
                     {"Cascade1", "&Cascade"},
@@ -191,6 +194,7 @@ void TVekForm::FormCreate()
                     {"Help1", "&Help"}};
     for (const auto& c : captions)
         action(QLatin1String(c.name))->setText(QLatin1String(c.caption));
+    action(QStringLiteral("Highlight1"))->setChecked(HighlightMarkup());
     for (FileDialog* d : {&OpenFileDialog, &SaveFileDialog})
         d->Filter = kFilter;
     OpenFileDialog.Title = QStringLiteral("Abrindo...");
@@ -418,6 +422,16 @@ void TVekForm::BrowserCallBtnClick()
     if (!startBrowser(BrowserPath(), QString()))
         if (TMessageDialog* box = forms().MessageDialog)
             box->ask(QStringLiteral("Browser not found or running!"));
+}
+
+void TVekForm::Highlight1Click()
+{
+    // One setting for every window, kept for the next start.
+    HighlightMarkup() = action(QStringLiteral("Highlight1"))->isChecked();
+    TMemo::setHighlightingDefault(HighlightMarkup());
+    for (TEditForm* doc : documents())
+        doc->Memo1->setHighlighting(HighlightMarkup());
+    writeHighlightSetting();
 }
 
 // The image tools join with their own windows; until then these commands do nothing.

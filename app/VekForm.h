@@ -70,6 +70,7 @@ public:
     void BrowserCallBtnClick();
     void GifViewer1Click();
     void MapEdit1Click();
+    void Highlight1Click();
 
     // Opens the command-line file (the first argument) when it names an existing file.
     void openCommandLineFile(const QStringList& arguments);

@@ -1,5 +1,6 @@
 #include "Settings.h"
 #include "IniFile.h"
+#include "Memo.h"
 #include "Seams.h"
 
 namespace vek
@@ -9,6 +10,7 @@ namespace
 {
 const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("Browser");
+const QString kHighlightKey = QStringLiteral("Highlight");
 } // namespace
 
 QString& BrowserPath()
@@ -22,9 +24,26 @@ QString settingsFilePath()
     return findFileNoCase(configDir(), QStringLiteral("Vek.INI"));
 }
 
+bool& HighlightMarkup()
+{
+    static bool on = true;
+    return on;
+}
+
 void readSettings()
 {
-    BrowserPath() = IniFile(settingsFilePath()).readString(kSection, kKey, QStringLiteral("ERROR"));
+    const IniFile ini(settingsFilePath());
+    BrowserPath() = ini.readString(kSection, kKey, QStringLiteral("ERROR"));
+    HighlightMarkup() = ini.readString(kSection, kHighlightKey, QStringLiteral("1")).trimmed() !=
+                        QLatin1String("0");
+    TMemo::setHighlightingDefault(HighlightMarkup());
+}
+
+void writeHighlightSetting()
+{
+    IniFile(settingsFilePath())
+        .writeString(kSection, kHighlightKey,
+                     HighlightMarkup() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void writeSettings()

@@ -1,6 +1,6 @@
 #pragma once
-// The program's one setting, the browser's command line, kept in "Vek.INI" section "Options",
-// key "Browser".
+// The program's settings in "Vek.INI" section "Options": the browser's command line (key
+// "Browser") and whether the memos colour the markup (key "Highlight", 1 or 0).
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +13,13 @@ QString& BrowserPath();
 
 // The settings file's full path in the configuration folder (name matched without case).
 QString settingsFilePath();
-// Reads the key into BrowserPath: "ERROR" when missing, "" when present and empty.
+// Reads the browser key into BrowserPath ("ERROR" when missing, "" when present and empty) and
+// the highlight key into HighlightMarkup.
 void readSettings();
+// Whether markup is highlighted: on unless the file says "Highlight=0".
+bool& HighlightMarkup();
+// Writes HighlightMarkup back; other lines stay as they were.
+void writeHighlightSetting();
 // Writes BrowserPath back; other lines of the file stay as they were. Failures are silent.
 void writeSettings();
 

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void browserCommandWritesSettings_data();
     void browserCommandWritesSettings();
     void browserWithoutDocument();
+    void highlightSettingForEveryWindow();
     void browserPreview_data();
     void browserPreview();
     void browserPreviewOfNewDocument();
@@ -320,6 +321,36 @@ void AppTest::browserCommandWritesSettings()
     QCOMPARE(BrowserPath(), stored);
     QCOMPARE(readAll(settingsFilePath()),
              QByteArray("[Options]\r\nBrowser=") + stored.toUtf8() + "\r\n");
+}
+
+void AppTest::highlightSettingForEveryWindow()
+{
+    QVERIFY(HighlightMarkup());
+    frame->NewChild();
+    TEditForm* open = frame->activeDocument();
+    QVERIFY(open->Memo1->highlighting());
+    QAction* item = frame->action(QStringLiteral("Highlight1"));
+    QCOMPARE(item->text(), QStringLiteral("&Highlight markup"));
+    QVERIFY(item->isCheckable() && item->isChecked());
+
+    item->trigger(); // off: the open window and every new one
+    QVERIFY(!open->Memo1->highlighting());
+    frame->NewChild();
+    QVERIFY(!frame->activeDocument()->Memo1->highlighting());
+    const QByteArray ini = readAll(settingsFilePath());
+    QVERIFY2(ini.contains("[Options]") && ini.contains("Highlight=0\r\n"), ini.constData());
+
+    // The next start reads it back.
+    HighlightMarkup() = true;
+    readSettings();
+    QVERIFY(!HighlightMarkup());
+    QVERIFY(!TMemo::highlightingDefault());
+
+    item->trigger(); // on again
+    QVERIFY(open->Memo1->highlighting());
+    QVERIFY(readAll(settingsFilePath()).contains("Highlight=1\r\n"));
+    readSettings();
+    QVERIFY(HighlightMarkup());
 }
 
 void AppTest::browserWithoutDocument()
