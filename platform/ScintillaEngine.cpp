@@ -91,6 +91,16 @@ protected:
             e->ignore();
             return;
         }
+        // A key with Ctrl that no command takes types nothing, as in a plain edit box (Ctrl with
+        // Alt is AltGr and types its character).
+        const Qt::KeyboardModifiers mods = e->modifiers();
+        if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && !e->text().isEmpty()) {
+            QKeyEvent silent(e->type(), e->key(), mods, e->nativeScanCode(), e->nativeVirtualKey(),
+                             e->nativeModifiers(), QString(), e->isAutoRepeat(), e->count());
+            QsciScintilla::keyPressEvent(&silent);
+            e->setAccepted(silent.isAccepted());
+            return;
+        }
         QsciScintilla::keyPressEvent(e);
     }
     void wheelEvent(QWheelEvent* e) override
@@ -239,6 +249,8 @@ public:
     void setSelection(int anchor, int caret) override
     {
         sci(Sci::SCI_SETSELECTION, toByte(caret), toByte(anchor));
+        // Up and Down start from the caret's new column.
+        sci(Sci::SCI_CHOOSECARETX);
     }
     void ensureCaretVisible() override { sci(Sci::SCI_SCROLLCARET); }
     bool caretInView() const override

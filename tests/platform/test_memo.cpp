@@ -1,0 +1,200 @@
+// The memo as an author uses it: the keys of a plain multi-line edit box, and nothing else.
+
+#include "platform/Memo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+using namespace vek;
+
+namespace
+{
+
+// "|" marks the caret; "{" and "}" the anchor and the moving end of a selection.
+void load(TMemo& memo, QString text)
+{
+    int anchor = 0;
+    int caret = 0;
+    if (const qsizetype bar = text.indexOf(QLatin1Char('|')); bar >= 0) {
+        text.remove(bar, 1);
+        anchor = caret = int(bar);
+    } else {
+        const qsizetype open = text.indexOf(QLatin1Char('{'));
+        const qsizetype close = text.indexOf(QLatin1Char('}'));
+        text.remove(std::max(open, close), 1);
+        text.remove(std::min(open, close), 1);
+        anchor = int(open < close ? open : open - 1);
+        caret = int(open < close ? close - 1 : close);
+    }
+    memo.setText(text);
+    memo.setSelection(anchor, caret);
+}
+
+QString marked(const TMemo& memo)
+{
+    QString text = memo.text();
+    const int a = memo.anchor();
+    const int c = memo.caret();
+    if (a == c) return text.insert(c, QLatin1Char('|'));
+    if (a < c) return text.insert(c, QLatin1Char('}')).insert(a, QLatin1Char('{'));
+    return text.insert(a, QLatin1Char('{')).insert(c, QLatin1Char('}'));
+}
+
+} // namespace
+
+class MemoTest : public QObject
+{
+    Q_OBJECT
+    TMemo* memo = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        memo = new TMemo;
+        memo->resize(400, 300);
+        memo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(memo));
+    }
+    void cleanupTestCase() { delete memo; }
+
+    void keys_data();
+    void keys();
+    void pageKeysMoveByScreenfuls();
+};
+
+void MemoTest::keys_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("clipboard"); // what the clipboard holds afterwards
+
+    const QString was = QStringLiteral("was");
+    const auto row = [&](const char* name, const char* before, QKeySequence key, const char* after,
+                         const QString& clip = QStringLiteral("was")) {
+        QTest::newRow(name) << QString::fromUtf8(before) << key << QString::fromUtf8(after) << clip;
+    };
+    // Caret movement and selection.
+    row("Left", "ab|c", QKeySequence(Qt::Key_Left), "a|bc");
+    row("Right", "ab|c", QKeySequence(Qt::Key_Right), "abc|");
+    row("Shift+Left", "ab|c", QKeySequence(Qt::SHIFT | Qt::Key_Left), "a}b{c");
+    row("Shift+Right", "a|bc", QKeySequence(Qt::SHIFT | Qt::Key_Right), "a{b}c");
+    row("Up", "ab\nc|d", QKeySequence(Qt::Key_Up), "a|b\ncd");
+    row("Down", "a|b\ncd", QKeySequence(Qt::Key_Down), "ab\nc|d");
+    row("Shift+Down", "a|b\ncd", QKeySequence(Qt::SHIFT | Qt::Key_Down), "a{b\nc}d");
+    row("Shift+Up", "ab\nc|d", QKeySequence(Qt::SHIFT | Qt::Key_Up), "a}b\nc{d");
+    row("Home", "ab\ncd|e", QKeySequence(Qt::Key_Home), "ab\n|cde");
+    row("End", "ab\n|cde\nf", QKeySequence(Qt::Key_End), "ab\ncde|\nf");
+    row("Shift+Home", "ab\ncd|e", QKeySequence(Qt::SHIFT | Qt::Key_Home), "ab\n}cd{e");
+    row("Shift+End", "ab\nc|de\nf", QKeySequence(Qt::SHIFT | Qt::Key_End), "ab\nc{de}\nf");
+    row("Ctrl+Home", "ab\ncd|e", QKeySequence(Qt::CTRL | Qt::Key_Home), "|ab\ncde");
+    row("Ctrl+End", "a|b\ncde", QKeySequence(Qt::CTRL | Qt::Key_End), "ab\ncde|");
+    row("Ctrl+Shift+Home", "ab\nc|d", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Home),
+        "}ab\nc{d");
+    row("Ctrl+Shift+End", "a|b\ncd", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_End), "a{b\ncd}");
+    row("Ctrl+Right", "|one two", QKeySequence(Qt::CTRL | Qt::Key_Right), "one |two");
+    row("Ctrl+Left", "one two|", QKeySequence(Qt::CTRL | Qt::Key_Left), "one |two");
+    row("Ctrl+Shift+Right", "|one two", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right),
+        "{one }two");
+    row("Ctrl+Shift+Left", "one two|", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left),
+        "one }two{");
+    // Editing.
+    row("Backspace", "ab|c", QKeySequence(Qt::Key_Backspace), "a|c");
+    row("Backspace joins lines", "ab\n|c", QKeySequence(Qt::Key_Backspace), "ab|c");
+    row("Backspace on a selection", "a{bc}d", QKeySequence(Qt::Key_Backspace), "a|d");
+    row("Del", "a|bc", QKeySequence(Qt::Key_Delete), "a|c");
+    row("Del on a selection", "a}bc{d", QKeySequence(Qt::Key_Delete), "a|d");
+    row("Ctrl+Backspace", "one two|", QKeySequence(Qt::CTRL | Qt::Key_Backspace), "one |");
+    row("Ctrl+Del", "|one two", QKeySequence(Qt::CTRL | Qt::Key_Delete), "|two");
+    row("Return", "ab|c", QKeySequence(Qt::Key_Return), "ab\n|c");
+    row("Enter on the keypad", "ab|c", QKeySequence(Qt::Key_Enter), "ab\n|c");
+    row("Return on a selection", "a{bc}d", QKeySequence(Qt::Key_Return), "a\n|d");
+    row("Tab", "ab|c", QKeySequence(Qt::Key_Tab), "ab\t|c");
+    row("Tab over lines replaces them", "a{b\nc}d", QKeySequence(Qt::Key_Tab), "a\t|d");
+    row("Ctrl+Z", "ab|c", QKeySequence(Qt::CTRL | Qt::Key_Z), "ab|c");
+    // The clipboard.
+    row("Ctrl+X", "a{bc}d", QKeySequence(Qt::CTRL | Qt::Key_X), "a|d", QStringLiteral("bc"));
+    row("Shift+Del", "a{bc}d", QKeySequence(Qt::SHIFT | Qt::Key_Delete), "a|d",
+        QStringLiteral("bc"));
+    row("Ctrl+C", "a{bc}d", QKeySequence(Qt::CTRL | Qt::Key_C), "a{bc}d", QStringLiteral("bc"));
+    row("Ctrl+Ins", "a{bc}d", QKeySequence(Qt::CTRL | Qt::Key_Insert), "a{bc}d",
+        QStringLiteral("bc"));
+    row("Ctrl+V", "a{bc}d", QKeySequence(Qt::CTRL | Qt::Key_V), "awas|d");
+    row("Shift+Ins", "a|d", QKeySequence(Qt::SHIFT | Qt::Key_Insert), "awas|d");
+    // Scintilla's other bindings are gone: these keys change nothing.
+    const struct {
+        const char* name;
+        QKeySequence key;
+    } inert[] = {
+        {"Ctrl+D (duplicate)", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {"Ctrl+L (cut line)", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"Ctrl+T (transpose)", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"Ctrl+U (lower case)", QKeySequence(Qt::CTRL | Qt::Key_U)},
+        {"Ctrl+Shift+U (upper case)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U)},
+        {"Ctrl+Shift+L (delete line)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+        {"Ctrl+Shift+T (copy line)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+        {"Ctrl+[ (paragraph up)", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)},
+        {"Ctrl+] (paragraph down)", QKeySequence(Qt::CTRL | Qt::Key_BracketRight)},
+        {"Ctrl+/ (word part)", QKeySequence(Qt::CTRL | Qt::Key_Slash)},
+        {"Ctrl+\\ (word part)", QKeySequence(Qt::CTRL | Qt::Key_Backslash)},
+        {"Alt+Shift+Down (rectangle)", QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down)},
+        {"Alt+Shift+Right (rectangle)", QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right)},
+        {"Ctrl++ (zoom)", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"Ctrl+- (zoom)", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"Shift+Tab (unindent)", QKeySequence(Qt::SHIFT | Qt::Key_Backtab)},
+        {"Ctrl+A (select all)", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"Ctrl+Y (redo)", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {"Ctrl+Shift+Z (redo)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {"Ins (overtype)", QKeySequence(Qt::Key_Insert)},
+        {"Escape", QKeySequence(Qt::Key_Escape)},
+        {"Alt+Home", QKeySequence(Qt::ALT | Qt::Key_Home)},
+        {"Ctrl+Up (scroll)", QKeySequence(Qt::CTRL | Qt::Key_Up)},
+    };
+    for (const auto& k : inert)
+        QTest::newRow(k.name) << QStringLiteral("\tone\ntw{o}\nthree") << k.key
+                              << QStringLiteral("\tone\ntw{o}\nthree") << was;
+}
+
+void MemoTest::keys()
+{
+    QFETCH(QString, before);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, after);
+    QFETCH(QString, clipboard);
+
+    QApplication::clipboard()->setText(QStringLiteral("was"));
+    load(*memo, before);
+    QTest::keySequence(memo->editorWidget(), key);
+    QCOMPARE(marked(*memo), after);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+
+    // A character typed next takes the place of the selection: the key left no mode behind
+    // (overtype, a rectangular selection).
+    const QString text = memo->text();
+    const QString typed =
+        text.left(memo->selectionStart()) + QLatin1Char('q') + text.mid(memo->selectionEnd());
+    QTest::keyClick(memo->editorWidget(), Qt::Key_Q);
+    QCOMPARE(memo->text(), typed);
+}
+
+void MemoTest::pageKeysMoveByScreenfuls()
+{
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    memo->setText(lines.join(QLatin1Char('\n')));
+    memo->setCaret(0);
+    QTest::keyClick(memo->editorWidget(), Qt::Key_PageDown);
+    const int down = memo->lineAt(memo->caret());
+    QVERIFY2(down > 5 && down < 100, qPrintable(QString::number(down)));
+    QTest::keyClick(memo->editorWidget(), Qt::Key_PageDown, Qt::ShiftModifier);
+    QCOMPARE(memo->anchor(), memo->lineStart(down));
+    QVERIFY(memo->lineAt(memo->caret()) > down);
+    QTest::keyClick(memo->editorWidget(), Qt::Key_PageUp);
+    QCOMPARE(memo->lineAt(memo->caret()), down);
+    QVERIFY(!memo->hasSelection());
+}
+
+QTEST_MAIN(MemoTest)
+#include "test_memo.moc"
