@@ -23,11 +23,11 @@
 #include <QTest>
 
 using namespace vek;
+using vek::test::KeyOutcome;
 using vek::test::MemoFixture;
+using vek::test::pressInShownDialog;
 using vek::test::scriptDialog;
 using vek::test::showActive;
-using vek::test::KeyOutcome;
-using vek::test::pressInShownDialog;
 using vek::test::tabChain;
 
 namespace
@@ -85,6 +85,10 @@ private slots:
     void keyboardClosesDialogs();
     void tabVisitsEveryControl_data();
     void tabVisitsEveryControl();
+    void beyondAsciiAsAscii_data();
+    void beyondAsciiAsAscii();
+    void longSelectionsInAShownMemo_data();
+    void longSelectionsInAShownMemo();
 };
 
 void TestLists::initTestCase()
@@ -166,8 +170,7 @@ void TestLists::orderedList()
     QVERIFY(doc.modified());
     // The whole list is one undo step.
     doc.memo.undo();
-    QCOMPARE(doc.memo.text(),
-             QString(text).remove(QRegularExpression(QStringLiteral("[|{}]"))));
+    QCOMPARE(doc.memo.text(), QString(text).remove(QRegularExpression(QStringLiteral("[|{}]"))));
 }
 
 void TestLists::startBoxFollowsType()
@@ -520,6 +523,109 @@ void TestLists::tabVisitsEveryControl()
     });
     dlg->execute();
     QCOMPARE(visited.join(QLatin1Char(' ')), chain);
+}
+
+namespace
+{
+// Every primitive and list command by name, run on the document's selection; dialogs say OK.
+void runNamed(const QString& name, TagWriter& w)
+{
+    seam::setModalHandler([](QDialog&) { return int(mrOk); });
+    if (name == QLatin1String("InsertTag 0")) w.InsertTag(QStringLiteral("br"), QString(), 0);
+    if (name == QLatin1String("InsertTag 1"))
+        w.InsertTag(QStringLiteral("b"), QStringLiteral(" class=k"), 1);
+    if (name == QLatin1String("InsertTag 3")) w.InsertTag(QStringLiteral("&copy;"), QString(), 3);
+    if (name == QLatin1String("InsertLink")) w.InsertLink(QStringLiteral("a href=\"n.htm\""));
+    if (name == QLatin1String("InsertItem"))
+        w.InsertItem(QStringLiteral("<li>"), w.selectionStart(), w.selectionLength(), 1);
+    if (name == QLatin1String("ol")) ItemOlClick(w);
+    if (name == QLatin1String("ul")) ItemUlClick(w);
+    if (Command c = listCommand(name)) c(w);
+}
+} // namespace
+
+void TestLists::beyondAsciiAsAscii_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("character");
+    const QStringList commands = {
+        QStringLiteral("InsertTag 0"), QStringLiteral("InsertTag 1"), QStringLiteral("InsertTag 3"),
+        QStringLiteral("InsertLink"),  QStringLiteral("InsertItem"),  QStringLiteral("ol"),
+        QStringLiteral("ul"),          QStringLiteral("Menu"),        QStringLiteral("Dir"),
+        QStringLiteral("dl"),          QStringLiteral("li"),          QStringLiteral("dt"),
+        QStringLiteral("dd")};
+    const QStringList characters = {QStringLiteral("\u00E9"), QStringLiteral("\u4E2D"),
+                                    QStringLiteral("\U0001F600")};
+    for (const QString& c : commands)
+        for (const QString& ch : characters)
+            QTest::newRow(qPrintable(c + QLatin1Char(' ') + ch)) << c << ch;
+}
+
+void TestLists::beyondAsciiAsAscii()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, character);
+    // X stands for the character: before, inside and after the selection, and among the 13
+    // characters the item commands take after it.
+    const QString pattern = QStringLiteral("pX{X one\nXtwo X}\nXhXree X and more words X\nlast");
+    const auto outcome = [&](const QString& ch) {
+        MemoFixture doc;
+        doc.load(QString(pattern).replace(QLatin1Char('X'), ch));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        runNamed(command, doc.writer);
+        return std::pair(doc.marked(), QGuiApplication::clipboard()->text());
+    };
+    const auto [asciiText, asciiClip] = outcome(QStringLiteral("x"));
+    QVERIFY(asciiText != QString(pattern).replace(QLatin1Char('X'), QLatin1Char('x')));
+    const auto [text, clip] = outcome(character);
+    QCOMPARE(text, QString(asciiText).replace(QLatin1Char('x'), character));
+    QCOMPARE(clip, QString(asciiClip).replace(QLatin1Char('x'), character));
+}
+
+void TestLists::longSelectionsInAShownMemo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("centred");
+    for (const char* c : {"ol", "ul", "Menu", "Dir", "dl"})
+        for (int lines : {80, 100000})
+            for (bool centred : {false, true})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2 lines%3")
+                                   .arg(QLatin1String(c))
+                                   .arg(lines)
+                                   .arg(centred ? QStringLiteral(", centred") : QString())))
+                    << QString::fromLatin1(c) << lines << centred;
+}
+
+void TestLists::longSelectionsInAShownMemo()
+{
+    // A selection far longer than the window shows, its end out of view, as Ctrl+A leaves it.
+    QFETCH(QString, command);
+    QFETCH(int, lines);
+    QFETCH(bool, centred);
+    MemoFixture doc;
+    doc.memo.resize(400, 300);
+    doc.memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&doc.memo));
+    if (centred) doc.memo.setAlignment(Qt::AlignHCenter);
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << QStringLiteral("line %1").arg(i);
+    doc.memo.setText(text.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    doc.memo.selectAll();
+    runNamed(command, doc.writer);
+    QCoreApplication::processEvents();
+
+    const QString result = doc.memo.text();
+    QVERIFY(result.startsWith(QLatin1Char('<') + command));
+    QVERIFY(result.endsWith(QStringLiteral("</") + command + QStringLiteral(">")));
+    QCOMPARE(doc.memo.lineCount(), lines + 1);
+    // The last line got its item tag too.
+    QVERIFY(result.contains(
+        QRegularExpression(QStringLiteral("\\n<[a-z]+>line %1\\n<").arg(lines - 1))));
+    QCOMPARE(doc.memo.caret(), doc.memo.length());
+    QVERIFY(doc.memo.caretInView());
 }
 
 QTEST_MAIN(TestLists)
