@@ -27,7 +27,6 @@ namespace vek
 
 namespace
 {
-// Scintilla lays a line out whole; past this length showing one line takes over a second.
 constexpr qsizetype kLongestLine = TEditForm::kLongestLine;
 
 bool refuseLongLine(const QString& name, qsizetype longest, QString* error)

@@ -46,9 +46,10 @@ public:
     QMenu* Text1;
     QMenu* MemoPopUp;
 
-    // The longest line a document may have: Scintilla lays a line out whole, and one of this
-    // length shows within about a second.
-    static constexpr qsizetype kLongestLine = 1000000;
+    // The longest line a document may have. Scintilla lays a line out whole: a line of 4,000,000
+    // characters shows in about a second, and each key in it takes over half a second; this
+    // limit keeps a margin for slower machines.
+    static constexpr qsizetype kLongestLine = 3000000;
 
     // The size a restored window gets: 570 by 426.
     QSize sizeHint() const override { return QSize(570, 426); }

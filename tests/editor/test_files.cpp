@@ -52,6 +52,7 @@ private Q_SLOTS:
     void openFile();
     void openFailureKeepsFileSafe_data();
     void openFailureKeepsFileSafe();
+    void longestLineOpens();
     void backupName_data();
     void backupName();
     void saveKeepsOneBackup();
@@ -95,12 +96,27 @@ void FilesTest::openFile()
     QVERIFY(!w.modified());
 }
 
+void FilesTest::longestLineOpens()
+{
+    // The limit counts characters, not bytes: this line has twice as many bytes.
+    const QByteArray line = QByteArray(TEditForm::kLongestLine, 'x').replace("x", "\xc3\xa9");
+    writeAll(path("long.htm"), line + "\r\n");
+    TEditForm w(&host);
+    QVERIFY(w.Open(path("long.htm")));
+    QCOMPARE(w.Memo1->length(), int(TEditForm::kLongestLine) + 1);
+    QCOMPARE(w.Memo1->lineText(0), QString(TEditForm::kLongestLine, QChar(0xE9)));
+}
+
 void FilesTest::openFailureKeepsFileSafe_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: the file does not exist
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("nul bytes") << QByteArray("GIF89a\0\0\x01", 9);
-    QTest::newRow("a line too long to show") << QByteArray(1000001, 'x') + "\r\n";
+    QTest::newRow("a line too long to show")
+        << QByteArray(TEditForm::kLongestLine + 1, 'x') + "\r\n";
+    QTest::newRow("a line too long to show, beyond ASCII")
+        << QByteArray("<p>") +
+               QByteArray(TEditForm::kLongestLine - 2, 'x').replace("x", "\xc3\xa9") + "\r\n";
 }
 
 void FilesTest::openFailureKeepsFileSafe()
