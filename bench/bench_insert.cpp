@@ -171,16 +171,19 @@ void BM_Floor_ReplaceBlock(benchmark::State& state)
     setCounters(state, w);
 }
 
-BENCHMARK(BM_Floor_InsertText)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InsertTag)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InsertItem_Small)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+// The untimed revert after each timed step costs more than the step: fixed iteration counts keep
+// the run short.
+BENCHMARK(BM_Floor_InsertText)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_InsertTag)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_InsertItem_Small)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(BM_Floor_RebuildBlock)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Floor_ReplaceBlock)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_ReplaceBlock)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_InsertItem_10000Lines)
     ->Args({1, 0})
     ->Args({16, 0})
     ->Args({16, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 } // namespace
 

@@ -146,8 +146,17 @@ void BM_Floor_RebuildList(benchmark::State& state)
 }
 
 BENCHMARK(BM_Floor_RebuildList)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ItemOlClick_10000Lines)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ItemLiClick_10000Lines)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+// Fixed iteration counts: the untimed revert costs more than the command.
+BENCHMARK(BM_ItemOlClick_10000Lines)
+    ->Arg(1)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK(BM_ItemLiClick_10000Lines)
+    ->Arg(1)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 } // namespace
 

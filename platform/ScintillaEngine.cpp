@@ -174,6 +174,10 @@ public:
         sci(Sci::SCI_SETCARETWIDTH, 1);
         sci(Sci::SCI_SETWRAPVISUALFLAGS, Sci::SC_WRAPVISUALFLAG_NONE);
         sci(Sci::SCI_SETENDATLASTLINE, 1);
+        // Only the notices before a change: for every notice of a change made, the Qt binding's
+        // accessibility support counts the characters from the start of the text, which makes
+        // each edit cost as much as the whole document. Nothing here needs those notices.
+        sci(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
         // The selection keeps its colours while the memo has no focus.
         const QPalette& app = view_->palette();
         view_->setSelectionBackgroundColor(app.color(QPalette::Active, QPalette::Highlight));
@@ -192,7 +196,18 @@ public:
 
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
-        QObject::connect(view_, &QsciScintilla::textChanged, view_, [this] { textChanged(); });
+        // The change notice comes before the change; tell of it once the change is made.
+        QObject::connect(view_, &QsciScintilla::textChanged, view_, [this] {
+            if (changePending_) return;
+            changePending_ = true;
+            QMetaObject::invokeMethod(
+                view_,
+                [this] {
+                    changePending_ = false;
+                    textChanged();
+                },
+                Qt::QueuedConnection);
+        });
         QObject::connect(view_, &QsciScintilla::selectionChanged, view_,
                          [this] { selectionChanged(); });
         QObject::connect(view_, &QsciScintilla::cursorPositionChanged, view_,
@@ -384,6 +399,7 @@ private:
     QsciLexerHTML* lexer_ = nullptr;
     QFont font_;
     bool highlight_ = true;
+    bool changePending_ = false;
 };
 
 } // namespace
