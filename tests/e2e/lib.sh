@@ -109,14 +109,15 @@ e2e_wait_hidden() {
 }
 
 # e2e_start_vek ARGS...: starts the editor with its own settings folder and gives its frame the
-# keyboard; sets e2e_vek (its pid) and e2e_frame (the frame's window).
+# keyboard; sets e2e_vek (its pid) and e2e_frame (the frame's window). The frame is waited for
+# up to $e2e_start_seconds (60 unless set).
 e2e_start_vek() {
     export VEK_CONFIG_DIR="$e2e_work/config"
     mkdir -p "$VEK_CONFIG_DIR"
     "$VEK" "$@" >"$e2e_work/vek.log" 2>&1 &
     e2e_vek=$!
     e2e_pids+=("$e2e_vek")
-    e2e_frame=$(e2e_window "Vek HTML Editor" 60)
+    e2e_frame=$(e2e_window "Vek HTML Editor" "${e2e_start_seconds:-60}")
     [ -n "$e2e_frame" ] || e2e_fail "the frame window did not appear"
     e2e_focus "$e2e_frame"
 }
