@@ -51,9 +51,8 @@ e2e_wait_for() {
     done
 }
 
-# True when a window manager has announced itself on the display (EWMH) and openbox still runs.
+# True when a window manager has announced itself on the display (EWMH).
 e2e_wm_running() {
-    kill -0 "$e2e_openbox" 2>/dev/null || e2e_fail "openbox ended on $DISPLAY"
     if command -v xprop >/dev/null; then
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #' || return 1
     fi
@@ -61,27 +60,64 @@ e2e_wm_running() {
     xdotool get_num_desktops >/dev/null 2>&1
 }
 
-# e2e_start_x: a private Xvfb with openbox on it, as a desktop has a window manager: without one
-# a closed dialog leaves the keyboard nowhere. Sets DISPLAY.
-e2e_start_x() {
-    e2e_need Xvfb xdotool openbox
+# One try at Xvfb with openbox on it; sets e2e_x_error and returns 1 when it did not come up.
+e2e_try_start_x() {
     # Xvfb picks a free display itself and writes its number to the pipe, so tests running at
-    # the same time never share a server.
-    local fifo=$e2e_work/displayfd d
+    # the same time never share a server. -noreset: by default the server resets when its last
+    # client leaves (the probe below), and a client connecting during the reset is turned away.
+    local fifo=$e2e_work/displayfd d deadline
+    rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$e2e_work/xvfb.log" 2>&1 &
-    e2e_pids+=($!)
-    read -r -t 60 d <"$fifo" || e2e_fail "Xvfb did not start"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" \
+        >"$e2e_work/xvfb.log" 2>&1 &
+    e2e_xvfb=$!
+    e2e_pids+=("$e2e_xvfb")
+    e2e_openbox=
+    if ! read -r -t 60 d <"$fifo"; then
+        e2e_x_error="Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
+        return 1
+    fi
     export DISPLAY=":$d"
-    e2e_wait_for 30 xdotool getdisplaygeometry >/dev/null 2>&1 ||
-        e2e_fail "Xvfb on $DISPLAY does not answer"
+    if ! e2e_wait_for 30 xdotool getdisplaygeometry >/dev/null 2>&1; then
+        e2e_x_error="Xvfb on $DISPLAY does not answer"
+        return 1
+    fi
     # Its own settings and session-free: nothing of the user's desktop is read or changed.
     mkdir -p "$e2e_work/wm"
     HOME=$e2e_work/wm XDG_CONFIG_HOME=$e2e_work/wm XDG_CACHE_HOME=$e2e_work/wm \
         XDG_DATA_HOME=$e2e_work/wm openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_openbox=$!
     e2e_pids+=("$e2e_openbox")
-    e2e_wait_for 60 e2e_wm_running || e2e_fail "openbox did not start on $DISPLAY"
+    deadline=$((SECONDS + 60))
+    until e2e_wm_running; do
+        if ! kill -0 "$e2e_openbox" 2>/dev/null; then
+            e2e_x_error="openbox ended on $DISPLAY (Xvfb $(kill -0 "$e2e_xvfb" 2>/dev/null &&
+                echo still runs || echo has ended)): $(grep -v debian-menu "$e2e_work/openbox.log")"
+            return 1
+        fi
+        if ((SECONDS >= deadline)); then
+            e2e_x_error="openbox did not start on $DISPLAY"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# e2e_start_x: a private Xvfb with openbox on it, as a desktop has a window manager: without one
+# a closed dialog leaves the keyboard nowhere. Sets DISPLAY. The machine may be shared with other
+# X servers starting and stopping; a start-up that fails is tried again, twice at most.
+e2e_start_x() {
+    e2e_need Xvfb xdotool openbox
+    local attempt p
+    for attempt in 1 2 3; do
+        e2e_try_start_x && return 0
+        echo "note: X start-up, attempt $attempt: $e2e_x_error" >&2
+        for p in $e2e_openbox $e2e_xvfb; do
+            kill "$p" 2>/dev/null
+            wait "$p" 2>/dev/null
+        done
+    done
+    e2e_fail "$e2e_x_error"
 }
 
 # e2e_window REGEX [SECONDS]: the id of the first visible window whose name matches, or nothing.
