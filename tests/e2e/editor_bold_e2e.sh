@@ -10,5 +10,5 @@ e2e_start_vek "$page"
 
 xdotool key shift+End ctrl+b ctrl+i shift+F2
 printf '<b>word<i></i></b>\r\nnext line\r\n' >"$e2e_work/expected"
-e2e_wait_for cmp -s "$page" "$e2e_work/expected" || e2e_fail "word.htm holds: $(cat -A "$page")"
+e2e_wait_for 30 cmp -s "$page" "$e2e_work/expected" || e2e_fail "word.htm holds: $(cat -A "$page")"
 echo "PASS"

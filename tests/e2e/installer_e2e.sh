@@ -1,58 +1,20 @@
 #!/usr/bin/env bash
 # End-to-end test of the installer: builds the installation set, runs instalar from it under
-# Xvfb, types a folder as a person would, and checks what landed where. A second run with a
-# damaged set must show "Erro" and end with a failure status, leaving the editor uninstalled.
+# Xvfb with openbox, types a folder as a person would, and checks what landed where. A second
+# run with a damaged set must show "Erro" and end with a failure status, leaving the editor
+# uninstalled.
 #
 # Usage: installer_e2e.sh BUILD_DIR
-# Exit status: 0 passed, 1 failed, 77 skipped (Xvfb or xdotool missing).
-set -u -o pipefail
+# Exit status: 0 passed, 1 failed, 77 skipped (Xvfb, xdotool or openbox missing).
+set -o pipefail
 
 build=${1:?usage: installer_e2e.sh BUILD_DIR}
 build=$(cd "$build" && pwd)
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits up to $2 seconds for process $1 to end and prints its exit status.
-wait_exit() {
-    local pid=$1 seconds=$2
-    for ((i = 0; i < seconds * 10; i++)); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            echo $?
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# Waits up to $2 seconds for a window whose name is exactly $1 and prints its id.
-find_window() {
-    timeout "$2" xdotool search --sync --name "^$1\$" 2>/dev/null | head -n 1
-}
+. "$(dirname "$0")/lib.sh"
+e2e_need Xvfb xdotool openbox
+work=$e2e_work
+fail() { e2e_fail "$@"; }
 
 echo "== building the installation set"
 cmake --build "$build" --target installset || fail "cmake --build --target installset"
@@ -74,15 +36,8 @@ done <"$manifest"
 [[ $(ls -A "$set_dir" | sort) == $(sort <<<"$expected") ]] ||
     fail "$set_dir holds $(ls -A "$set_dir" | tr '\n' ' '), expected $(tr '\n' ' ' <<<"$expected")"
 
-echo "== starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for ((i = 0; i < 100; i++)); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
+echo "== starting Xvfb and openbox"
+e2e_start_x
 
 mkdir -p "$work/home" "$work/dest"
 export HOME=$work/home
@@ -95,15 +50,15 @@ target=$work/dest/VEK
 start_installer() {
     (cd "$1" && exec ./instalar) >"$2" 2>&1 &
     installer=$!
-    pids+=("$installer")
+    e2e_pids+=("$installer")
 }
 
 # Gives the installer window the keyboard, replaces the folder box's text with $1, presses Enter.
 type_target() {
     local win
-    win=$(find_window VekSetupForm 20)
+    win=$(e2e_window '^VekSetupForm$')
     [[ -n $win ]] || fail "the VekSetupForm window did not appear"
-    xdotool windowfocus --sync "$win" || fail "could not focus the installer window"
+    e2e_focus "$win"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 5 "$1"
     xdotool key Return
@@ -113,31 +68,38 @@ echo "== installing into $target"
 start_installer "$set_dir" "$work/instalar.log"
 type_target "$target"
 
-for ((i = 0; i < 200; i++)); do
-    [[ -s $VEK_CONFIG_DIR/vek.ini ]] && break
-    kill -0 "$installer" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$installer" 2>/dev/null ||
-    fail "instalar ended during the installation: $(cat "$work/instalar.log")"
-
-while IFS=$'\t' read -r name source; do
-    if [[ $name == vek.ini ]]; then
-        installed=$VEK_CONFIG_DIR/vek.ini
-    else
-        installed=$target/$name
-    fi
-    cmp "$source" "$installed" || fail "$installed differs from $source"
-    echo "ok: $installed"
+# Every file in place, the editor runnable: instalar has written its last file. Checked again
+# and again until then (the copy takes a while on a loaded machine), and not before: vek.ini is
+# written before the editor.
+installed_path() {
+    if [[ $1 == vek.ini ]]; then echo "$VEK_CONFIG_DIR/vek.ini"; else echo "$target/$1"; fi
+}
+installation_complete() {
+    kill -0 "$installer" 2>/dev/null || fail "instalar ended during the installation"
+    local name source
+    while IFS=$'\t' read -r name source; do
+        cmp -s "$source" "$(installed_path "$name")" || return 1
+    done <"$manifest"
+    [[ -x $target/vek ]]
+}
+e2e_wait_for 120 installation_complete || {
+    while IFS=$'\t' read -r name source; do
+        cmp "$source" "$(installed_path "$name")"
+    done <"$manifest"
+    [[ -x $target/vek ]] || echo "$target/vek is not executable" >&2
+    fail "the installation did not complete"
+}
+while IFS=$'\t' read -r name _; do
+    echo "ok: $(installed_path "$name")"
 done <"$manifest"
-[[ -x $target/vek ]] || fail "the installed vek is not executable"
 cmp <(printf '[Options]\r\nBrowser=xdg-open\r\n') "$VEK_CONFIG_DIR/vek.ini" ||
     fail "vek.ini does not name xdg-open as the browser"
 
-# Only Exit is left, with the keyboard: Enter ends the program.
+# Only Exit is left, with the keyboard: Enter ends the program. The key is pressed after the
+# last file was written, so instalar reads it after it has put the focus on Exit.
 xdotool key Return
-status=$(wait_exit "$installer" 10) || fail "instalar did not end after Exit"
-[[ $status == 0 ]] || fail "instalar ended with status $status after a complete installation"
+e2e_wait_exit "$installer" 60 || fail "instalar did not end after Exit"
+[[ $e2e_status == 0 ]] || fail "instalar ended with status $e2e_status after a complete installation"
 echo "ok: instalar ended with status 0"
 
 echo "== a damaged set: the editor's file cut short"
@@ -148,41 +110,36 @@ truncate -s $((size / 2)) "$bad_set/ve_"
 bad_target=$work/dest/BAD
 start_installer "$bad_set" "$work/instalar-bad.log"
 type_target "$bad_target"
-box=$(find_window Erro 20)
+box=$(e2e_window '^Erro$' 120)
 [[ -n $box ]] || fail "no \"Erro\" box for a damaged set"
-xdotool windowfocus --sync "$box"
+kill -0 "$installer" 2>/dev/null || fail "instalar ended while showing \"Erro\""
+e2e_focus "$box"
 xdotool key Return
-status=$(wait_exit "$installer" 10) || fail "instalar did not end after \"Erro\""
-[[ $status != 0 ]] || fail "instalar ended with status 0 after \"Erro\""
+e2e_wait_exit "$installer" 60 || fail "instalar did not end after \"Erro\""
+# EXIT_FAILURE, nothing else: a crash or a status that could not be read must not pass.
+[[ $e2e_status == 1 ]] || fail "instalar ended with status $e2e_status after \"Erro\", not 1"
 [[ -f $bad_target/readme.txt && -f $bad_target/vek.gif ]] || fail "files before the damaged one are missing"
 [[ ! -e $bad_target/vek ]] || fail "a half-expanded vek was left in $bad_target"
-echo "ok: \"Erro\" shown, status $status, no partial vek"
+echo "ok: \"Erro\" shown, status $e2e_status, no partial vek"
 
 echo "== the installed vek reads the installed settings"
 # Options > Browser offers the current browser; End, " --x", Enter appends to it, and the
 # settings file then names what the box was filled with.
 (cd "$target" && exec ./vek) >"$work/vek.log" 2>&1 &
 vek_pid=$!
-pids+=("$vek_pid")
-vek_win=$(timeout 30 xdotool search --sync --onlyvisible --name "Vek HTML Editor" 2>/dev/null | head -n 1)
-[[ -n $vek_win ]] || fail "the installed vek showed no \"Vek HTML Editor\" window: $(cat "$work/vek.log")"
-xdotool windowfocus --sync "$vek_win" 2>/dev/null || xdotool windowfocus "$vek_win"
-sleep 0.3
+e2e_pids+=("$vek_pid")
+vek_win=$(e2e_window "Vek HTML Editor")
+[[ -n $vek_win ]] || fail "the installed vek showed no \"Vek HTML Editor\" window"
+e2e_focus "$vek_win"
 xdotool key alt+o b
-box=$(timeout 10 xdotool search --sync --onlyvisible --name "Standard browser" 2>/dev/null | head -n 1)
+box=$(e2e_window '^Standard browser$')
 [[ -n $box ]] || fail "Options > Browser showed no \"Standard browser\" box"
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
-sleep 0.3
+e2e_focus "$box"
 xdotool key End
 xdotool type --delay 20 ' --x'
 xdotool key Return
-for _ in $(seq 100); do
-    grep -q 'Browser=xdg-open --x' "$VEK_CONFIG_DIR/vek.ini" && break
-    sleep 0.1
-done
-grep -q 'Browser=xdg-open --x' "$VEK_CONFIG_DIR/vek.ini" ||
+e2e_wait_for 30 grep -q 'Browser=xdg-open --x' "$VEK_CONFIG_DIR/vek.ini" ||
     fail "the Browser box was not filled from the installed vek.ini: $(cat -A "$VEK_CONFIG_DIR/vek.ini")"
 echo "ok: the installed vek read Browser=xdg-open from the installed vek.ini"
-kill "$vek_pid"
 
 echo "PASS"
