@@ -69,8 +69,9 @@ void TTextAreaDlg::FormClick()
 
 void TTextAreaDlg::mousePressEvent(QMouseEvent* event)
 {
-    // Only clicks that reach the dialog itself: controls take their own.
-    if (event->button() == Qt::LeftButton) FormClick();
+    // Only clicks on the free area: controls take their own, and a label's click (which its
+    // label passes on) is not one on the free area.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) FormClick();
     TElementDlg::mousePressEvent(event);
 }
 

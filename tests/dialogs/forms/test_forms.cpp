@@ -671,6 +671,13 @@ void TestForms::textAreaFreeAreaClickFocusesName()
     QVERIFY(showActive(d));
     d.ColsEdit->setFocus();
     QVERIFY(QTest::qWaitFor([&d] { return d.ColsEdit->hasFocus(); }));
+    // A label is not the free area.
+    QLabel* rowsLabel = nullptr;
+    for (QLabel* label : d.findChildren<QLabel*>())
+        if (label->buddy() == d.RowsEdit) rowsLabel = label;
+    QVERIFY(rowsLabel);
+    QTest::mouseClick(rowsLabel, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(d.ColsEdit->hasFocus());
     // The dialog's own margin, outside every control.
     QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(2, 2));
     QVERIFY(d.NameEdit->hasFocus());
