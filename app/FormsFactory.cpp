@@ -3,6 +3,11 @@
 #include "AboutDlg.h"
 #include "SplashForm.h"
 #include "VekForm.h"
+#include "dialogs/forms/FormDlg.h"
+#include "dialogs/forms/InputDlg.h"
+#include "dialogs/forms/OptionDlg.h"
+#include "dialogs/forms/SelectDlg.h"
+#include "dialogs/forms/TextAreaDlg.h"
 #include "dialogs/lists/GenListDlg.h"
 #include "dialogs/lists/OrdListDlg.h"
 #include "dialogs/lists/UnOrdListDlg.h"
@@ -13,6 +18,9 @@
 #include "dialogs/structure/IsIndexDlg.h"
 #include "dialogs/structure/MetaDlg.h"
 #include "dialogs/structure/RangeDlg.h"
+#include "dialogs/tables/TableCaptionDialog.h"
+#include "dialogs/tables/TableDlg.h"
+#include "dialogs/tables/TableHeaderDlg.h"
 #include "dialogs/text/BRDialog.h"
 #include "dialogs/text/CharDlg.h"
 #include "dialogs/text/FontDialog.h"
@@ -59,6 +67,13 @@ QStringList createForms(Forms& f)
         VEK_DIALOG(TUnOrdListDlg, UnOrdListDlg),
         VEK_DIALOG(TGenListDlg, GenListDlg),
         VEK_DIALOG(THRDlg, HRDlg),
+        VEK_DIALOG(TFormDlg, FormDlg),
+        VEK_DIALOG(TInputDlg, InputDlg),
+        VEK_DIALOG(TOptionDlg, OptionDlg),
+        VEK_DIALOG(TSelectDlg, SelectDlg),
+        VEK_DIALOG(TTextAreaDlg, TextAreaDlg),
+        VEK_DIALOG(TTableDlg, TableDlg),
+        VEK_DIALOG(TTableHeaderDlg, TableHeaderDlg),
         {"TSplashForm",
          [](Forms& x) {
              x.SplashForm = new TSplashForm;
@@ -69,6 +84,7 @@ QStringList createForms(Forms& f)
         VEK_DIALOG(TFontDialog, FontDialog),
         VEK_DIALOG(TCharDlg, CharDlg),
         VEK_DIALOG(TColorTableDialog, ColorTableDialog),
+        VEK_DIALOG(TTableCaptionDialog, TableCaptionDialog),
         VEK_DIALOG(TBRDialog, BRDialog),
     };
 #undef VEK_DIALOG

@@ -1,7 +1,9 @@
 #include "Commands.h"
 
+#include "dialogs/forms/FormCommands.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/structure/StructureCommands.h"
+#include "dialogs/tables/TableCommands.h"
 #include "dialogs/text/TextCommands.h"
 #include "tags/PlainElements.h"
 #include "tags/TagWriter.h"
@@ -51,6 +53,16 @@ const QHash<QString, Command>& dialogCommands()
             {QStringLiteral("ItemLiClick"), ItemLiClick},
             {QStringLiteral("ItemDtClick"), ItemDtClick},
             {QStringLiteral("ItemDdClick"), ItemDdClick},
+            {QStringLiteral("xFormClick"), xFormClick},
+            {QStringLiteral("ItemInputClick"), ItemInputClick},
+            {QStringLiteral("ItemOptionClick"), ItemOptionClick},
+            {QStringLiteral("ItemSelectClick"), ItemSelectClick},
+            {QStringLiteral("ItemTextAreaClick"), ItemTextAreaClick},
+            {QStringLiteral("ItemTable1Click"), ItemTable1Click},
+            {QStringLiteral("ItemCaptionClick"), ItemCaptionClick},
+            {QStringLiteral("ItemThClick"), ItemThClick},
+            {QStringLiteral("ItemTdClick"), ItemTdClick},
+            {QStringLiteral("ItemTrClick"), ItemTrClick},
         };
     }();
     return table;

@@ -1,0 +1,183 @@
+#include "dialogs/forms/FormDlg.h"
+
+#include "dialogs/ComboBoxes.h"
+#include "dialogs/forms/FormCommands.h"
+#include "dialogs/text/DialogBuild.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vek
+{
+
+namespace
+{
+
+// The picture above the Target list: a target with an arrow in its middle.
+QPixmap targetPicture()
+{
+    QPixmap pm(40, 40);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    const QColor rings[] = {Qt::white, QColor(0x80, 0, 0), Qt::white, QColor(0x80, 0, 0)};
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(rings[i]);
+        const int inset = 2 + i * 5;
+        p.drawEllipse(QRect(inset, inset, 36 - 2 * i * 5, 36 - 2 * i * 5));
+    }
+    p.setPen(QPen(Qt::darkBlue, 2));
+    p.drawLine(QPoint(38, 2), QPoint(21, 19));
+    p.drawLine(QPoint(38, 2), QPoint(33, 3));
+    p.drawLine(QPoint(38, 2), QPoint(37, 7));
+    return pm;
+}
+
+// Text in maroon in every state, the disabled one included.
+void setMaroonText(QWidget* w)
+{
+    QPalette pal = w->palette();
+    const QColor maroon = toQColor(clMaroon);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::WindowText, maroon);
+        pal.setColor(group, QPalette::Text, maroon);
+    }
+    w->setPalette(pal);
+}
+
+} // namespace
+
+TFormDlg::TFormDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("FormDlg"));
+    ActionEdit = named(new QLineEdit(this), "ActionEdit");
+    ActionEdit->setMinimumWidth(280);
+    URLbtn = named(new QToolButton(this), "URLbtn");
+    URLbtn->setText(QStringLiteral("URL"));
+    EncEdit = named(new QLineEdit(this), "EncEdit");
+    MethodComboBox =
+        makeComboBox(this, "MethodComboBox", {QStringLiteral("Get"), QStringLiteral("Post")}, true);
+    TargetLabel = named(new QLabel(QStringLiteral("&Target:"), this), "TargetLabel");
+    TargetEdit = named(new QLineEdit(this), "TargetEdit");
+    TargetComboBox = makeComboBox(this, "TargetComboBox",
+                                  {QStringLiteral("_blank"), QStringLiteral("_self"),
+                                   QStringLiteral("_parent"), QStringLiteral("_top")},
+                                  false);
+    Image1 = named(new QLabel(this), "Image1");
+    Image1->setPixmap(targetPicture());
+
+    // The Target box only shows the target: greyed, maroon text, not typed into.
+    TargetEdit->setEnabled(false);
+    QPalette boxPal = TargetEdit->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        boxPal.setColor(group, QPalette::Base, toQColor(clSilver));
+    TargetEdit->setPalette(boxPal);
+    setMaroonText(TargetEdit);
+    setMaroonText(TargetLabel);
+    // The access key of the greyed box's label leads to the list that fills it.
+    TargetLabel->setBuddy(TargetComboBox);
+
+    auto* grid = new QGridLayout;
+    const auto addRow = [&](int row, const char* caption, QWidget* box) {
+        auto* label = new QLabel(QLatin1String(caption), this);
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+    };
+    addRow(0, "&Action:", ActionEdit);
+    grid->addWidget(URLbtn, 0, 2);
+    addRow(1, "&EncType:", EncEdit);
+    addRow(2, "&Method:", MethodComboBox);
+    grid->addWidget(Image1, 1, 2, 2, 1, Qt::AlignCenter);
+    grid->addWidget(TargetLabel, 3, 0);
+    grid->addWidget(TargetEdit, 3, 1);
+    grid->addWidget(TargetComboBox, 3, 2);
+    grid->setColumnStretch(1, 1);
+    bodyLayout()->addLayout(grid);
+    setTabChain(
+        {ActionEdit, URLbtn, EncEdit, MethodComboBox, TargetComboBox, OKBtn, CancelBtn, HelpBtn});
+
+    connect(URLbtn, &QToolButton::clicked, this, &TFormDlg::URLbtnClick);
+    connect(TargetComboBox, &QComboBox::activated, this, &TFormDlg::TargetComboBoxClick);
+    TargetComboBox->installEventFilter(this);
+    FormCreate();
+}
+
+void TFormDlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Form"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    HelpBtn->setEnabled(false);
+    EncEdit->setText(QStringLiteral("application/x-www-form-urlencoded"));
+    MethodComboBox->clearEditText();
+    // The list's chosen item, none at start, so the box starts empty.
+    TargetEdit->setText(TargetComboBox->currentText());
+}
+
+void TFormDlg::FormActivate()
+{
+    focusFirst(ActionEdit);
+}
+
+void TFormDlg::URLbtnClick()
+{
+    URLBtnClick(ActionEdit);
+}
+
+void TFormDlg::TargetComboBoxClick()
+{
+    TargetEdit->setText(TargetComboBox->currentText());
+}
+
+void TFormDlg::ClearTarget()
+{
+    TargetComboBox->setCurrentIndex(-1);
+    TargetEdit->clear();
+}
+
+bool TFormDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TargetComboBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            ClearTarget();
+            return true;
+        }
+    }
+    return TElementDlg::eventFilter(watched, event);
+}
+
+QString FormAttributes(const TFormDlg& dlg)
+{
+    QString a;
+    if (const QString action = dlg.ActionEdit->text(); !action.isEmpty())
+        a += QLatin1String(" action=\"") + action + QLatin1Char('"');
+    if (const QString method = dlg.MethodComboBox->currentText(); !method.isEmpty())
+        a += QLatin1String(" method=\"") + upperAZ(method) + QLatin1Char('"');
+    if (const QString enc = dlg.EncEdit->text(); !enc.isEmpty())
+        a += QLatin1String(" enctype=") + enc;
+    if (const QString target = dlg.TargetEdit->text(); !target.isEmpty())
+        a += QLatin1String(" target=") + target;
+    return a;
+}
+
+void xFormClick(TagWriter& doc)
+{
+    TFormDlg* dlg = forms().FormDlg;
+    if (!dlg || dlg->execute() != mrOk) return;
+    doc.InsertTag(QStringLiteral("form"), FormAttributes(*dlg), 1);
+}
+
+} // namespace vek

@@ -1,0 +1,56 @@
+#include "dialogs/forms/OptionDlg.h"
+
+#include "dialogs/RadioGroup.h"
+#include "dialogs/forms/FormCommands.h"
+#include "dialogs/text/DialogBuild.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vek
+{
+
+TOptionDlg::TOptionDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("OptionDlg"));
+    OptionRadioGroup = named(new RadioGroup(QString(),
+                                            {QStringLiteral("Plain"), QStringLiteral("Selected"),
+                                             QStringLiteral("Disabled")},
+                                            1, this),
+                             "OptionRadioGroup");
+    OptionRadioGroup->setMinimumWidth(180);
+    bodyLayout()->addWidget(OptionRadioGroup);
+    setTabChain({OptionRadioGroup, OKBtn, CancelBtn, HelpBtn});
+    FormCreate();
+}
+
+void TOptionDlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Option"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    HelpBtn->setEnabled(false);
+    OptionRadioGroup->setItemIndex(0);
+}
+
+void TOptionDlg::FormActivate()
+{
+    focusFirst(OptionRadioGroup);
+}
+
+QString OptionAttributes(const TOptionDlg& dlg)
+{
+    const QString item = dlg.OptionRadioGroup->currentText();
+    if (item.isEmpty() || item == QLatin1String("Plain")) return QString();
+    return QLatin1Char(' ') + upperAZ(item);
+}
+
+void ItemOptionClick(TagWriter& doc)
+{
+    TOptionDlg* dlg = forms().OptionDlg;
+    if (!dlg || dlg->execute() != mrOk) return;
+    doc.InsertTag(QStringLiteral("option"), OptionAttributes(*dlg), 0);
+}
+
+} // namespace vek

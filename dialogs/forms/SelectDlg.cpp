@@ -1,0 +1,71 @@
+#include "dialogs/forms/SelectDlg.h"
+
+#include "dialogs/forms/FormCommands.h"
+#include "dialogs/text/DialogBuild.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vek
+{
+
+TSelectDlg::TSelectDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("SelectDlg"));
+    NameEdit = named(new QLineEdit(this), "NameEdit");
+    NameEdit->setMinimumWidth(200);
+    SizeEdit = named(new QLineEdit(this), "SizeEdit");
+    MultiCheckBox = named(new QCheckBox(QStringLiteral("&Multiple"), this), "MultiCheckBox");
+
+    auto* grid = new QGridLayout;
+    const auto addRow = [&](int row, const char* caption, QWidget* box) {
+        auto* label = new QLabel(QLatin1String(caption), this);
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+    };
+    addRow(0, "&Name:", NameEdit);
+    addRow(1, "&Size:", SizeEdit);
+    grid->addWidget(MultiCheckBox, 2, 1);
+    grid->setColumnStretch(1, 1);
+    bodyLayout()->addLayout(grid);
+    setTabChain({NameEdit, SizeEdit, MultiCheckBox, OKBtn, CancelBtn, HelpBtn});
+    FormCreate();
+}
+
+void TSelectDlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Select"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    HelpBtn->setEnabled(false);
+}
+
+void TSelectDlg::FormActivate()
+{
+    focusFirst(NameEdit);
+}
+
+QString SelectAttributes(const TSelectDlg& dlg)
+{
+    if (dlg.NameEdit->text().isEmpty()) return QString();
+    QString a = QLatin1String(" name=\"") + dlg.NameEdit->text() + QLatin1Char('"');
+    if (!dlg.SizeEdit->text().isEmpty()) a += QLatin1String(" size=") + dlg.SizeEdit->text();
+    if (dlg.MultiCheckBox->isChecked()) a += QLatin1String(" multiple");
+    return a;
+}
+
+void ItemSelectClick(TagWriter& doc)
+{
+    TSelectDlg* dlg = forms().SelectDlg;
+    if (!dlg || dlg->execute() != mrOk) return;
+    if (dlg->NameEdit->text().isEmpty()) return;
+    doc.InsertTag(QStringLiteral("select"), SelectAttributes(*dlg), 1);
+}
+
+} // namespace vek

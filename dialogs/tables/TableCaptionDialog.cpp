@@ -1,0 +1,71 @@
+#include "dialogs/tables/TableCaptionDialog.h"
+
+#include "dialogs/ComboBoxes.h"
+#include "dialogs/tables/TableCommands.h"
+#include "dialogs/text/DialogBuild.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vek
+{
+
+TTableCaptionDialog::TTableCaptionDialog(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("TableCaptionDialog"));
+    AlignComboBox = makeComboBox(this, "AlignComboBox",
+                                 {QStringLiteral("left"), QStringLiteral("right"),
+                                  QStringLiteral("center"), QStringLiteral("justify")},
+                                 false);
+    ValignComboBox = makeComboBox(this, "ValignComboBox",
+                                  {QStringLiteral("top"), QStringLiteral("bottom")}, false);
+    AlignComboBox->setMinimumWidth(140);
+
+    auto* grid = new QGridLayout;
+    const auto addRow = [&](int row, const char* caption, QWidget* box) {
+        auto* label = new QLabel(QLatin1String(caption), this);
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+    };
+    addRow(0, "&Align:", AlignComboBox);
+    addRow(1, "&VAlign:", ValignComboBox);
+    grid->setColumnStretch(1, 1);
+    bodyLayout()->addLayout(grid);
+    setTabChain({AlignComboBox, ValignComboBox, OKBtn, CancelBtn, HelpBtn});
+    FormCreate();
+}
+
+void TTableCaptionDialog::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Caption"));
+}
+
+void TTableCaptionDialog::FormActivate()
+{
+    focusFirst(AlignComboBox);
+}
+
+QString TableCaptionAttributes(const TTableCaptionDialog& dlg)
+{
+    QString a;
+    if (dlg.AlignComboBox->currentIndex() >= 0)
+        a += QLatin1String(" align=") + dlg.AlignComboBox->currentText();
+    if (dlg.ValignComboBox->currentIndex() >= 0)
+        a += QLatin1String(" valign=") + dlg.ValignComboBox->currentText();
+    return a;
+}
+
+void ItemCaptionClick(TagWriter& doc)
+{
+    TTableCaptionDialog* dlg = forms().TableCaptionDialog;
+    if (!dlg || dlg->execute() != mrOk) return;
+    doc.InsertTag(QStringLiteral("caption"), TableCaptionAttributes(*dlg), 1);
+}
+
+} // namespace vek

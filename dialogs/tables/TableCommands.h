@@ -1,0 +1,21 @@
+#pragma once
+// The table commands of a document window: each shows its dialog from forms() and writes its
+// element around the selection of the given document.
+
+class QString;
+
+namespace vek
+{
+
+class TagWriter;
+
+void ItemTable1Click(TagWriter& doc);
+void ItemCaptionClick(TagWriter& doc);
+// The header and data cells' common body: `tag` is the element name ("th" or "td"), `title` the
+// caption of the shared cell dialog.
+void TableHeader(TagWriter& doc, const QString& tag, const QString& title);
+void ItemThClick(TagWriter& doc);
+void ItemTdClick(TagWriter& doc);
+void ItemTrClick(TagWriter& doc);
+
+} // namespace vek

@@ -1,0 +1,224 @@
+#include "dialogs/tables/TableDlg.h"
+
+#include "dialogs/ComboBoxes.h"
+#include "dialogs/RadioGroup.h"
+#include "dialogs/tables/TableCommands.h"
+#include "dialogs/text/DialogBuild.h"
+#include "pickers/ColorTableDialog.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vek
+{
+
+namespace
+{
+
+// The picture beside the colour group: a small table with a shaded header row.
+QPixmap tablePicture()
+{
+    QPixmap pm(48, 36);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.fillRect(QRect(0, 0, 48, 12), QColor(0, 0, 0x80));
+    p.setPen(QPen(Qt::black, 1));
+    for (int x : {0, 16, 32, 47})
+        p.drawLine(x, 0, x, 35);
+    for (int y : {0, 12, 24, 35})
+        p.drawLine(0, y, 47, y);
+    return pm;
+}
+
+} // namespace
+
+TTableDlg::TTableDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("TableDlg"));
+    BorderCheckBox = named(new QCheckBox(QStringLiteral("&Border"), this), "BorderCheckBox");
+    BorderEdit = named(new QLineEdit(this), "BorderEdit");
+    CellPadEdit = named(new QLineEdit(this), "CellPadEdit");
+    CellSpaceEdit = named(new QLineEdit(this), "CellSpaceEdit");
+    HeightEdit = named(new QLineEdit(this), "HeightEdit");
+    WidthEdit = named(new QLineEdit(this), "WidthEdit");
+    AlignComboBox = makeComboBox(
+        this, "AlignComboBox",
+        {QStringLiteral("top"), QStringLiteral("middle"), QStringLiteral("bottom")}, false);
+    VAlignComboBox = makeComboBox(this, "VAlignComboBox",
+                                  {QStringLiteral("top"), QStringLiteral("bottom")}, false);
+    ColorsRadioGroup = named(
+        new RadioGroup(QStringLiteral("&Color:"),
+                       {QStringLiteral("BgColor"), QStringLiteral("BorderColor"),
+                        QStringLiteral("BorderColorLight"), QStringLiteral("BorderColorDark")},
+                       1, this),
+        "ColorsRadioGroup");
+    Image1 = named(new QLabel(this), "Image1");
+    Image1->setPixmap(tablePicture());
+
+    ColorPanel = named(new QFrame(this), "ColorPanel");
+    ColorPanel->setFrameShape(QFrame::Panel);
+    ColorPanel->setFrameShadow(QFrame::Sunken);
+    ColorPanel->setMinimumWidth(150);
+    auto* panelLayout = new QVBoxLayout(ColorPanel);
+    const auto makeColorLabel = [this, panelLayout](const char* name, const char* caption) {
+        auto* label = named(new QLabel(QLatin1String(caption), ColorPanel), name);
+        label->installEventFilter(this);
+        panelLayout->addWidget(label);
+        return label;
+    };
+    BGColorLabel = makeColorLabel("BGColorLabel", "BGColor");
+    BorderColorLabel = makeColorLabel("BorderColorLabel", "BorderColor");
+    BorderColorLightLabel = makeColorLabel("BorderColorLightLabel", "BorderColorLight");
+    BorderColorDarkLabel = makeColorLabel("BorderColorDarkLabel", "BorderColorDark");
+    ColorPanel->installEventFilter(this);
+
+    auto* boxes = new QGridLayout;
+    const auto addBox = [&](int row, int column, const char* caption, QWidget* box) {
+        auto* label = new QLabel(QLatin1String(caption), this);
+        label->setBuddy(box);
+        boxes->addWidget(label, row, column);
+        boxes->addWidget(box, row, column + 1);
+    };
+    boxes->addWidget(BorderCheckBox, 0, 0);
+    boxes->addWidget(BorderEdit, 0, 1);
+    addBox(1, 0, "Cell&Padding:", CellPadEdit);
+    addBox(2, 0, "Cell&Spacing:", CellSpaceEdit);
+    addBox(0, 2, "H&eight:", HeightEdit);
+    addBox(1, 2, "&Width:", WidthEdit);
+    addBox(2, 2, "&Align:", AlignComboBox);
+    addBox(3, 2, "&VAlign:", VAlignComboBox);
+    boxes->setColumnMinimumWidth(1, 90);
+    boxes->setColumnMinimumWidth(3, 90);
+    boxes->setColumnStretch(1, 1);
+    boxes->setColumnStretch(3, 1);
+    boxes->setHorizontalSpacing(8);
+
+    auto* colors = new QHBoxLayout;
+    colors->addWidget(ColorsRadioGroup);
+    colors->addWidget(Image1, 0, Qt::AlignCenter);
+    colors->addWidget(ColorPanel, 1);
+
+    bodyLayout()->addLayout(boxes);
+    bodyLayout()->addLayout(colors);
+    setTabChain({BorderCheckBox, BorderEdit, CellPadEdit, CellSpaceEdit, HeightEdit, WidthEdit,
+                 AlignComboBox, VAlignComboBox, ColorsRadioGroup, OKBtn, CancelBtn, HelpBtn});
+
+    connect(ColorsRadioGroup, &RadioGroup::clicked, this, &TTableDlg::ColorsRadioGroupClick);
+    FormCreate();
+}
+
+void TTableDlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Tabela"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    HelpBtn->setEnabled(false);
+    BorderCheckBox->setChecked(true);
+    setHolderColor(ColorPanel, clBtnFace);
+    for (QLabel* label :
+         {BGColorLabel, BorderColorLabel, BorderColorLightLabel, BorderColorDarkLabel})
+        setHolderColor(label, clBlack);
+}
+
+void TTableDlg::FormActivate()
+{
+    BgColorChosen = false;
+    BorderColorChosen = false;
+    BorderColorLightChosen = false;
+    BorderColorDarkChosen = false;
+    focusFirst(BorderEdit);
+}
+
+void TTableDlg::ColorsRadioGroupClick()
+{
+    const QString item = ColorsRadioGroup->currentText();
+    QWidget* holder = nullptr;
+    bool* chosen = nullptr;
+    if (item == QLatin1String("BgColor")) {
+        holder = ColorPanel;
+        chosen = &BgColorChosen;
+    } else if (item == QLatin1String("BorderColor")) {
+        holder = BorderColorLabel;
+        chosen = &BorderColorChosen;
+    } else if (item == QLatin1String("BorderColorLight")) {
+        holder = BorderColorLightLabel;
+        chosen = &BorderColorLightChosen;
+    } else if (item == QLatin1String("BorderColorDark")) {
+        holder = BorderColorDarkLabel;
+        chosen = &BorderColorDarkChosen;
+    } else {
+        return;
+    }
+    if (chooseHolderColor(holder)) *chosen = true;
+}
+
+bool TTableDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the panel or on one of its labels acts as a click on the radio group.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ColorsRadioGroupClick();
+        return true;
+    }
+    return TElementDlg::eventFilter(watched, event);
+}
+
+QString TableAttributes(const TTableDlg& dlg, bool colorsByName)
+{
+    // A colour without a name is written in hexadecimal even when names are asked for, so a
+    // chosen colour is never written as an empty value.
+    const auto colorText = [colorsByName](const QWidget* holder) {
+        const TColor c = holderColor(holder);
+        const QString name = colorsByName ? ColorToName(c) : QString();
+        return name.isEmpty() ? ColorToHex(c) : name;
+    };
+    const auto bare = [](const char* name, const QString& value) {
+        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + value;
+    };
+    const auto quoted = [](const char* name, const QString& value) {
+        return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
+               QLatin1Char('"');
+    };
+    QString a;
+    if (dlg.BorderCheckBox->isChecked()) {
+        a += QLatin1String(" border");
+        if (!dlg.BorderEdit->text().isEmpty()) a += QLatin1Char('=') + dlg.BorderEdit->text();
+    }
+    if (dlg.AlignComboBox->currentIndex() >= 0)
+        a += bare("align", dlg.AlignComboBox->currentText());
+    if (dlg.VAlignComboBox->currentIndex() >= 0)
+        a += bare("valign", dlg.VAlignComboBox->currentText());
+    if (!dlg.CellPadEdit->text().isEmpty()) a += bare("cellpadding", dlg.CellPadEdit->text());
+    if (!dlg.CellSpaceEdit->text().isEmpty()) a += bare("cellspacing", dlg.CellSpaceEdit->text());
+    if (!dlg.WidthEdit->text().isEmpty()) a += bare("width", dlg.WidthEdit->text());
+    if (!dlg.HeightEdit->text().isEmpty()) a += bare("height", dlg.HeightEdit->text());
+    if (dlg.BgColorChosen) a += quoted("bgcolor", colorText(dlg.ColorPanel));
+    if (dlg.BorderColorChosen) a += quoted("bordercolor", colorText(dlg.BorderColorLabel));
+    if (dlg.BorderColorLightChosen)
+        a += quoted("bordercolorlight", colorText(dlg.BorderColorLightLabel));
+    if (dlg.BorderColorDarkChosen)
+        a += quoted("bordercolordark", colorText(dlg.BorderColorDarkLabel));
+    return a;
+}
+
+void ItemTable1Click(TagWriter& doc)
+{
+    TTableDlg* dlg = forms().TableDlg;
+    if (!dlg || dlg->execute() != mrOk) return;
+    const TColorTableDialog* picker = forms().ColorTableDialog;
+    doc.InsertTag(QStringLiteral("table"), TableAttributes(*dlg, picker && picker->ModeSTR), 1);
+}
+
+} // namespace vek

@@ -1,0 +1,65 @@
+#pragma once
+// The table dialog: border, spacing, padding, size and alignment of a table, and its four colours
+// taken from the colour picker.
+
+#include "dialogs/Conventions.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+
+namespace vek
+{
+
+class RadioGroup;
+
+class TTableDlg : public TElementDlg
+{
+    Q_OBJECT
+public:
+    explicit TTableDlg(QWidget* parent = nullptr);
+
+    QCheckBox* BorderCheckBox;
+    QLineEdit* BorderEdit;
+    QLineEdit* CellPadEdit;
+    QLineEdit* CellSpaceEdit;
+    QLineEdit* HeightEdit;
+    QLineEdit* WidthEdit;
+    QComboBox* AlignComboBox;
+    QComboBox* VAlignComboBox;
+    RadioGroup* ColorsRadioGroup;
+    QLabel* Image1;
+    // The background colour is the panel's fill; the border colours are its labels' text colours.
+    QFrame* ColorPanel;
+    QLabel* BGColorLabel;
+    QLabel* BorderColorLabel;
+    QLabel* BorderColorLightLabel;
+    QLabel* BorderColorDarkLabel;
+
+    // Which colours were chosen since the dialog was opened; only those are written.
+    bool BgColorChosen = false;
+    bool BorderColorChosen = false;
+    bool BorderColorLightChosen = false;
+    bool BorderColorDarkChosen = false;
+
+    // Chooses the colour of the item the radio group shows, whatever was clicked.
+    void ColorsRadioGroupClick();
+
+    // Forgets the chosen colours (the holders keep them) and puts the focus into the Border width
+    // box, at every opening.
+    void FormActivate() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+};
+
+// The attribute text in its fixed order; colours by name when colorsByName (a colour without a
+// name as "#RRGGBB"), else as "#RRGGBB".
+QString TableAttributes(const TTableDlg& dlg, bool colorsByName);
+
+} // namespace vek

@@ -1,0 +1,126 @@
+#include "dialogs/tables/TableHeaderDlg.h"
+
+#include "dialogs/RadioGroup.h"
+#include "dialogs/tables/TableCommands.h"
+#include "dialogs/text/DialogBuild.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vek
+{
+
+TTableHeaderDlg::TTableHeaderDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("TableHeaderDlg"));
+    AlignRadioGroup = named(
+        new RadioGroup(QStringLiteral("&Align"),
+                       {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
+                       1, this),
+        "AlignRadioGroup");
+    VAlignRadioGroup = named(new RadioGroup(QStringLiteral("&VAlign"),
+                                            {QStringLiteral("Baseline"), QStringLiteral("Bottom"),
+                                             QStringLiteral("Middle"), QStringLiteral("Top")},
+                                            1, this),
+                             "VAlignRadioGroup");
+    NoWrapCheckBox = named(new QCheckBox(QStringLiteral("&NoWrap"), this), "NoWrapCheckBox");
+    RowSpanLabel = named(new QLabel(QStringLiteral("&RowSpan:"), this), "RowSpanLabel");
+    RowSpanEdit = named(new QLineEdit(this), "RowSpanEdit");
+    ColSpanLabel = named(new QLabel(QStringLiteral("&ColSpan:"), this), "ColSpanLabel");
+    ColSpanEdit = named(new QLineEdit(this), "ColSpanEdit");
+    RowSpanLabel->setBuddy(RowSpanEdit);
+    ColSpanLabel->setBuddy(ColSpanEdit);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(AlignRadioGroup, 1);
+    groups->addWidget(VAlignRadioGroup, 1);
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(NoWrapCheckBox, 0, 0, 1, 2);
+    boxes->addWidget(RowSpanLabel, 1, 0);
+    boxes->addWidget(RowSpanEdit, 1, 1);
+    boxes->addWidget(ColSpanLabel, 2, 0);
+    boxes->addWidget(ColSpanEdit, 2, 1);
+    boxes->setColumnStretch(1, 1);
+    bodyLayout()->addLayout(groups);
+    bodyLayout()->addLayout(boxes);
+    setTabChain({AlignRadioGroup, VAlignRadioGroup, NoWrapCheckBox, RowSpanEdit, ColSpanEdit, OKBtn,
+                 CancelBtn, HelpBtn});
+
+    setWindowTitle(QStringLiteral("Table Header"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    HelpBtn->setEnabled(false);
+}
+
+void TTableHeaderDlg::FormActivate()
+{
+    focusFirst(AlignRadioGroup);
+}
+
+void TTableHeaderDlg::EnableCellControls(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{NoWrapCheckBox, ColSpanLabel, ColSpanEdit,
+                                                      RowSpanLabel, RowSpanEdit})
+        w->setEnabled(enabled);
+}
+
+QString TableRowAttributes(const TTableHeaderDlg& dlg)
+{
+    QString a;
+    if (dlg.AlignRadioGroup->itemIndex() >= 0)
+        a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
+    if (dlg.VAlignRadioGroup->itemIndex() >= 0)
+        a += QLatin1String(" valign=") + upperAZ(dlg.VAlignRadioGroup->currentText());
+    return a;
+}
+
+QString TableCellAttributes(const TTableHeaderDlg& dlg)
+{
+    QString a = TableRowAttributes(dlg);
+    if (!dlg.ColSpanEdit->text().isEmpty())
+        a += QLatin1String(" colspan=") + dlg.ColSpanEdit->text();
+    if (!dlg.RowSpanEdit->text().isEmpty())
+        a += QLatin1String(" rowspan=") + dlg.RowSpanEdit->text();
+    if (dlg.NoWrapCheckBox->isChecked()) a += QLatin1String(" nowrap");
+    return a;
+}
+
+void TableHeader(TagWriter& doc, const QString& tag, const QString& title)
+{
+    TTableHeaderDlg* dlg = forms().TableHeaderDlg;
+    if (!dlg) return;
+    dlg->setWindowTitle(title);
+    if (dlg->execute() != mrOk) return;
+    doc.InsertTag(tag, TableCellAttributes(*dlg), 1);
+}
+
+void ItemThClick(TagWriter& doc)
+{
+    TableHeader(doc, QStringLiteral("th"), QStringLiteral("Table Header"));
+}
+
+void ItemTdClick(TagWriter& doc)
+{
+    TableHeader(doc, QStringLiteral("td"), QStringLiteral("Table Data"));
+}
+
+void ItemTrClick(TagWriter& doc)
+{
+    TTableHeaderDlg* dlg = forms().TableHeaderDlg;
+    if (!dlg) return;
+    dlg->EnableCellControls(false);
+    dlg->setWindowTitle(QStringLiteral("Table Row"));
+    const int result = dlg->execute();
+    // Enabled again whatever the answer, so the cell commands find them as they were.
+    dlg->EnableCellControls(true);
+    if (result != mrOk) return;
+    doc.InsertTag(QStringLiteral("tr"), TableRowAttributes(*dlg), 1);
+}
+
+} // namespace vek
