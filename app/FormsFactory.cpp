@@ -3,6 +3,8 @@
 #include "AboutDlg.h"
 #include "SplashForm.h"
 #include "VekForm.h"
+#include "dialogs/links/ImgDlg.h"
+#include "dialogs/links/LinksDlg.h"
 #include "dialogs/lists/GenListDlg.h"
 #include "dialogs/lists/OrdListDlg.h"
 #include "dialogs/lists/UnOrdListDlg.h"
@@ -19,6 +21,8 @@
 #include "dialogs/text/HRDlg.h"
 #include "dialogs/text/HeadersDlg.h"
 #include "dialogs/text/P_Dlg.h"
+#include "imaging/Form2.h"
+#include "imaging/GifViewerDlg.h"
 #include "pickers/ColorTableDialog.h"
 #include "pickers/MessageDialog.h"
 #include "pickers/URLDlg.h"
@@ -59,6 +63,10 @@ QStringList createForms(Forms& f)
         VEK_DIALOG(TUnOrdListDlg, UnOrdListDlg),
         VEK_DIALOG(TGenListDlg, GenListDlg),
         VEK_DIALOG(THRDlg, HRDlg),
+        VEK_DIALOG(TLinksDlg, LinksDlg),
+        VEK_DIALOG(TImgDlg, ImgDlg),
+        VEK_DIALOG(TGifViewerDlg, GifViewerDlg),
+        VEK_DIALOG(TForm2, Form2),
         {"TSplashForm",
          [](Forms& x) {
              x.SplashForm = new TSplashForm;

@@ -4,6 +4,7 @@
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
 #include "editor/Memo.h"
+#include "imaging/GifViewerDlg.h"
 #include "pickers/MessageDialog.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -420,8 +421,13 @@ void TVekForm::BrowserCallBtnClick()
             box->ask(QStringLiteral("Browser not found or running!"));
 }
 
-// The image tools join with their own windows; until then these commands do nothing.
-void TVekForm::GifViewer1Click() {}
+// The viewer only shows pictures here; its result is of no use to the frame.
+void TVekForm::GifViewer1Click()
+{
+    if (TGifViewerDlg* viewer = forms().GifViewerDlg) viewer->execute();
+}
+
+// The image-map editor joins with its own window; until then this command does nothing.
 void TVekForm::MapEdit1Click() {}
 
 // ---- Closing --------------------------------------------------------------------------------

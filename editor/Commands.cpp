@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "dialogs/links/LinkCommands.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "dialogs/text/TextCommands.h"
@@ -51,6 +52,8 @@ const QHash<QString, Command>& dialogCommands()
             {QStringLiteral("ItemLiClick"), ItemLiClick},
             {QStringLiteral("ItemDtClick"), ItemDtClick},
             {QStringLiteral("ItemDdClick"), ItemDdClick},
+            {QStringLiteral("ItemLinksClick"), ItemLinksClick},
+            {QStringLiteral("ItemImagesClick"), ItemImagesClick},
         };
     }();
     return table;
