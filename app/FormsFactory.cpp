@@ -8,6 +8,8 @@
 #include "dialogs/forms/OptionDlg.h"
 #include "dialogs/forms/SelectDlg.h"
 #include "dialogs/forms/TextAreaDlg.h"
+#include "dialogs/links/ImgDlg.h"
+#include "dialogs/links/LinksDlg.h"
 #include "dialogs/lists/GenListDlg.h"
 #include "dialogs/lists/OrdListDlg.h"
 #include "dialogs/lists/UnOrdListDlg.h"
@@ -27,6 +29,8 @@
 #include "dialogs/text/HRDlg.h"
 #include "dialogs/text/HeadersDlg.h"
 #include "dialogs/text/P_Dlg.h"
+#include "imaging/Form2.h"
+#include "imaging/GifViewerDlg.h"
 #include "pickers/ColorTableDialog.h"
 #include "pickers/MessageDialog.h"
 #include "pickers/URLDlg.h"
@@ -67,6 +71,7 @@ QStringList createForms(Forms& f)
         VEK_DIALOG(TUnOrdListDlg, UnOrdListDlg),
         VEK_DIALOG(TGenListDlg, GenListDlg),
         VEK_DIALOG(THRDlg, HRDlg),
+        VEK_DIALOG(TLinksDlg, LinksDlg),
         VEK_DIALOG(TFormDlg, FormDlg),
         VEK_DIALOG(TInputDlg, InputDlg),
         VEK_DIALOG(TOptionDlg, OptionDlg),
@@ -74,6 +79,9 @@ QStringList createForms(Forms& f)
         VEK_DIALOG(TTextAreaDlg, TextAreaDlg),
         VEK_DIALOG(TTableDlg, TableDlg),
         VEK_DIALOG(TTableHeaderDlg, TableHeaderDlg),
+        VEK_DIALOG(TImgDlg, ImgDlg),
+        VEK_DIALOG(TGifViewerDlg, GifViewerDlg),
+        VEK_DIALOG(TForm2, Form2),
         {"TSplashForm",
          [](Forms& x) {
              x.SplashForm = new TSplashForm;

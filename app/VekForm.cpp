@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
+#include "imaging/GifViewerDlg.h"
 #include "pickers/MessageDialog.h"
 #include "platform/Forms.h"
 #include "platform/Memo.h"
@@ -434,8 +435,13 @@ void TVekForm::Highlight1Click()
     writeHighlightSetting();
 }
 
-// The image tools join with their own windows; until then these commands do nothing.
-void TVekForm::GifViewer1Click() {}
+// The viewer only shows pictures here; its result is of no use to the frame.
+void TVekForm::GifViewer1Click()
+{
+    if (TGifViewerDlg* viewer = forms().GifViewerDlg) viewer->execute();
+}
+
+// The image-map editor joins with its own window; until then this command does nothing.
 void TVekForm::MapEdit1Click() {}
 
 // ---- Closing --------------------------------------------------------------------------------

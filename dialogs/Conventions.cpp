@@ -59,6 +59,14 @@ QPushButton* TElementDlg::addResetButton(const QString& caption)
     return ResetBtn;
 }
 
+QPushButton* TElementDlg::addButton(const QString& caption, const char* name, QPushButton* after)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    buttons_->insertWidget(buttons_->indexOf(after) + 1, b);
+    return b;
+}
+
 void TElementDlg::moveButtonsToEnd()
 {
     // The buttons are made before a dialog's own controls; the tab chain and the first focus

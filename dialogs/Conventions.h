@@ -45,6 +45,8 @@ protected:
     QVBoxLayout* bodyLayout() const { return body_; }
     // Adds the "Reset" button (wired to ResetAll) to the button row.
     QPushButton* addResetButton(const QString& caption = QStringLiteral("&Reset"));
+    // Adds a button to the button row right after `after`; the caller connects it.
+    QPushButton* addButton(const QString& caption, const char* name, QPushButton* after);
 
 private:
     void moveButtonsToEnd();

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "dialogs/forms/FormCommands.h"
+#include "dialogs/links/LinkCommands.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "dialogs/tables/TableCommands.h"
@@ -63,6 +64,8 @@ const QHash<QString, Command>& dialogCommands()
             {QStringLiteral("ItemThClick"), ItemThClick},
             {QStringLiteral("ItemTdClick"), ItemTdClick},
             {QStringLiteral("ItemTrClick"), ItemTrClick},
+            {QStringLiteral("ItemLinksClick"), ItemLinksClick},
+            {QStringLiteral("ItemImagesClick"), ItemImagesClick},
         };
     }();
     return table;

@@ -19,6 +19,7 @@ namespace
 {
 ModalHandler modalHandler;
 MessageHandler messageHandler;
+OkCancelHandler okCancelHandler;
 InputHandler inputHandler;
 FileHandler fileHandler;
 PrintDialogHandler printHandler;
@@ -101,6 +102,23 @@ void errorBox(const QString& text)
     messageBox(QApplication::applicationName(), text, BoxIcon::Critical);
 }
 
+int okCancelBox(const QString& caption, const QString& text, BoxIcon icon)
+{
+    if (okCancelHandler) return okCancelHandler(caption, text, icon) == mrOk ? mrOk : mrCancel;
+    const auto qicon = icon == BoxIcon::Critical  ? QMessageBox::Critical
+                       : icon == BoxIcon::Warning ? QMessageBox::Warning
+                                                  : QMessageBox::Information;
+    QMessageBox box(qicon, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok ? mrOk : mrCancel;
+}
+OkCancelHandler setOkCancelHandler(OkCancelHandler h)
+{
+    return swapIn(okCancelHandler, std::move(h));
+}
+
 QString inputBox(const QString& caption, const QString& prompt, const QString& value)
 {
     InputAnswer a;
@@ -179,6 +197,7 @@ void resetAll()
 {
     modalHandler = {};
     messageHandler = {};
+    okCancelHandler = {};
     inputHandler = {};
     fileHandler = {};
     printHandler = {};

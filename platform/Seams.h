@@ -38,6 +38,12 @@ MessageHandler setMessageHandler(MessageHandler handler);
 // The standard error box for input and output errors; captioned with the program's name.
 void errorBox(const QString& text);
 
+// A message box with the buttons OK and Cancel; returns 1 (OK) or 2 (Cancel, Escape, close box).
+using OkCancelHandler =
+    std::function<int(const QString& caption, const QString& text, BoxIcon icon)>;
+int okCancelBox(const QString& caption, const QString& text, BoxIcon icon = BoxIcon::Warning);
+OkCancelHandler setOkCancelHandler(OkCancelHandler handler);
+
 // The one-line input box. Returns the edited text after OK, the given text after Cancel.
 // A handler returns the text the user would leave in the box, or an empty optional for Cancel.
 struct InputAnswer {

@@ -1,0 +1,283 @@
+#include "dialogs/links/ImgDlg.h"
+
+#include "dialogs/links/LinkCommands.h"
+#include "dialogs/text/DialogBuild.h"
+#include "imaging/GifViewerDlg.h"
+#include "pickers/URLDlg.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vek
+{
+namespace
+{
+
+void setTextColor(QWidget* w, TColor color)
+{
+    QPalette pal = w->palette();
+    const QColor c = toQColor(color);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, c);
+        pal.setColor(group, QPalette::Text, c);
+    }
+    w->setPalette(pal);
+}
+
+// A strip of film, beside the video clip's controls.
+QPixmap filmPicture()
+{
+    QPixmap pm(24, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawRect(2, 0, 20, 32);
+    p.setBrush(Qt::white);
+    for (int y = 2; y < 32; y += 6) {
+        p.drawRect(4, y, 2, 3);
+        p.drawRect(18, y, 2, 3);
+    }
+    p.setBrush(QColor(0x80, 0xc0, 0xff));
+    p.drawRect(8, 3, 8, 11);
+    p.drawRect(8, 18, 8, 11);
+    return pm;
+}
+
+// A small picture for the Gifs button.
+QIcon gifsGlyph()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0xff, 0xff, 0xc0));
+    p.drawRect(1, 1, 13, 13);
+    p.setBrush(QColor(0xd0, 0x30, 0x30));
+    p.drawEllipse(QPoint(5, 6), 2, 2);
+    p.setBrush(QColor(0x30, 0x90, 0x30));
+    p.drawPolygon(QPolygon({QPoint(2, 13), QPoint(7, 8), QPoint(13, 13)}));
+    return QIcon(pm);
+}
+
+QLineEdit* lineBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QToolButton* urlButton(QWidget* parent, const char* name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QStringLiteral("URL"));
+    return b;
+}
+
+} // namespace
+
+TImgDlg::TImgDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("ImgDlg"));
+    setWindowTitle(QStringLiteral("Imagem"));
+
+    SrcEdit = lineBox(this, "SrcEdit");
+    SrcEdit->setMinimumWidth(260);
+    URLbtn = urlButton(this, "URLbtn");
+    GifViewerBtn = new QToolButton(this);
+    GifViewerBtn->setObjectName(QStringLiteral("GifViewerBtn"));
+    GifViewerBtn->setText(QStringLiteral("Gifs"));
+    GifViewerBtn->setIcon(gifsGlyph());
+    GifViewerBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    AltEdit = lineBox(this, "AltEdit");
+    BorderEdit = lineBox(this, "BorderEdit");
+    AlignComboBox = new QComboBox(this);
+    AlignComboBox->setObjectName(QStringLiteral("AlignComboBox"));
+    AlignComboBox->setEditable(true);
+    AlignComboBox->setInsertPolicy(QComboBox::NoInsert);
+    AlignComboBox->addItems({QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Top"),
+                             QStringLiteral("Text"), QStringLiteral("Middle"),
+                             QStringLiteral("Absmiddle"), QStringLiteral("Baseline"),
+                             QStringLiteral("Bottom"), QStringLiteral("Absbottom")});
+    AlignComboBox->setCurrentIndex(-1);
+    AlignComboBox->setEditText(QString());
+    WidthEdit = lineBox(this, "WidthEdit");
+    HeightEdit = lineBox(this, "HeightEdit");
+    HSpaceEdit = lineBox(this, "HSpaceEdit");
+    VSpaceEdit = lineBox(this, "VSpaceEdit");
+    IsMapCheckBox = new QCheckBox(QStringLiteral("IsMap"), this);
+    IsMapCheckBox->setObjectName(QStringLiteral("IsMapCheckBox"));
+    UseMapEdit = lineBox(this, "UseMapEdit");
+
+    auto* video = new QFrame(this);
+    video->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    DynSrcEdit = lineBox(video, "DynSrcEdit");
+    SpeedButton1 = urlButton(video, "SpeedButton1");
+    ControlsCheckBox = new QCheckBox(QStringLiteral("Controls"), video);
+    ControlsCheckBox->setObjectName(QStringLiteral("ControlsCheckBox"));
+    LoopEdit = lineBox(video, "LoopEdit");
+    LoopCheckBox = new QCheckBox(QStringLiteral("Infinite"), video);
+    LoopCheckBox->setObjectName(QStringLiteral("LoopCheckBox"));
+    StartComboBox = new QComboBox(video);
+    StartComboBox->setObjectName(QStringLiteral("StartComboBox"));
+    StartComboBox->addItems({QStringLiteral("FileOpen"), QStringLiteral("MouseOver"),
+                             QStringLiteral("FileOpen,MouseOver")});
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(filmPicture());
+    Image2->setFixedSize(Image2->sizeHint());
+
+    const auto label = [](const char* text, QWidget* box) {
+        auto* l = new QLabel(QLatin1String(text), box->parentWidget());
+        l->setBuddy(box);
+        return l;
+    };
+    auto* grid = new QGridLayout;
+    grid->addWidget(label("Src:", SrcEdit), 0, 0);
+    auto* srcRow = new QHBoxLayout;
+    srcRow->addWidget(SrcEdit, 1);
+    srcRow->addWidget(URLbtn);
+    srcRow->addWidget(GifViewerBtn);
+    grid->addLayout(srcRow, 0, 1, 1, 3);
+    grid->addWidget(label("Alt:", AltEdit), 1, 0);
+    grid->addWidget(AltEdit, 1, 1, 1, 3);
+    grid->addWidget(label("Border:", BorderEdit), 2, 0);
+    grid->addWidget(BorderEdit, 2, 1);
+    grid->addWidget(label("Align:", AlignComboBox), 2, 2);
+    grid->addWidget(AlignComboBox, 2, 3);
+    grid->addWidget(label("Width:", WidthEdit), 3, 0);
+    grid->addWidget(WidthEdit, 3, 1);
+    grid->addWidget(label("Height:", HeightEdit), 3, 2);
+    grid->addWidget(HeightEdit, 3, 3);
+    grid->addWidget(label("HSpace:", HSpaceEdit), 4, 0);
+    grid->addWidget(HSpaceEdit, 4, 1);
+    grid->addWidget(label("VSpace:", VSpaceEdit), 4, 2);
+    grid->addWidget(VSpaceEdit, 4, 3);
+    grid->addWidget(IsMapCheckBox, 5, 1);
+    QLabel* useMapLabel = label("Usemap:", UseMapEdit);
+    grid->addWidget(useMapLabel, 5, 2);
+    grid->addWidget(UseMapEdit, 5, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    setTextColor(useMapLabel, clMaroon);
+    setTextColor(UseMapEdit, clMaroon);
+
+    auto* videoGrid = new QGridLayout(video);
+    videoGrid->addWidget(label("DynSrc:", DynSrcEdit), 0, 0);
+    auto* dynRow = new QHBoxLayout;
+    dynRow->addWidget(DynSrcEdit, 1);
+    dynRow->addWidget(SpeedButton1);
+    videoGrid->addLayout(dynRow, 0, 1, 1, 3);
+    videoGrid->addWidget(ControlsCheckBox, 1, 1);
+    videoGrid->addWidget(label("Loop:", LoopEdit), 1, 2);
+    auto* loopRow = new QHBoxLayout;
+    loopRow->addWidget(LoopEdit, 1);
+    loopRow->addWidget(LoopCheckBox);
+    videoGrid->addLayout(loopRow, 1, 3);
+    videoGrid->addWidget(label("Start:", StartComboBox), 2, 0);
+    videoGrid->addWidget(StartComboBox, 2, 1);
+    videoGrid->setColumnStretch(1, 1);
+    videoGrid->setColumnStretch(3, 1);
+    auto* videoRow = new QHBoxLayout;
+    videoRow->addWidget(Image2, 0, Qt::AlignTop);
+    videoRow->addWidget(video, 1);
+
+    bodyLayout()->addLayout(grid);
+    bodyLayout()->addLayout(videoRow);
+    setTabChain({SrcEdit, URLbtn, GifViewerBtn, AltEdit, BorderEdit, AlignComboBox, WidthEdit,
+                 HeightEdit, HSpaceEdit, VSpaceEdit, IsMapCheckBox, UseMapEdit, DynSrcEdit,
+                 SpeedButton1, ControlsCheckBox, LoopEdit, LoopCheckBox, StartComboBox});
+
+    connect(URLbtn, &QToolButton::clicked, this, [this] { URLbtnClick(URLbtn); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { URLbtnClick(SpeedButton1); });
+    connect(GifViewerBtn, &QToolButton::clicked, this, &TImgDlg::GifViewerBtnClick);
+    connect(LoopCheckBox, &QCheckBox::clicked, this, &TImgDlg::LoopCheckBoxClick);
+
+    FormCreate();
+}
+
+void TImgDlg::FormCreate()
+{
+    OKBtn->setText(QStringLiteral("OK"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    HelpBtn->setText(QStringLiteral("&Help"));
+    HelpBtn->setEnabled(false);
+    StartComboBox->setCurrentIndex(0);
+}
+
+void TImgDlg::FormActivate()
+{
+    SrcEdit->setFocus();
+}
+
+void TImgDlg::URLbtnClick(QToolButton* clicked)
+{
+    vek::URLBtnClick(clicked == SpeedButton1 ? DynSrcEdit : SrcEdit);
+}
+
+void TImgDlg::GifViewerBtnClick()
+{
+    TGifViewerDlg* viewer = forms().GifViewerDlg;
+    if (!viewer || viewer->execute() != mrOk) return;
+    // "file:" and exactly three slashes, whether the path starts with one (a Linux path) or
+    // with a drive letter; an empty selection leaves the bare "file:///".
+    SrcEdit->setText(QStringLiteral("file:///") + FileURLPath(viewer->FileName()));
+}
+
+void TImgDlg::LoopCheckBoxClick()
+{
+    if (LoopCheckBox->isChecked()) LoopEdit->setText(QStringLiteral("infinite"));
+}
+
+QString ImgAttributes(const TImgDlg& dlg)
+{
+    if (dlg.SrcEdit->text().isEmpty()) return QString();
+    QString a = QLatin1String(" src=\"") + dlg.SrcEdit->text() + QLatin1Char('"');
+    // The clip's controls, loop and start count only with a clip.
+    if (!dlg.DynSrcEdit->text().isEmpty()) {
+        a += QLatin1String(" dynsrc=\"") + dlg.DynSrcEdit->text() + QLatin1Char('"');
+        if (dlg.ControlsCheckBox->isChecked()) a += QLatin1String(" controls");
+        if (dlg.LoopCheckBox->isChecked() && !dlg.LoopEdit->text().isEmpty())
+            a += QLatin1String(" loop=") + dlg.LoopEdit->text();
+        if (dlg.StartComboBox->currentIndex() >= 0)
+            a += QLatin1String(" start=") + dlg.StartComboBox->currentText();
+    }
+    const auto add = [&a](const char* attribute, const QString& value) {
+        if (!value.isEmpty()) a += QLatin1String(attribute) + value;
+    };
+    if (!dlg.AltEdit->text().isEmpty())
+        a += QLatin1String(" alt=\"") + dlg.AltEdit->text() + QLatin1Char('"');
+    add(" align=", upperAZ(dlg.AlignComboBox->currentText()));
+    add(" width=", dlg.WidthEdit->text());
+    add(" height=", dlg.HeightEdit->text());
+    add(" hspace=", dlg.HSpaceEdit->text());
+    add(" vspace=", dlg.VSpaceEdit->text());
+    add(" border=", dlg.BorderEdit->text());
+    if (dlg.IsMapCheckBox->isChecked()) a += QLatin1String(" ismap");
+    if (!dlg.UseMapEdit->text().isEmpty())
+        a += QLatin1String(" usemap=\"#") + dlg.UseMapEdit->text() + QLatin1Char('"');
+    return a;
+}
+
+void ItemImagesClick(TagWriter& doc)
+{
+    TImgDlg* dlg = forms().ImgDlg;
+    if (!dlg || dlg->execute() != mrOk) return;
+    const QString attributes = ImgAttributes(*dlg);
+    if (attributes.isEmpty()) return;
+    doc.InsertTag(QStringLiteral("img"), attributes, 0);
+}
+
+} // namespace vek

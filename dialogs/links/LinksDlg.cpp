@@ -1,0 +1,216 @@
+#include "dialogs/links/LinksDlg.h"
+
+#include "dialogs/links/LinkCommands.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vek
+{
+namespace
+{
+
+const QStringList& relationWords()
+{
+    static const QStringList words = {
+        QStringLiteral("Approves"),   QStringLiteral("Banner"),      QStringLiteral("Bookmark"),
+        QStringLiteral("Contents"),   QStringLiteral("Copyright"),   QStringLiteral("Embbed"),
+        QStringLiteral("Glossary"),   QStringLiteral("Help"),        QStringLiteral("History"),
+        QStringLiteral("Home"),       QStringLiteral("Includes"),    QStringLiteral("Index"),
+        QStringLiteral("Interested"), QStringLiteral("Made"),        QStringLiteral("Next"),
+        QStringLiteral("Owns"),       QStringLiteral("Parent"),      QStringLiteral("Precedes"),
+        QStringLiteral("Present"),    QStringLiteral("Previous"),    QStringLiteral("Refutes"),
+        QStringLiteral("Rel"),        QStringLiteral("Reply"),       QStringLiteral("Rev"),
+        QStringLiteral("Search"),     QStringLiteral("StyleSheet"),  QStringLiteral("Subdocument"),
+        QStringLiteral("Supercedes"), QStringLiteral("Supports"),    QStringLiteral("ToC"),
+        QStringLiteral("Up"),         QStringLiteral("UseGlossary"), QStringLiteral("UseIndex"),
+    };
+    return words;
+}
+
+void setTextColor(QWidget* w, TColor color)
+{
+    QPalette pal = w->palette();
+    const QColor c = toQColor(color);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, c);
+        pal.setColor(group, QPalette::Text, c);
+    }
+    w->setPalette(pal);
+}
+
+// An editable combo box: typed text counts as much as a chosen item; nothing chosen at start,
+// and typing never adds to the list.
+QComboBox* wordBox(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    return box;
+}
+
+QLineEdit* lineBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+} // namespace
+
+TLinksDlg::TLinksDlg(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("LinksDlg"));
+    setWindowTitle(QStringLiteral("Links"));
+
+    HREFedit = lineBox(this, "HREFedit");
+    HREFedit->setMinimumWidth(300);
+    URLbtn = new QToolButton(this);
+    URLbtn->setObjectName(QStringLiteral("URLbtn"));
+    URLbtn->setText(QStringLiteral("URL"));
+    TargetEdit = lineBox(this, "TargetEdit");
+    NameEdit = lineBox(this, "NameEdit");
+    TitleEdit = lineBox(this, "TitleEdit");
+    RelComboBox = wordBox(this, "RelComboBox", relationWords());
+    RevComboBox = wordBox(this, "RevComboBox", relationWords());
+    PrintComboBox =
+        wordBox(this, "PrintComboBox",
+                {QStringLiteral("Footnote"), QStringLiteral("Reference"), QStringLiteral("Section"),
+                 QStringLiteral("Sidebar"), QStringLiteral("Silent")});
+    EffectsComboBox =
+        wordBox(this, "EffectsComboBox",
+                {QStringLiteral("New"), QStringLiteral("Overlay"), QStringLiteral("Replace")});
+    UrnEdit = lineBox(this, "UrnEdit");
+    MethodsEdit = lineBox(this, "MethodsEdit");
+
+    auto* grid = new QGridLayout;
+    const auto label = [this, grid](const char* text, QWidget* box, int row, int column) {
+        auto* l = new QLabel(QLatin1String(text), this);
+        l->setBuddy(box);
+        grid->addWidget(l, row, column);
+        return l;
+    };
+    label("Href:", HREFedit, 0, 0);
+    grid->addWidget(HREFedit, 0, 1, 1, 3);
+    grid->addWidget(URLbtn, 0, 4);
+    QLabel* targetLabel = label("Target:", TargetEdit, 1, 0);
+    grid->addWidget(TargetEdit, 1, 1, 1, 3);
+    label("Name:", NameEdit, 2, 0);
+    grid->addWidget(NameEdit, 2, 1, 1, 3);
+    label("Title:", TitleEdit, 3, 0);
+    grid->addWidget(TitleEdit, 3, 1, 1, 3);
+    label("Rel:", RelComboBox, 4, 0);
+    grid->addWidget(RelComboBox, 4, 1);
+    label("Rev:", RevComboBox, 4, 2);
+    grid->addWidget(RevComboBox, 4, 3);
+    label("Print:", PrintComboBox, 5, 0);
+    grid->addWidget(PrintComboBox, 5, 1);
+    label("Effects:", EffectsComboBox, 5, 2);
+    grid->addWidget(EffectsComboBox, 5, 3);
+    label("Urn:", UrnEdit, 6, 0);
+    grid->addWidget(UrnEdit, 6, 1);
+    label("Methods:", MethodsEdit, 6, 2);
+    grid->addWidget(MethodsEdit, 6, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    bodyLayout()->addLayout(grid);
+    setTextColor(targetLabel, clMaroon);
+    setTextColor(TargetEdit, clMaroon);
+
+    // The base dialog's OK button is the Anchor button; both closing buttons say their element.
+    AnchorBtn = OKBtn;
+    AnchorBtn->setObjectName(QStringLiteral("AnchorBtn"));
+    disconnect(AnchorBtn, &QPushButton::clicked, this, nullptr);
+    LinkBtn = addButton(QStringLiteral("&Link"), "LinkBtn", AnchorBtn);
+    connect(AnchorBtn, &QPushButton::clicked, this, &TLinksDlg::AnchorBtnClick);
+    connect(LinkBtn, &QPushButton::clicked, this, &TLinksDlg::LinkBtnClick);
+    connect(URLbtn, &QToolButton::clicked, this, &TLinksDlg::URLbtnClick);
+
+    FormCreate();
+}
+
+void TLinksDlg::FormCreate()
+{
+    AnchorBtn->setText(QStringLiteral("&Anchor"));
+    CancelBtn->setText(QStringLiteral("Cancela"));
+    HelpBtn->setText(QStringLiteral("&Help"));
+    HelpBtn->setEnabled(false);
+}
+
+void TLinksDlg::FormActivate()
+{
+    HREFedit->setFocus();
+}
+
+void TLinksDlg::URLbtnClick()
+{
+    vek::URLBtnClick(HREFedit);
+}
+
+void TLinksDlg::LinkBtnClick()
+{
+    LinkKind = QStringLiteral("link");
+    done(mrOk);
+}
+
+void TLinksDlg::AnchorBtnClick()
+{
+    LinkKind = QStringLiteral("a");
+    done(mrOk);
+}
+
+LinkMarkup LinkMarkupOf(const TLinksDlg& dlg)
+{
+    const QString name = dlg.NameEdit->text();
+    const QString href = dlg.HREFedit->text();
+    LinkMarkup m;
+    if (name.isEmpty() && href.isEmpty()) return m;
+    if (!name.isEmpty()) {
+        // A name makes an anchor either way; Href and Target are not used.
+        m.startTag = dlg.LinkKind == QLatin1String("link")
+                         ? QLatin1String("a name=\"") + name + QLatin1Char('"')
+                         : QLatin1String("a href=\"#") + name + QLatin1Char('"');
+    } else {
+        m.startTag = dlg.LinkKind + QLatin1String(" href=\"") + href +
+                     QLatin1String("\" Target=\"") + dlg.TargetEdit->text() + QLatin1Char('"');
+        m.endTag = dlg.LinkKind != QLatin1String("link");
+    }
+    const auto add = [&m](const char* attribute, const QString& value) {
+        if (!value.isEmpty()) m.startTag += QLatin1String(attribute) + value;
+    };
+    add(" rel=", upperAZ(dlg.RelComboBox->currentText()));
+    add(" rev=", upperAZ(dlg.RevComboBox->currentText()));
+    add(" URN=", dlg.UrnEdit->text());
+    add(" methods=", dlg.MethodsEdit->text());
+    add(" effect=", upperAZ(dlg.EffectsComboBox->currentText()));
+    add(" print=", upperAZ(dlg.PrintComboBox->currentText()));
+    // The Title box is written too, quoted as the free text it is, after the other pieces.
+    if (!dlg.TitleEdit->text().isEmpty())
+        m.startTag += QLatin1String(" title=\"") + dlg.TitleEdit->text() + QLatin1Char('"');
+    return m;
+}
+
+void ItemLinksClick(TagWriter& doc)
+{
+    TLinksDlg* dlg = forms().LinksDlg;
+    if (!dlg || dlg->execute() != mrOk) return;
+    const LinkMarkup m = LinkMarkupOf(*dlg);
+    if (m.startTag.isEmpty()) return;
+    if (m.endTag)
+        doc.InsertLink(m.startTag);
+    else
+        doc.InsertTag(m.startTag, QString(), 0); // the start tag alone, before the selection
+}
+
+} // namespace vek
