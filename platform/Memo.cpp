@@ -112,6 +112,16 @@ void TMemo::setUtf8Text(const QByteArray& utf8)
     updateModified();
 }
 
+qsizetype TMemo::utf8Offset(int position) const
+{
+    return engine_->utf8Offset(std::clamp(position, 0, length()));
+}
+
+int TMemo::positionFromUtf8(qsizetype offset) const
+{
+    return engine_->positionFromUtf8(std::max<qsizetype>(offset, 0));
+}
+
 int TMemo::length() const
 {
     return engine_->length();

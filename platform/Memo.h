@@ -37,6 +37,9 @@ public:
     void setText(const QString& text);
     // The same from UTF-8 bytes whose line breaks are '\n' alone.
     void setUtf8Text(const QByteArray& utf8);
+    // A position as an offset into utf8Text() and back (for work done on the UTF-8 bytes).
+    qsizetype utf8Offset(int position) const;
+    int positionFromUtf8(qsizetype offset) const;
     int length() const;
     QString textRange(int from, int to) const;
 

@@ -27,6 +27,14 @@ public:
     virtual void setText(const QString& text) = 0;
     virtual QByteArray utf8Text() const { return text().toUtf8(); }
     virtual void setUtf8Text(const QByteArray& utf8) { setText(QString::fromUtf8(utf8)); }
+    virtual qsizetype utf8Offset(int position) const
+    {
+        return textRange(0, position).toUtf8().size();
+    }
+    virtual int positionFromUtf8(qsizetype offset) const
+    {
+        return int(QString::fromUtf8(utf8Text().left(offset)).size());
+    }
     virtual int length() const = 0;
     virtual QString textRange(int from, int to) const = 0;
 

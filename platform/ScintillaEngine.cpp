@@ -233,6 +233,11 @@ public:
     }
 
     void setText(const QString& text) override { setUtf8Text(text.toUtf8()); }
+    qsizetype utf8Offset(int position) const override { return toByte(position); }
+    int positionFromUtf8(qsizetype offset) const override
+    {
+        return toIndex(std::min<long>(long(offset), bytes()));
+    }
 
     void setUtf8Text(const QByteArray& utf8) override
     {

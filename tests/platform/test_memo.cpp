@@ -61,6 +61,7 @@ private Q_SLOTS:
     void keys_data();
     void keys();
     void pageKeysMoveByScreenfuls();
+    void utf8OffsetsBothWays();
 };
 
 void MemoTest::keys_data()
@@ -194,6 +195,24 @@ void MemoTest::pageKeysMoveByScreenfuls()
     QTest::keyClick(memo->editorWidget(), Qt::Key_PageUp);
     QCOMPARE(memo->lineAt(memo->caret()), down);
     QVERIFY(!memo->hasSelection());
+}
+
+void MemoTest::utf8OffsetsBothWays()
+{
+    const QString text = QStringLiteral("a\u00E9\n\u4E2D\U0001F600b");
+    for (bool centred : {false, true}) {
+        memo->setAlignment(centred ? Qt::AlignRight : Qt::AlignLeft);
+        memo->setText(text);
+        const QByteArray utf8 = memo->utf8Text();
+        QCOMPARE(utf8, text.toUtf8());
+        for (int p = 0; p <= text.size(); ++p) {
+            if (p < text.size() && text.at(p).isLowSurrogate()) continue;
+            const qsizetype b = memo->utf8Offset(p);
+            QCOMPARE(b, text.left(p).toUtf8().size());
+            QCOMPARE(memo->positionFromUtf8(b), p);
+        }
+    }
+    memo->setAlignment(Qt::AlignLeft);
 }
 
 QTEST_MAIN(MemoTest)
