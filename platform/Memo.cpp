@@ -12,9 +12,9 @@ namespace vek
 namespace
 {
 bool g_highlightingDefault = true;
+} // namespace
 
-// The memo's texts hold '\n' alone as the line break.
-QString withNewlines(const QString& text)
+QString TMemo::withNewlines(const QString& text)
 {
     if (!text.contains(QLatin1Char('\r'))) return text;
     QString s = text;
@@ -22,7 +22,6 @@ QString withNewlines(const QString& text)
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
 }
-} // namespace
 
 void TMemo::setHighlightingDefault(bool on)
 {

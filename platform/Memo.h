@@ -97,6 +97,9 @@ public:
     // Whether this memo shows its text through Scintilla (left alignment) or the plain view.
     bool usesScintilla() const;
 
+    // A text with CR LF pairs and lone CRs turned into '\n', as the memo holds it.
+    static QString withNewlines(const QString& text);
+
     // The highlighting new memos start with.
     static void setHighlightingDefault(bool on);
     static bool highlightingDefault();

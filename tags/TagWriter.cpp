@@ -13,16 +13,6 @@ namespace vek
 namespace
 {
 
-// Inserted texts hold '\n' alone as the line break, as the memo does.
-QString memoText(const QString& text)
-{
-    if (!text.contains(QLatin1Char('\r'))) return text;
-    QString s = text;
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
-
 // Ends every primitive. The flag matters when nothing changed (an item command on a block that
 // gets no tag): the block still went out and back in, which counts as an edit.
 void finish(TMemo* memo, int position)
@@ -56,8 +46,8 @@ int TagWriter::wrapSelection(const QString& startText, const QString& endText)
     const int start = m_memo->selectionStart();
     const int length = m_memo->selectionEnd() - start;
     // Texts are written whole, however long; a "\r\n" in them becomes one line break.
-    const QString head = memoText(startText);
-    const QString tail = memoText(endText);
+    const QString head = TMemo::withNewlines(startText);
+    const QString tail = TMemo::withNewlines(endText);
     const int end = start + int(head.size()) + length;
 
     m_memo->beginUndoStep();
@@ -98,7 +88,7 @@ void TagWriter::InsertItem(const QString& itemTag, int blockStart, int blockLeng
     // begins at `start` (possibly inside a line of the document), each further one after a line
     // break. The empty piece after a final line break is no line.
     const QString block = m_memo->textRange(start, end);
-    const QString tag = memoText(itemTag);
+    const QString tag = TMemo::withNewlines(itemTag);
     int lineCount = block.isEmpty() ? 0 : int(block.count(QLatin1Char('\n'))) + 1;
     if (lineCount > 1 && block.endsWith(QLatin1Char('\n'))) --lineCount;
 
