@@ -77,7 +77,6 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent)
 
     OkBtn = new QPushButton(this);
     OkBtn->setObjectName(QStringLiteral("OkBtn"));
-    OkBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     OkBtn->setGeometry(280, 196, 90, 30);
     OkBtn->setDefault(true);
     connect(OkBtn, &QPushButton::clicked, this, &TAboutDlg::OkBtnClick);
@@ -94,6 +93,8 @@ void TAboutDlg::FormCreate()
 
 void TAboutDlg::showEvent(QShowEvent* event)
 {
+    // The icon is looked up in the desktop's icon theme at the first showing, not at start-up.
+    if (OkBtn->icon().isNull()) OkBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     QDialog::showEvent(event);
     // Centred on the screen, not on the frame.
     if (const QScreen* s = screen()) {

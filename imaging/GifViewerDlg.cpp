@@ -195,13 +195,13 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
     connect(DriveComboBox1, &TDriveComboBox::driveChosen, this, &TGifViewerDlg::setDirectory);
 
     FileListBox1->setMask(FilterComboBox1->currentData().toString());
-    setDirectory(QDir::currentPath());
+    // The folders are read at the first showing (execute), not at start-up.
 }
 
 int TGifViewerDlg::execute()
 {
     DriveComboBox1->Update();
-    setDirectory(Directory());
+    setDirectory(Directory().isEmpty() ? QDir::currentPath() : Directory());
     FileListBox1->setFocus();
     return seam::showModal(*this) == mrOk ? mrOk : mrCancel;
 }

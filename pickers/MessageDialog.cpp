@@ -24,7 +24,6 @@ TMessageDialog::TMessageDialog(QWidget* parent) : QDialog(parent)
     MsgLabel->setTextFormat(Qt::PlainText);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     Image1->setFixedSize(32, 32);
 
     OKBtn = new QPushButton(this);
@@ -72,6 +71,9 @@ void TMessageDialog::FormCreate()
 
 void TMessageDialog::showEvent(QShowEvent* event)
 {
+    // The icon is looked up in the desktop's icon theme at the first showing, not at start-up.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     QDialog::showEvent(event);
     OKBtn->setFocus();
     // Centred on the screen.
