@@ -344,7 +344,10 @@ public:
     }
     void setWordWrap(bool on) override
     {
-        view_->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+        // Not QsciScintilla::setWrapMode: it keeps the layout of every line of the document,
+        // which makes each edit that adds or removes lines cost as much as the whole document.
+        sci(Sci::SCI_SETWRAPMODE, on ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
+        sci(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
         sci(Sci::SCI_SETHSCROLLBAR, on ? 0 : 1);
     }
     void setHighlighting(bool on) override
