@@ -2,6 +2,7 @@
 
 #include "common/Fixtures.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramFiles.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void readMissingFileFails();
     void shellWords_data();
     void shellWords();
+    void programFilesBesideOrInShare();
 };
 
 void PlatformTest::iniRead_data()
@@ -225,6 +227,23 @@ void PlatformTest::shellWords()
     QFETCH(QString, line);
     QFETCH(QStringList, words);
     QCOMPARE(splitShellWords(line), words);
+}
+
+void PlatformTest::programFilesBesideOrInShare()
+{
+    // An installed prefix: bin/ holds the program, share/vek/ its files.
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/vek")));
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString shared = prefix.filePath(QStringLiteral("share/vek/vek.gif"));
+    // None there: the name beside the program, where an error message should point.
+    QCOMPARE(programFileIn(bin, QStringLiteral("vek.gif")), bin + QStringLiteral("/vek.gif"));
+    QVERIFY(test::writeAll(shared, "GIF89a"));
+    QCOMPARE(programFileIn(bin, QStringLiteral("vek.gif")), shared);
+    // Beside the program comes first.
+    QVERIFY(test::writeAll(bin + QStringLiteral("/vek.gif"), "GIF89a"));
+    QCOMPARE(programFileIn(bin, QStringLiteral("vek.gif")), bin + QStringLiteral("/vek.gif"));
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)
