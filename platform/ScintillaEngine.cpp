@@ -9,6 +9,7 @@
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -150,11 +151,28 @@ void styleLexer(QsciLexerHTML& lexer, const QFont& font)
         lexer.setColor(entity, s);
 }
 
+// The binding's own accessible for its editors counts the characters from the start of the text
+// at every change of the caret: in a large document each key and each repaint then cost as
+// much as the whole text. Qt asks for a widget's accessible even when no assistive technology
+// listens, so the memo's editor gets a plain one instead (consulted before the binding's).
+QAccessibleInterface* plainAccessible(const QString&, QObject* object)
+{
+    if (auto* editor = qobject_cast<QsciScintillaBase*>(object))
+        return new QAccessibleWidget(editor, QAccessible::EditableText);
+    return nullptr;
+}
+
 class ScintillaEngine final : public MemoEngine
 {
 public:
     explicit ScintillaEngine(QWidget* parent) : view_(new ScintillaView(parent))
     {
+        // After the binding has installed its factory with the first editor.
+        static const bool plain = [] {
+            QAccessible::installFactory(plainAccessible);
+            return true;
+        }();
+        Q_UNUSED(plain);
         view_->setFrameShape(QFrame::NoFrame);
         view_->setUtf8(true);
         view_->setAutoFillBackground(true);
@@ -162,7 +180,6 @@ public:
         pal.setColor(QPalette::Window, Qt::white);
         view_->setPalette(pal);
         sci(Sci::SCI_SETEOLMODE, Sci::SC_EOL_LF);
-        sci(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
         for (int m = 0; m < 5; ++m)
             sci(Sci::SCI_SETMARGINWIDTHN, m, 0);
         sci(Sci::SCI_SETMARGINLEFT, 0, 3);
@@ -194,6 +211,12 @@ public:
             }
         }
 
+        // Text beyond ASCII about to come in: from then on positions go through the index.
+        // Where text comes in while the text is all ASCII (the notice carries no text): looked
+        // at for text beyond ASCII at the next use of a position.
+        QObject::connect(view_, &QsciScintillaBase::SCN_MODIFIED, view_,
+                         [this](int position, int type, const char*, int length, int, int, int, int,
+                                int, int) { noteChange(position, type, length); });
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
         // The change notice comes before the change; tell of it once the change is made.
@@ -241,8 +264,16 @@ public:
 
     void setUtf8Text(const QByteArray& utf8) override
     {
+        // A text all in ASCII needs no index: its byte offsets are its positions.
+        if (isAscii(utf8.constData(), utf8.size())) {
+            if (!ascii_) sci(Sci::SCI_RELEASELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
+            ascii_ = true;
+        } else {
+            useIndex();
+        }
         sci(Sci::SCI_SETUNDOCOLLECTION, 0);
         view_->SendScintilla(Sci::SCI_SETTEXT, utf8.constData());
+        changed_ = false;
         sci(Sci::SCI_SETUNDOCOLLECTION, 1);
         sci(Sci::SCI_EMPTYUNDOBUFFER);
         sci(Sci::SCI_SETSAVEPOINT);
@@ -251,6 +282,7 @@ public:
 
     int length() const override
     {
+        if (ascii()) return int(bytes());
         const long last = sci(Sci::SCI_GETLINECOUNT) - 1;
         return int(index(last) + sci(Sci::SCI_COUNTCODEUNITS, lineByte(last), bytes()));
     }
@@ -301,9 +333,10 @@ public:
     int lineCount() const override { return int(sci(Sci::SCI_GETLINECOUNT)); }
     int lineAt(int position) const override
     {
+        if (ascii()) return int(sci(Sci::SCI_LINEFROMPOSITION, position));
         return int(sci(Sci::SCI_LINEFROMINDEXPOSITION, position, kUtf16));
     }
-    int lineStart(int line) const override { return int(index(line)); }
+    int lineStart(int line) const override { return int(ascii() ? lineByte(line) : index(line)); }
 
     QList<int> displayLineStarts(int line) const override
     {
@@ -371,6 +404,7 @@ private:
     long toByte(int position) const
     {
         if (position <= 0) return 0;
+        if (ascii()) return std::min<long>(position, bytes());
         const long line = sci(Sci::SCI_LINEFROMINDEXPOSITION, position, kUtf16);
         const long start = lineByte(line);
         const long offset = position - index(line);
@@ -381,6 +415,7 @@ private:
     }
     int toIndex(long byte) const
     {
+        if (ascii()) return int(byte);
         const long line = sci(Sci::SCI_LINEFROMPOSITION, byte);
         return int(index(line) + sci(Sci::SCI_COUNTCODEUNITS, lineByte(line), byte));
     }
@@ -403,7 +438,63 @@ private:
         view_->setSelectionForegroundColor(pal.color(QPalette::Active, QPalette::HighlightedText));
     }
 
+    static bool isAscii(const char* p, qsizetype n)
+    {
+        for (qsizetype i = 0; i < n; ++i)
+            if (uchar(p[i]) >= 0x80) return false;
+        return true;
+    }
+    // Scintilla's UTF-16 line index, which turns positions into bytes for text beyond ASCII.
+    // Kept only while the text needs it: keeping it up to date is most of what a large edit
+    // costs.
+    void useIndex() const
+    {
+        changed_ = false;
+        if (!ascii_) return;
+        sci(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
+        ascii_ = false;
+    }
+    void noteChange(long position, int type, long length)
+    {
+        if (!ascii_) return;
+        if (type & Sci::SC_MOD_BEFOREINSERT) {
+            if (!changed_) {
+                changedFrom_ = changedTo_ = position;
+                inserted_ = deleted_ = 0;
+                changed_ = true;
+            }
+            changedFrom_ = std::min(changedFrom_, position);
+            changedTo_ = std::max(changedTo_, position);
+            inserted_ += length;
+        } else if (changed_ && (type & Sci::SC_MOD_BEFOREDELETE)) {
+            deleted_ += length;
+        }
+    }
+    // Whether positions are byte offsets. Text that came in since the last look lies between
+    // the first insertion point less all that was deleted and the last one plus all that was
+    // inserted; beyond ASCII there, the index is built.
+    bool ascii() const
+    {
+        if (ascii_ && changed_) {
+            changed_ = false;
+            const long n = bytes();
+            const long from = std::clamp(changedFrom_ - deleted_, 0L, n);
+            const long to = std::clamp(changedTo_ + inserted_, from, n);
+            const auto* p =
+                reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, from, to - from));
+            if (p && !isAscii(p, to - from)) useIndex();
+        }
+        return ascii_;
+    }
+
     ScintillaView* view_;
+    mutable bool ascii_ = true;
+    // Insertions since the last look, while the text is all ASCII.
+    mutable bool changed_ = false;
+    long changedFrom_ = 0;
+    long changedTo_ = 0;
+    long inserted_ = 0;
+    long deleted_ = 0;
     QsciLexerHTML* lexer_ = nullptr;
     QFont font_;
     bool highlight_ = true;

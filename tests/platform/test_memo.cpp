@@ -2,8 +2,10 @@
 
 #include "platform/Memo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 
 using namespace vek;
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void keys();
     void pageKeysMoveByScreenfuls();
     void utf8OffsetsBothWays();
+    void textBeyondAsciiComingIntoAsciiText();
+    void accessibleCountsNoCharacters();
 };
 
 void MemoTest::keys_data()
@@ -213,6 +217,43 @@ void MemoTest::utf8OffsetsBothWays()
         }
     }
     memo->setAlignment(Qt::AlignLeft);
+}
+
+void MemoTest::textBeyondAsciiComingIntoAsciiText()
+{
+    // An ASCII text keeps no position index; typed, pasted, inserted and undone text beyond
+    // ASCII must still give the right positions.
+    memo->setText(QStringLiteral("ab\ncd\nef"));
+    memo->setCaret(4);
+    // Typed as the keyboard delivers it: a key event with its text.
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00E9"));
+    QApplication::sendEvent(memo->editorWidget(), &typed);
+    QCOMPARE(marked(*memo), QStringLiteral("ab\nc\u00E9|d\nef"));
+    QCOMPARE(memo->lineStart(2), 7);
+    QApplication::clipboard()->setText(QStringLiteral("\U0001F600\n\u4E2D"));
+    memo->setCaret(8);
+    QTest::keyClick(memo->editorWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(marked(*memo), QStringLiteral("ab\nc\u00E9d\ne\U0001F600\n\u4E2D|f"));
+    QCOMPARE(memo->lineAt(memo->caret()), 3);
+    memo->insert(0, QStringLiteral("\u00FC"));
+    QCOMPARE(memo->textRange(1, 3), QStringLiteral("ab"));
+    QCOMPARE(memo->length(), int(memo->text().size()));
+    memo->undo();
+    memo->undo();
+    memo->undo();
+    QCOMPARE(memo->text(), QStringLiteral("ab\ncd\nef"));
+    memo->setSelection(3, 5);
+    QCOMPARE(memo->selectedText(), QStringLiteral("cd"));
+}
+
+void MemoTest::accessibleCountsNoCharacters()
+{
+    // The binding's accessible text interface counts the characters from the start of the text
+    // at every caret move; the memo's editor has a plain accessible without one.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(memo->editorWidget());
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    QVERIFY(!a->textInterface());
 }
 
 QTEST_MAIN(MemoTest)
