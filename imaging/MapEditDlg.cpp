@@ -109,7 +109,7 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
 
     // Dark grey around the picture; the bars keep the button face.
     QPalette dark = palette();
-    dark.setColor(QPalette::Window, dark.color(QPalette::Dark));
+    dark.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80)); // button shadow
     setPalette(dark);
     setAutoFillBackground(true);
     const QPalette face = QApplication::palette();
