@@ -11,6 +11,7 @@
 #include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "tests/common/SeamScript.h"
+#include "tests/dialogs/lists/MemoFixture.h"
 #include "tests/imaging/GifFiles.h"
 
 #include <QDir>
@@ -137,6 +138,7 @@ private slots:
     void saveCancelledStillCloses();
     void saveFailureIsReported();
     void linesStayFromOneShowingToTheNext();
+    void keyboard();
 
 private:
     // Opens the editor as execute() does, answering the map name box with `name`.
@@ -615,6 +617,41 @@ void MapEditTest::linesStayFromOneShowingToTheNext()
     open(TMapEditDlg::MapFileMode);
     QVERIFY(!ed->drawing());
     QVERIFY(changed(*ed).isEmpty());
+}
+
+void MapEditTest::keyboard()
+{
+    using vek::test::pressInShownDialog;
+    using vek::test::tabChain;
+    TMapDefDlg* def = forms().MapDefDlg;
+    auto out = pressInShownDialog(*def, Qt::Key_Return);
+    QVERIFY(out.focus);
+    QCOMPARE(out.focus->objectName(), QStringLiteral("SrcEdit"));
+    QCOMPARE(out.closedWith, int(mrOk));
+    QCOMPARE(pressInShownDialog(*def, Qt::Key_Escape).closedWith, int(mrCancel));
+    QStringList chain;
+    seam::setModalHandler([&chain](QDialog& d) {
+        chain = tabChain(d);
+        return int(mrCancel);
+    });
+    def->execute();
+    QCOMPARE(chain, (QStringList{QStringLiteral("SrcEdit"), QStringLiteral("URLbtn"),
+                                 QStringLiteral("CommentEdit"), QStringLiteral("DefaultNameEdit"),
+                                 QStringLiteral("SpeedButton1"), QStringLiteral("OKBtn"),
+                                 QStringLiteral("CancelBtn")}));
+
+    // The editor: the shape group has the focus; Enter is OK (here the save dialog, cancelled,
+    // follows), Escape is Cancel.
+    TMapEditDlg* ed = forms().MapEditDlg;
+    seam::setInputHandler([](const QString&, const QString&, const QString& v) {
+        return seam::InputAnswer{true, v};
+    });
+    seam::setFileHandler([](FileDialog&) { return false; });
+    ed->MapMode = TMapEditDlg::MapFileMode;
+    out = pressInShownDialog(*ed, Qt::Key_Return);
+    QCOMPARE(out.focus, static_cast<QWidget*>(ed->RectRadio));
+    QCOMPARE(out.closedWith, int(mrOk));
+    QCOMPARE(pressInShownDialog(*ed, Qt::Key_Escape).closedWith, int(mrCancel));
 }
 
 QTEST_MAIN(MapEditTest)
