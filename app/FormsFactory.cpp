@@ -13,6 +13,9 @@
 #include "dialogs/lists/GenListDlg.h"
 #include "dialogs/lists/OrdListDlg.h"
 #include "dialogs/lists/UnOrdListDlg.h"
+#include "dialogs/maps/AreaDialog.h"
+#include "dialogs/maps/MarqueeDialog.h"
+#include "dialogs/maps/SoundDialog.h"
 #include "dialogs/structure/BaseDlg.h"
 #include "dialogs/structure/BodyDlg.h"
 #include "dialogs/structure/DivDlg.h"
@@ -31,6 +34,8 @@
 #include "dialogs/text/P_Dlg.h"
 #include "imaging/Form2.h"
 #include "imaging/GifViewerDlg.h"
+#include "imaging/MapDefDlg.h"
+#include "imaging/MapEditDlg.h"
 #include "pickers/ColorTableDialog.h"
 #include "pickers/MessageDialog.h"
 #include "pickers/URLDlg.h"
@@ -82,6 +87,8 @@ QStringList createForms(Forms& f)
         VEK_DIALOG(TImgDlg, ImgDlg),
         VEK_DIALOG(TGifViewerDlg, GifViewerDlg),
         VEK_DIALOG(TForm2, Form2),
+        VEK_DIALOG(TMapEditDlg, MapEditDlg),
+        VEK_DIALOG(TMapDefDlg, MapDefDlg),
         {"TSplashForm",
          [](Forms& x) {
              x.SplashForm = new TSplashForm;
@@ -92,6 +99,9 @@ QStringList createForms(Forms& f)
         VEK_DIALOG(TFontDialog, FontDialog),
         VEK_DIALOG(TCharDlg, CharDlg),
         VEK_DIALOG(TColorTableDialog, ColorTableDialog),
+        VEK_DIALOG(TAreaDialog, AreaDialog),
+        VEK_DIALOG(TMarqueeDialog, MarqueeDialog),
+        VEK_DIALOG(TSoundDialog, SoundDialog),
         VEK_DIALOG(TTableCaptionDialog, TableCaptionDialog),
         VEK_DIALOG(TBRDialog, BRDialog),
     };

@@ -4,6 +4,7 @@
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
 #include "imaging/GifViewerDlg.h"
+#include "imaging/MapEditDlg.h"
 #include "pickers/MessageDialog.h"
 #include "platform/Forms.h"
 #include "platform/Memo.h"
@@ -441,8 +442,14 @@ void TVekForm::GifViewer1Click()
     if (TGifViewerDlg* viewer = forms().GifViewerDlg) viewer->execute();
 }
 
-// The image-map editor joins with its own window; until then this command does nothing.
-void TVekForm::MapEdit1Click() {}
+// The image-map editor in map-file mode; it saves its own file, so its result is of no use here.
+void TVekForm::MapEdit1Click()
+{
+    if (TMapEditDlg* editor = forms().MapEditDlg) {
+        editor->MapMode = TMapEditDlg::MapFileMode;
+        editor->execute();
+    }
+}
 
 // ---- Closing --------------------------------------------------------------------------------
 

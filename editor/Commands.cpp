@@ -3,6 +3,7 @@
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/lists/ListCommands.h"
+#include "dialogs/maps/MapCommands.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "dialogs/tables/TableCommands.h"
 #include "dialogs/text/TextCommands.h"
@@ -66,6 +67,11 @@ const QHash<QString, Command>& dialogCommands()
             {QStringLiteral("ItemTrClick"), ItemTrClick},
             {QStringLiteral("ItemLinksClick"), ItemLinksClick},
             {QStringLiteral("ItemImagesClick"), ItemImagesClick},
+            {QStringLiteral("ItemMapClick"), ItemMapClick},
+            {QStringLiteral("ItemMapNameClick"), ItemMapNameClick},
+            {QStringLiteral("ItemAreaClick"), ItemAreaClick},
+            {QStringLiteral("ItemSoundClick"), ItemSoundClick},
+            {QStringLiteral("ItemMarqueeClick"), ItemMarqueeClick},
         };
     }();
     return table;

@@ -7,17 +7,26 @@
 namespace vek
 {
 
-QString programFileIn(const QString& programDir, const QString& name)
+QStringList programFileFoldersFor(const QString& programDir)
 {
     const QDir dir(programDir);
-    const QString candidates[] = {
-        dir.filePath(name),
-        QDir::cleanPath(dir.filePath(QStringLiteral("../share/vek/") + name)),
-        QDir::current().filePath(name),
-    };
-    for (const QString& path : candidates)
+    return {dir.path(), QDir::cleanPath(dir.filePath(QStringLiteral("../share/vek"))),
+            QDir::currentPath()};
+}
+
+QStringList programFileFolders()
+{
+    return programFileFoldersFor(QCoreApplication::applicationDirPath());
+}
+
+QString programFileIn(const QString& programDir, const QString& name)
+{
+    const QStringList folders = programFileFoldersFor(programDir);
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(name);
         if (QFileInfo(path).isFile()) return path;
-    return candidates[0];
+    }
+    return QDir(folders.first()).filePath(name);
 }
 
 QString programFile(const QString& name)

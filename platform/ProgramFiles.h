@@ -3,13 +3,17 @@
 // installed data folder (prefix/share/vek), then in the current folder.
 
 #include <QString>
+#include <QStringList>
 
 namespace vek
 {
 
+// The folders looked in, in order, for a program whose executable is in programDir.
+QStringList programFileFoldersFor(const QString& programDir);
+// The same for this program.
+QStringList programFileFolders();
 // The first of the candidate paths that exists; the one beside the executable when none does.
-QString programFile(const QString& name);
-// The same with the executable's folder given, for tests.
 QString programFileIn(const QString& programDir, const QString& name);
+QString programFile(const QString& name);
 
 } // namespace vek

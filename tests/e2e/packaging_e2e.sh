@@ -71,4 +71,13 @@ e2e_start_x
 cd "$e2e_work" || e2e_fail "no work folder"
 VEK=$prefix/bin/vek
 e2e_start_vek
+# Options > Map edit opens the map editor on vek.gif: found in share/vek, as neither the bin
+# folder nor the current folder has it, the editor asks for the map's name; without it, it would
+# say "Cannot find initial image!" and ask nothing.
+xdotool key alt+o
+xdotool key m
+box=$(e2e_window "^(Map Name|Atention!!!!)$" 60)
+[ -n "$box" ] || e2e_fail "Options > Map edit showed nothing"
+[ "$(xdotool getwindowname "$box")" = "Map Name" ] ||
+    e2e_fail "the installed vek did not find vek.gif in $prefix/share/vek"
 echo "PASS"

@@ -1,0 +1,102 @@
+#include "dialogs/maps/SoundDialog.h"
+
+#include "dialogs/maps/MapCommands.h"
+#include "platform/Forms.h"
+#include "tags/TagWriter.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace vek
+{
+
+TSoundDialog::TSoundDialog(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("SoundDialog"));
+    setWindowTitle(QStringLiteral("Sound"));
+
+    SoundEdit = new QLineEdit(this);
+    SoundEdit->setObjectName(QStringLiteral("SoundEdit"));
+    SoundEdit->setMinimumWidth(220);
+    FileBtn = new QToolButton(this);
+    FileBtn->setObjectName(QStringLiteral("FileBtn"));
+    FileBtn->setText(QStringLiteral("|||"));
+    FileBtn->setToolTip(QStringLiteral("Sound file"));
+    FileBtn->setAccessibleName(QStringLiteral("Sound file"));
+    LoopEdit = new QLineEdit(this);
+    LoopEdit->setObjectName(QStringLiteral("LoopEdit"));
+    LoopCheckBox = new QCheckBox(QStringLiteral("&Infinite"), this);
+    LoopCheckBox->setObjectName(QStringLiteral("LoopCheckBox"));
+    SoundLabel = new QLabel(this);
+    SoundLabel->setBuddy(SoundEdit);
+    auto* loopLabel = new QLabel(QStringLiteral("&Loop:"), this);
+    loopLabel->setBuddy(LoopEdit);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(SoundLabel, 0, 0);
+    grid->addWidget(SoundEdit, 0, 1);
+    grid->addWidget(FileBtn, 0, 2);
+    grid->addWidget(loopLabel, 1, 0);
+    grid->addWidget(LoopEdit, 1, 1);
+    grid->addWidget(LoopCheckBox, 1, 2);
+    bodyLayout()->addLayout(grid);
+
+    setTabOrder(SoundEdit, FileBtn);
+    setTabOrder(FileBtn, LoopEdit);
+    setTabOrder(LoopEdit, LoopCheckBox);
+
+    SoundOpenDialog.Filter = QStringLiteral("*.wav;*.mid|*.wav;*.mid");
+    SoundOpenDialog.FileName = QStringLiteral("*.*");
+
+    connect(FileBtn, &QToolButton::clicked, this, &TSoundDialog::FileBtnClick);
+    connect(LoopCheckBox, &QCheckBox::clicked, this, &TSoundDialog::LoopCheckBoxClick);
+
+    FormCreate();
+}
+
+void TSoundDialog::FormCreate()
+{
+    SoundLabel->setText(QStringLiteral("&Sound:"));
+    OKBtn->setText(QStringLiteral("&Ok"));
+    CancelBtn->setText(QStringLiteral("Cancel"));
+    HelpBtn->setText(QStringLiteral("&Help"));
+}
+
+void TSoundDialog::FormActivate()
+{
+    SoundEdit->setFocus();
+}
+
+void TSoundDialog::FileBtnClick()
+{
+    if (!SoundOpenDialog.execute(this)) return;
+    SoundEdit->setText(QFileInfo(SoundOpenDialog.FileName).fileName());
+}
+
+void TSoundDialog::LoopCheckBoxClick()
+{
+    LoopEdit->setText(QStringLiteral("infinite"));
+}
+
+QString SoundAttributes(const TSoundDialog& dlg)
+{
+    QString a = QStringLiteral(" src=\"") + dlg.SoundEdit->text() + QLatin1Char('"');
+    if (dlg.LoopCheckBox->isChecked())
+        a += QStringLiteral(" loop=infinite");
+    else if (!dlg.LoopEdit->text().isEmpty())
+        a += QStringLiteral(" loop=") + dlg.LoopEdit->text();
+    return a;
+}
+
+void ItemSoundClick(TagWriter& doc)
+{
+    TSoundDialog* dlg = forms().SoundDialog;
+    if (!dlg || dlg->execute() != mrOk) return;
+    doc.InsertTag(QStringLiteral("bgsound"), SoundAttributes(*dlg), 0);
+}
+
+} // namespace vek

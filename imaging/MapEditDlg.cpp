@@ -1,0 +1,423 @@
+#include "imaging/MapEditDlg.h"
+
+#include "imaging/ImageMan.h"
+#include "imaging/MapDefDlg.h"
+#include "imaging/MapDrawLabel.h"
+#include "platform/Forms.h"
+#include "platform/Memo.h"
+#include "platform/ProgramFiles.h"
+#include "platform/Seams.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vek
+{
+namespace
+{
+
+const QString kAttention = QStringLiteral("Atention!!!!");
+const QString kInitialPicture = QStringLiteral("vek.gif");
+
+// The window around the picture: the top bar, the picture's top, the bottom bar, and the width
+// the picture is centred in.
+constexpr int kTopBar = 31;
+constexpr int kPictureTop = 34;
+constexpr int kBottomBar = 80;
+constexpr int kNarrowWidth = 375;
+constexpr int kCentreWidth = 367;
+// Client height = picture height + this: the bars, the picture's border and the gaps.
+constexpr int kExtraHeight = kPictureTop + 2 + 4 + kBottomBar;
+
+QIcon openGlyph()
+{
+    QPixmap pm(18, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0xe0, 0xc0, 0x40));
+    p.drawPolygon(QPolygon(
+        {QPoint(1, 4), QPoint(6, 4), QPoint(8, 6), QPoint(15, 6), QPoint(15, 15), QPoint(1, 15)}));
+    p.setBrush(QColor(0xff, 0xe8, 0x80));
+    p.drawPolygon(QPolygon({QPoint(3, 8), QPoint(17, 8), QPoint(15, 15), QPoint(1, 15)}));
+    return QIcon(pm);
+}
+
+QIcon saveGlyph()
+{
+    QPixmap pm(18, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0x30, 0x30, 0x90));
+    p.drawRect(1, 1, 15, 15);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 9, 6);
+    p.setBrush(QColor(0xc0, 0xc0, 0xc0));
+    p.drawRect(4, 10, 9, 6);
+    return QIcon(pm);
+}
+
+QToolButton* barButton(QWidget* parent, const char* name, const QString& hint, const QIcon& icon)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    b->setAccessibleName(hint);
+    b->setIcon(icon);
+    b->setIconSize(QSize(18, 18));
+    b->setFixedSize(25, 25);
+    return b;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const char* name)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QString coords(std::initializer_list<int> values)
+{
+    QStringList parts;
+    for (int v : values)
+        parts << QString::number(v);
+    return parts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MapEditDlg"));
+    setWindowTitle(QStringLiteral("NCSA Map Edit"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    PictureFolders = programFileFolders();
+
+    // Dark grey around the picture; the bars keep the button face.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80)); // button shadow
+    setPalette(dark);
+    setAutoFillBackground(true);
+    const QPalette face = QApplication::palette();
+
+    TopBar = new QFrame(this);
+    TopBar->setObjectName(QStringLiteral("TopBar"));
+    TopBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    TopBar->setPalette(face);
+    TopBar->setAutoFillBackground(true);
+    FileOpenBtn =
+        barButton(TopBar, "FileOpenBtn", QStringLiteral("Abre um arquivo GIF"), openGlyph());
+    FileSaveBtn = barButton(TopBar, "FileSaveBtn", QStringLiteral("Salva o mapa"), saveGlyph());
+    auto* top = new QHBoxLayout(TopBar);
+    top->setContentsMargins(3, 3, 3, 3);
+    top->setSpacing(2);
+    top->addWidget(FileOpenBtn);
+    top->addWidget(FileSaveBtn);
+    top->addStretch();
+
+    MapImage = new TImageMan(this);
+    MapImage->setObjectName(QStringLiteral("MapImage"));
+    MapImage->setBorderStyle(1);
+    MapImage->setAutoSize(false);
+    Image1 = new TMapDrawLabel(MapImage);
+    Image1->setObjectName(QStringLiteral("Image1"));
+
+    BottomBar = new QFrame(this);
+    BottomBar->setObjectName(QStringLiteral("BottomBar"));
+    BottomBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    BottomBar->setPalette(face);
+    BottomBar->setAutoFillBackground(true);
+    Memo1 = new TMemo(BottomBar);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setHighlighting(false);
+    TypeRadioGroup = new QGroupBox(BottomBar);
+    TypeRadioGroup->setObjectName(QStringLiteral("TypeRadioGroup"));
+    TypeRadioGroup->setToolTip(QStringLiteral("Botão esquerdo desenha e o direito marca"));
+    RectRadio = new QRadioButton(QStringLiteral("Rect"), TypeRadioGroup);
+    RectRadio->setObjectName(QStringLiteral("RectRadio"));
+    RectRadio->setChecked(true);
+    CircRadio = new QRadioButton(QStringLiteral("Circ"), TypeRadioGroup);
+    CircRadio->setObjectName(QStringLiteral("CircRadio"));
+    auto* types = new QHBoxLayout(TypeRadioGroup);
+    types->setContentsMargins(4, 2, 4, 2);
+    types->addWidget(RectRadio);
+    types->addWidget(CircRadio);
+    OKBtn = button(BottomBar, QStringLiteral("OK"), "OKBtn");
+    OKBtn->setDefault(true);
+    CancelBtn = button(BottomBar, QStringLiteral("Cancela"), "CancelBtn");
+    HelpBtn = button(BottomBar, QStringLiteral("Help"), "HelpBtn");
+    HelpBtn->setEnabled(false);
+    auto* closing = new QVBoxLayout;
+    closing->setSpacing(1);
+    closing->addWidget(OKBtn);
+    closing->addWidget(CancelBtn);
+    closing->addWidget(HelpBtn);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(TypeRadioGroup);
+    middle->addStretch();
+    auto* bottom = new QHBoxLayout(BottomBar);
+    bottom->setContentsMargins(3, 3, 3, 3);
+    bottom->setSpacing(4);
+    bottom->addWidget(Memo1, 1);
+    bottom->addLayout(middle);
+    bottom->addLayout(closing);
+
+    OpenDialog1.DefaultExt = QStringLiteral("gif");
+    OpenDialog1.Filter = QStringLiteral("*.gif|*.gif");
+    SaveDialog1.DefaultExt = QStringLiteral("map");
+    SaveDialog1.Filter = QStringLiteral("*.map|*.map");
+
+    QWidget* chain[] = {FileOpenBtn, FileSaveBtn, Memo1->editorWidget(), RectRadio, CircRadio,
+                        OKBtn,       CancelBtn};
+    for (size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+
+    connect(FileOpenBtn, &QToolButton::clicked, this, &TMapEditDlg::FileOpenBtnClick);
+    connect(FileSaveBtn, &QToolButton::clicked, this, &TMapEditDlg::FileSaveBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &TMapEditDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(RectRadio, &QRadioButton::clicked, this, &TMapEditDlg::TypeRadioGroupClick);
+    connect(CircRadio, &QRadioButton::clicked, this, &TMapEditDlg::TypeRadioGroupClick);
+    connect(Image1, &TMapDrawLabel::mouseDown, this, &TMapEditDlg::Image1MouseDown);
+    connect(Image1, &TMapDrawLabel::mouseMove, this, &TMapEditDlg::Image1MouseMove);
+    connect(Image1, &TMapDrawLabel::mouseUp, this, &TMapEditDlg::Image1MouseUp);
+
+    // Laid out for the initial picture until another picture is opened.
+    MapImage->resize(InitialWidth + 2, InitialHeight + 2);
+    Image1->setGeometry(MapImage->contentsRect());
+    layOut(InitialWidth, InitialHeight);
+}
+
+int TMapEditDlg::execute()
+{
+    FormActivate();
+    return seam::showModal(*this) == mrOk ? mrOk : mrCancel;
+}
+
+void TMapEditDlg::FormActivate()
+{
+    TMapDefDlg* def = forms().MapDefDlg;
+    const auto colourComment = [def](QPalette::ColorRole role) {
+        QPalette pal = def->CommentEdit->palette();
+        pal.setColor(QPalette::Base, QApplication::palette().color(role));
+        def->CommentEdit->setPalette(pal);
+    };
+    if (def) {
+        def->CommentEdit->setEnabled(true);
+        colourComment(QPalette::Base);
+    }
+    if (MapMode == ClientSideMode) {
+        if (def) {
+            def->CommentEdit->clear();
+            def->CommentEdit->setEnabled(false);
+            colourComment(QPalette::Button);
+        }
+        HideAll(false);
+        MapName = QStringLiteral("MAP1");
+    } else {
+        HideAll(true);
+        setWindowTitle(QStringLiteral("NCSA Map Edit"));
+    }
+
+    EnableAll(true);
+    // The first folder that has the picture; without one the load fails and says so.
+    QString initial;
+    for (const QString& folder : PictureFolders) {
+        initial = QDir(folder).filePath(kInitialPicture);
+        if (QFileInfo(initial).isFile()) break;
+    }
+    if (!loadPicture(initial)) {
+        seam::messageBox(kAttention, QStringLiteral("Cannot find initial image!"),
+                         seam::BoxIcon::Warning);
+        EnableAll(false);
+    }
+    // Whatever the control shows now must be the picture delivered with the program.
+    EnableAll(MapImage->ImageWidth() == InitialWidth && MapImage->ImageHeight() == InitialHeight &&
+              MapImage->ImageColors() == InitialColors);
+
+    TypeRadioGroupClick();
+    if (Image1->isEnabled())
+        MapName = seam::inputBox(QStringLiteral("Map Name"), QStringLiteral("Define a map name"),
+                                 MapName);
+    if (MapMode == ClientSideMode)
+        addLine(MapName.isEmpty() ? QStringLiteral("<map>")
+                                  : QStringLiteral("<map name=") + MapName + QLatin1Char('>'));
+
+    if (OKBtn->isEnabled())
+        (RectRadio->isChecked() ? RectRadio : CircRadio)->setFocus();
+    else
+        CancelBtn->setFocus();
+}
+
+bool TMapEditDlg::loadPicture(const QString& fileName)
+{
+    // The control takes the picture's natural size, then keeps it.
+    MapImage->setAutoSize(true);
+    const bool loaded = MapImage->setPicture(fileName);
+    MapImage->setAutoSize(false);
+    if (!loaded) return false;
+    Image1->setGeometry(MapImage->contentsRect());
+    Image1->setPicture(MapImage->image());
+    // The pending figure went with the old picture.
+    m_drawing = false;
+    return true;
+}
+
+void TMapEditDlg::FileOpenBtnClick()
+{
+    OpenDialog1.FileName = QStringLiteral("*.gif");
+    OpenDialog1.Filter = QStringLiteral("*.gif|*.gif");
+    if (!OpenDialog1.execute(this)) return;
+    if (!loadPicture(OpenDialog1.FileName)) {
+        seam::messageBox(kAttention, QStringLiteral("Cannot read file. Must be Interlaced!"),
+                         seam::BoxIcon::Warning);
+        return;
+    }
+    layOut(MapImage->ImageWidth(), MapImage->ImageHeight());
+    if (const QScreen* s = screen()) {
+        const QRect frame = frameGeometry();
+        move(s->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+}
+
+void TMapEditDlg::layOut(int pictureWidth, int pictureHeight)
+{
+    int width = kNarrowWidth;
+    int left = (kCentreWidth - pictureWidth) / 2;
+    if (pictureWidth + 2 > kCentreWidth) {
+        width = pictureWidth + 6;
+        left = 0;
+    }
+    setFixedSize(width, pictureHeight + kExtraHeight);
+    MapImage->move(left, kPictureTop);
+    placeBars();
+}
+
+void TMapEditDlg::placeBars()
+{
+    TopBar->setGeometry(0, 0, width(), kTopBar);
+    BottomBar->setGeometry(0, height() - kBottomBar, width(), kBottomBar);
+}
+
+void TMapEditDlg::FileSaveBtnClick()
+{
+    SaveDialog1.FileName = MapName;
+    SaveDialog1.Filter = QStringLiteral("*.map|*.map");
+    if (!SaveDialog1.execute(this)) return;
+    QString error;
+    if (!writeFileBytes(SaveDialog1.FileName, encodeText(Memo1->text(), TextEncoding::Utf8),
+                        &error))
+        seam::errorBox(error);
+}
+
+void TMapEditDlg::OKBtnClick()
+{
+    if (MapMode == ClientSideMode) {
+        if (TMapDefDlg* def = forms().MapDefDlg; def && !def->DefaultNameEdit->text().isEmpty())
+            addLine(QStringLiteral("<area shape=default href=") + def->DefaultNameEdit->text() +
+                    QLatin1Char('>'));
+        addLine(QStringLiteral("</map>"));
+    } else {
+        FileSaveBtnClick();
+    }
+    done(mrOk);
+}
+
+void TMapEditDlg::TypeRadioGroupClick()
+{
+    m_shape = RectRadio->isChecked() ? ShapeRect : ShapeCirc;
+}
+
+void TMapEditDlg::Image1MouseDown(Qt::MouseButton button, int x, int y)
+{
+    if (button != Qt::LeftButton) return;
+    if (!m_drawing) {
+        m_anchor = m_current = QPoint(x, y);
+        m_pendingShape = m_shape;
+        m_drawing = true;
+        return;
+    }
+    Image1->invertFigure(m_pendingShape, m_anchor, m_current);
+    m_drawing = false;
+}
+
+void TMapEditDlg::Image1MouseMove(int x, int y)
+{
+    if (!m_drawing) return;
+    Image1->invertFigure(m_pendingShape, m_anchor, m_current);
+    m_current = QPoint(x, y);
+    Image1->invertFigure(m_pendingShape, m_anchor, m_current);
+}
+
+void TMapEditDlg::Image1MouseUp(Qt::MouseButton button, int x, int y)
+{
+    if (button != Qt::RightButton || !m_drawing) return;
+    GetMap(m_anchor, QPoint(x, y));
+    m_drawing = false;
+}
+
+void TMapEditDlg::GetMap(QPoint first, QPoint second)
+{
+    TMapDefDlg* def = forms().MapDefDlg;
+    if (!def || def->execute() != mrOk) return;
+    const QString src = def->SrcEdit->text();
+    const bool circle = m_pendingShape == ShapeCirc;
+    const MapCircle c = inscribedCircle(first, second);
+    if (MapMode == ClientSideMode) {
+        const QString shape = circle ? QStringLiteral("circ ") : QStringLiteral("Rect ");
+        const QString where = circle ? coords({c.cx, c.cy, c.r})
+                                     : coords({first.x(), first.y(), second.x(), second.y()});
+        addLine(QStringLiteral("<area shape=") + shape + QStringLiteral(" coords=\"") + where +
+                QStringLiteral("\" href=") + src + QLatin1Char('>'));
+        return;
+    }
+    if (!def->CommentEdit->text().isEmpty()) addLine(QLatin1Char('#') + def->CommentEdit->text());
+    // Map files know a circle by its centre and a point on its edge.
+    if (circle)
+        addLine(QStringLiteral("circle ") + src + QLatin1Char(' ') + coords({c.cx, c.cy}) +
+                QLatin1Char(' ') + coords({c.cx + c.r, c.cy}));
+    else
+        addLine(QStringLiteral("Rect ") + src + QLatin1Char(' ') +
+                coords({first.x(), first.y(), second.x(), second.y()}));
+}
+
+void TMapEditDlg::EnableAll(bool enabled)
+{
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{OKBtn, FileSaveBtn, FileOpenBtn, TypeRadioGroup, Image1})
+        w->setEnabled(enabled);
+}
+
+void TMapEditDlg::HideAll(bool visible)
+{
+    FileSaveBtn->setVisible(visible);
+}
+
+void TMapEditDlg::addLine(const QString& line)
+{
+    QString text = Memo1->text();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    Memo1->setText(text + line + QLatin1Char('\n'));
+}
+
+void TMapEditDlg::reject()
+{
+    done(mrCancel);
+}
+
+} // namespace vek

@@ -1,0 +1,101 @@
+#pragma once
+// The image-map editor: the author drags rectangles and circles on a GIF picture with the mouse
+// and gets one map line per area in the text box below it. Map-file mode (MapMode 0, from the
+// frame) writes map-file lines and saves them at OK; client-side mode (MapMode -1, from the
+// document's Map command) builds a map element for the caller to take out of the text box.
+//
+// Drawing: left button down anchors a figure, moves redraw it, a second left down discards it,
+// right button up records it through the area dialog (TMapDefDlg).
+
+#include "platform/FileDialog.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QStringList>
+
+class QFrame;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace vek
+{
+
+class TImageMan;
+class TMapDrawLabel;
+class TMemo;
+
+class TMapEditDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Mode { MapFileMode = 0, ClientSideMode = -1 };
+    // The initial picture and what it must be for drawing to be allowed.
+    static constexpr int InitialWidth = 320;
+    static constexpr int InitialHeight = 200;
+    static constexpr int InitialColors = 16;
+
+    explicit TMapEditDlg(QWidget* parent = nullptr);
+
+    // Written by the caller before each showing.
+    int MapMode = MapFileMode;
+    // The map's name (client-side) or the proposed map file name (map-file mode).
+    QString MapName = QStringLiteral("NONAME.MAP");
+    // Where the initial picture "vek.gif" is looked for, in this order: beside the executable,
+    // then the current folder.
+    QStringList PictureFolders;
+
+    QFrame* TopBar;
+    QToolButton* FileOpenBtn;
+    QToolButton* FileSaveBtn;
+    TImageMan* MapImage;
+    TMapDrawLabel* Image1;
+    QFrame* BottomBar;
+    TMemo* Memo1;
+    QGroupBox* TypeRadioGroup;
+    QRadioButton* RectRadio;
+    QRadioButton* CircRadio;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+    FileDialog OpenDialog1{FileDialog::Open};
+    FileDialog SaveDialog1{FileDialog::Save};
+
+    // Runs the opening steps, shows the editor modally and returns 1 (OK) or 2 (Cancel).
+    int execute();
+
+    void FormActivate();
+    void FileOpenBtnClick();
+    void FileSaveBtnClick();
+    void OKBtnClick();
+    void TypeRadioGroupClick();
+    void Image1MouseDown(Qt::MouseButton button, int x, int y);
+    void Image1MouseMove(int x, int y);
+    void Image1MouseUp(Qt::MouseButton button, int x, int y);
+    // Records one area with the two corners, after the area dialog's OK.
+    void GetMap(QPoint first, QPoint second);
+    // The five drawing controls, always together.
+    void EnableAll(bool enabled);
+    void HideAll(bool visible);
+
+    // Adds one line at the end of the text box.
+    void addLine(const QString& line);
+    bool drawing() const { return m_drawing; }
+    int shape() const { return m_shape; }
+
+    void reject() override;
+
+private:
+    bool loadPicture(const QString& fileName);
+    void layOut(int pictureWidth, int pictureHeight);
+    void placeBars();
+
+    bool m_drawing = false;
+    QPoint m_anchor;
+    QPoint m_current;
+    int m_shape = 1;
+    int m_pendingShape = 1; // the shape the pending figure was drawn with
+};
+
+} // namespace vek

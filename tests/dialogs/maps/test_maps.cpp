@@ -1,0 +1,583 @@
+// The image map, map name, area, sound and marquee commands: the map from the editor inserted whole
+// in front of the selection with the image dialog after it, the editor's text and map name emptied
+// after every client-side showing, and the markup each dialog state writes with the dialogs'
+// handlers (Percent, Infinite, the sound file's name, the marquee's colour) and keyboard.
+
+#include "dialogs/RadioGroup.h"
+#include "dialogs/links/ImgDlg.h"
+#include "dialogs/maps/AreaDialog.h"
+#include "dialogs/maps/MapCommands.h"
+#include "dialogs/maps/MarqueeDialog.h"
+#include "dialogs/maps/SoundDialog.h"
+#include "imaging/MapDefDlg.h"
+#include "imaging/MapDrawLabel.h"
+#include "imaging/MapEditDlg.h"
+#include "pickers/ColorTableDialog.h"
+#include "pickers/URLDlg.h"
+#include "platform/Forms.h"
+#include "platform/Memo.h"
+#include "platform/Seams.h"
+#include "tests/dialogs/Showings.h"
+#include "tests/dialogs/lists/MemoFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace vek;
+using vek::test::Answers;
+using vek::test::MemoFixture;
+using vek::test::pressInShownDialog;
+using vek::test::Showings;
+using vek::test::tabChain;
+
+namespace
+{
+
+// Sets a dialog's controls as an author would: "Name=value" gives an edit box its text, picks a
+// combo box's item, chooses radio item number value, or with "click" clicks a check box;
+// "Name~text" types into a combo box.
+void apply(QDialog& d, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        const bool typing = step.contains(QLatin1Char('~'));
+        const qsizetype at = step.indexOf(typing ? QLatin1Char('~') : QLatin1Char('='));
+        const QString name = step.left(at);
+        const QString value = step.mid(at + 1);
+        QWidget* w = d.findChild<QWidget*>(name);
+        if (!w) {
+            QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
+            return;
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->setText(value);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (typing) {
+                combo->lineEdit()->clear();
+                QTest::keyClicks(combo->lineEdit(), value);
+            } else {
+                combo->setCurrentIndex(combo->findText(value));
+                emit combo->activated(combo->currentIndex());
+            }
+        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+            if (value == QLatin1String("click")) check->click();
+        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
+            group->button(value.toInt())->click();
+        }
+    }
+}
+
+QStringList S(std::initializer_list<const char*> texts)
+{
+    QStringList out;
+    for (const char* t : texts)
+        out << QString::fromUtf8(t);
+    return out;
+}
+
+void click(QWidget* w, Qt::MouseButton button, QPoint at, bool press)
+{
+    QMouseEvent e(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, QPointF(at),
+                  w->mapToGlobal(QPointF(at)), button,
+                  press ? Qt::MouseButtons(button) : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// Drags one rectangle on the editor's picture as the author does: left down, move, right up.
+void drag(TMapEditDlg& ed, QPoint from, QPoint to)
+{
+    click(ed.Image1, Qt::LeftButton, from, true);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), ed.Image1->mapToGlobal(QPointF(to)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ed.Image1, &move);
+    click(ed.Image1, Qt::RightButton, to, true);
+    click(ed.Image1, Qt::RightButton, to, false);
+}
+
+// The editor, as the author uses it: draws the given areas (each answered in the area dialog
+// that follows), then closes with OK or Cancel.
+vek::test::Answer editor(QList<std::pair<QRect, QString>> areas, bool ok)
+{
+    return [areas, ok](QDialog& d) -> int {
+        auto* ed = qobject_cast<TMapEditDlg*>(&d);
+        if (!ed) return -1;
+        for (const auto& [box, src] : areas) {
+            forms().MapDefDlg->SrcEdit->setText(src);
+            drag(*ed, box.topLeft(), box.bottomRight());
+        }
+        if (!ok) return int(mrCancel);
+        ed->OKBtn->click();
+        return ed->result();
+    };
+}
+
+} // namespace
+
+class MapsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mapCommand_data();
+    void mapCommand();
+    void cancelledMapLeavesNothingForTheNext();
+    void longMapInsertedWhole();
+    void mapName_data();
+    void mapName();
+
+    void areaMarkup_data();
+    void areaMarkup();
+    void areaUrlButton();
+    void soundMarkup_data();
+    void soundMarkup();
+    void soundFileKeepsTheNameOnly();
+    void marqueeMarkup_data();
+    void marqueeMarkup();
+    void marqueeColourThroughThePicker();
+    void keyboard_data();
+    void keyboard();
+
+private:
+    QString m_mapName; // the editor's map name box answers with this
+};
+
+void MapsTest::init()
+{
+    forms().MapEditDlg = new TMapEditDlg;
+    forms().MapEditDlg->PictureFolders = {QStringLiteral(VEK_ASSETS)};
+    forms().MapDefDlg = new TMapDefDlg;
+    forms().ImgDlg = new TImgDlg;
+    forms().URLDlg = new TURLDlg;
+    forms().AreaDialog = new TAreaDialog;
+    forms().SoundDialog = new TSoundDialog;
+    forms().MarqueeDialog = new TMarqueeDialog;
+    forms().ColorTableDialog = new TColorTableDialog;
+    m_mapName = QStringLiteral("MAP1");
+    seam::setInputHandler([this](const QString&, const QString&, const QString&) {
+        return seam::InputAnswer{true, m_mapName};
+    });
+}
+
+void MapsTest::cleanup()
+{
+    seam::resetAll();
+    delete forms().MapEditDlg;
+    delete forms().MapDefDlg;
+    delete forms().ImgDlg;
+    delete forms().URLDlg;
+    delete forms().AreaDialog;
+    delete forms().SoundDialog;
+    delete forms().MarqueeDialog;
+    delete forms().ColorTableDialog;
+    forms() = Forms{};
+}
+
+void MapsTest::mapCommand_data()
+{
+    QTest::addColumn<QString>("name");    // typed into the editor's map name box
+    QTest::addColumn<bool>("editorOk");   // the editor closed with OK
+    QTest::addColumn<bool>("imageShown"); // the image dialog follows
+    QTest::addColumn<bool>("imageOk");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QString map = QStringLiteral("<map name=MAP1>\n"
+                                       "<area shape=Rect  coords=\"1,2,30,40\" href=x.htm>\n"
+                                       "</map>\n");
+    QTest::newRow("map, then its image, in front of the selection")
+        << "MAP1" << true << true << true << "a{word}b"
+        << QStringLiteral("a") + map + QStringLiteral("<img src=\"p.gif\" usemap=\"#MAP1\">|wordb");
+    QTest::newRow("selection made backwards")
+        << "MAP1" << true << true << true << "a}word{b"
+        << QStringLiteral("a") + map + QStringLiteral("<img src=\"p.gif\" usemap=\"#MAP1\">|wordb");
+    QTest::newRow("image cancelled: the map stays")
+        << "MAP1" << true << true << false << "a|b"
+        << QStringLiteral("a") + map + QStringLiteral("|b");
+    QTest::newRow("editor cancelled: nothing") << "MAP1" << false << false << false << "a{word}b"
+                                               << "a{word}b";
+    QTest::newRow("empty map name: nothing, no image") << "" << true << false << false << "a|b"
+                                                       << "a|b";
+}
+
+void MapsTest::mapCommand()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, editorOk);
+    QFETCH(bool, imageShown);
+    QFETCH(bool, imageOk);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    m_mapName = name;
+    QString usemap;
+    Answers answers{
+        {editor({{QRect(QPoint(1, 2), QPoint(30, 40)), QStringLiteral("x.htm")}}, editorOk),
+         vek::test::ok<TMapDefDlg>()}};
+    if (imageShown)
+        answers.list.push_back(vek::test::answer<TImgDlg>(
+            [&usemap](TImgDlg& d) {
+                usemap = d.UseMapEdit->text();
+                d.SrcEdit->setText(QStringLiteral("p.gif"));
+            },
+            imageOk ? mrOk : mrCancel));
+    MemoFixture doc;
+    doc.load(text);
+    {
+        Showings showings(answers);
+        ItemMapClick(doc.writer);
+        QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
+    }
+    QCOMPARE(doc.marked(), expected);
+    if (imageShown) QCOMPARE(usemap, QStringLiteral("MAP1"));
+    QCOMPARE(forms().MapEditDlg->windowTitle(), QStringLiteral("Netscape 2 Map"));
+    QCOMPARE(forms().MapEditDlg->MapMode, int(TMapEditDlg::ClientSideMode));
+    QCOMPARE(forms().MapEditDlg->Memo1->text(), QString());
+    QCOMPARE(forms().MapEditDlg->MapName, QString());
+}
+
+void MapsTest::cancelledMapLeavesNothingForTheNext()
+{
+    MemoFixture doc;
+    doc.load(QStringLiteral("|"));
+    {
+        Showings showings(Answers{{editor({{QRect(1, 1, 5, 5), QStringLiteral("old.htm")}}, false),
+                                   vek::test::ok<TMapDefDlg>()}});
+        ItemMapClick(doc.writer);
+        QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
+    }
+    QCOMPARE(doc.marked(), QStringLiteral("|"));
+    {
+        Showings showings(Answers{{editor({}, true), vek::test::cancel<TImgDlg>()}});
+        ItemMapClick(doc.writer);
+        QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
+    }
+    QCOMPARE(doc.marked(), QStringLiteral("<map name=MAP1>\n</map>\n|"));
+    // Then the frame's map-file showing proposes no name.
+    QStringList proposed;
+    seam::setInputHandler([&proposed](const QString&, const QString&, const QString& v) {
+        proposed << v;
+        return seam::InputAnswer{false, v};
+    });
+    forms().MapEditDlg->MapMode = TMapEditDlg::MapFileMode;
+    forms().MapEditDlg->FormActivate();
+    QCOMPARE(proposed, QStringList{QString()});
+}
+
+void MapsTest::longMapInsertedWhole()
+{
+    const QString src(300, QLatin1Char('s'));
+    MemoFixture doc;
+    doc.load(QStringLiteral("x|"));
+    {
+        Showings showings(Answers{{editor({{QRect(QPoint(1, 2), QPoint(3, 4)), src}}, true),
+                                   vek::test::ok<TMapDefDlg>(), vek::test::cancel<TImgDlg>()}});
+        ItemMapClick(doc.writer);
+        QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
+    }
+    QCOMPARE(doc.marked(),
+             QStringLiteral("x<map name=MAP1>\n<area shape=Rect  coords=\"1,2,3,4\" href=") + src +
+                 QStringLiteral(">\n</map>\n|"));
+}
+
+void MapsTest::mapName_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a name around the selection") << true << "nav"
+                                                 << "a{word}b"
+                                                 << "a<map name=\"nav\">word|</map>b";
+    QTest::newRow("Cancel still writes MAP1") << false << "ignored"
+                                              << "{w}"
+                                              << "<map name=\"MAP1\">w|</map>";
+    QTest::newRow("an emptied name writes nothing") << true << ""
+                                                    << "{w}"
+                                                    << "{w}";
+}
+
+void MapsTest::mapName()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QStringList asked;
+    seam::setInputHandler([&](const QString& c, const QString& p, const QString& v) {
+        asked << c << p << v;
+        return seam::InputAnswer{ok, typed};
+    });
+    MemoFixture doc;
+    doc.load(text);
+    ItemMapNameClick(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+    QCOMPARE(asked, S({"Map Name", "Define a map name", "MAP1"}));
+}
+
+void MapsTest::areaMarkup_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("the example, with href")
+        << S({"ShapeComboBox=circle", "CoordsEdit=50,50,20", "SrcEdit=top.htm"})
+        << "<area shape=\"circle\" coords=\"50,50,20\" href=\"top.htm\">|";
+    QTest::newRow("rect chosen at creation, empty boxes written")
+        << QStringList() << "<area shape=\"rect\" coords=\"\" href=\"\">|";
+    QTest::newRow("nohref: neither coords nor address")
+        << S({"CoordsEdit=1,2", "SrcEdit=a.htm", "DefaultRadioGroup=0"})
+        << "<area shape=\"rect\" nohref>|";
+    QTest::newRow("default: shape default and the address")
+        << S({"ShapeComboBox=poly", "CoordsEdit=1,2", "SrcEdit=a.htm", "DefaultRadioGroup=1"})
+        << "<area shape=\"default\" href=\"a.htm\">|";
+    QTest::newRow("a typed shape is not used")
+        << S({"ShapeComboBox~hexagon", "CoordsEdit=1", "SrcEdit=a"})
+        << "<area shape=\"\" coords=\"1\" href=\"a\">|";
+    QTest::newRow("a typed item's text is no pick either")
+        << S({"ShapeComboBox~circle", "SrcEdit=a"}) << "<area shape=\"\" coords=\"\" href=\"a\">|";
+    QTest::newRow("picked again after typing")
+        << S({"ShapeComboBox~x", "ShapeComboBox=polygon", "CoordsEdit=0,0,5,5,9,0"})
+        << "<area shape=\"polygon\" coords=\"0,0,5,5,9,0\" href=\"\">|";
+    const QString longUrl(300, QLatin1Char('u'));
+    QTest::newRow("long address whole")
+        << QStringList{QStringLiteral("SrcEdit=") + longUrl}
+        << QStringLiteral("<area shape=\"rect\" coords=\"\" href=\"") + longUrl +
+               QStringLiteral("\">|");
+}
+
+void MapsTest::areaMarkup()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    MemoFixture doc;
+    doc.load(QStringLiteral("|"));
+    vek::test::scriptDialog<TAreaDialog>([&steps](TAreaDialog& d) {
+        apply(d, steps);
+        return int(mrOk);
+    });
+    ItemAreaClick(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+    // Cancel writes nothing.
+    doc.load(QStringLiteral("|"));
+    vek::test::scriptDialog<TAreaDialog>([](TAreaDialog&) { return int(mrCancel); });
+    ItemAreaClick(doc.writer);
+    QCOMPARE(doc.marked(), QStringLiteral("|"));
+}
+
+void MapsTest::areaUrlButton()
+{
+    TAreaDialog* dlg = forms().AreaDialog;
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Area (Map)"));
+    QCOMPARE(dlg->ShapeComboBox->count(), 6);
+    dlg->SrcEdit->setText(QStringLiteral("old"));
+    vek::test::scriptDialog<TURLDlg>([](TURLDlg& u) {
+        u.URLEdit->setText(QStringLiteral("http://x/y.htm"));
+        return int(mrOk);
+    });
+    dlg->URLBtn->click();
+    QCOMPARE(dlg->SrcEdit->text(), QStringLiteral("http://x/y.htm"));
+    vek::test::scriptDialog<TURLDlg>([](TURLDlg& u) {
+        u.URLEdit->setText(QStringLiteral("other"));
+        return int(mrCancel);
+    });
+    dlg->URLBtn->click();
+    QCOMPARE(dlg->SrcEdit->text(), QStringLiteral("http://x/y.htm"));
+}
+
+void MapsTest::soundMarkup_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("loopBox"); // the Loop box afterwards
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("the example") << S({"SoundEdit=intro.mid", "LoopCheckBox=click"}) << "infinite"
+                                 << "<bgsound src=\"intro.mid\" loop=infinite>|";
+    QTest::newRow("empty Sound box still written") << QStringList() << ""
+                                                   << "<bgsound src=\"\">|";
+    QTest::newRow("a loop count") << S({"SoundEdit=a.wav", "LoopEdit=3"}) << "3"
+                                  << "<bgsound src=\"a.wav\" loop=3>|";
+    QTest::newRow("Infinite over a count") << S({"LoopEdit=3", "LoopCheckBox=click"}) << "infinite"
+                                           << "<bgsound src=\"\" loop=infinite>|";
+    QTest::newRow("cleared Infinite leaves infinite in the Loop box")
+        << S({"LoopEdit=3", "LoopCheckBox=click", "LoopCheckBox=click"}) << "infinite"
+        << "<bgsound src=\"\" loop=infinite>|";
+    QTest::newRow("clearing writes infinite over a count typed after the tick")
+        << S({"LoopCheckBox=click", "LoopEdit=5", "LoopCheckBox=click"}) << "infinite"
+        << "<bgsound src=\"\" loop=infinite>|";
+}
+
+void MapsTest::soundMarkup()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, loopBox);
+    QFETCH(QString, expected);
+    MemoFixture doc;
+    doc.load(QStringLiteral("|"));
+    vek::test::scriptDialog<TSoundDialog>([&steps](TSoundDialog& d) {
+        apply(d, steps);
+        return int(mrOk);
+    });
+    ItemSoundClick(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+    QCOMPARE(forms().SoundDialog->LoopEdit->text(), loopBox);
+}
+
+void MapsTest::soundFileKeepsTheNameOnly()
+{
+    TSoundDialog* dlg = forms().SoundDialog;
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Sound"));
+    QCOMPARE(dlg->FileBtn->text(), QStringLiteral("|||"));
+    QStringList filters;
+    QStringList proposed;
+    QString answer = QStringLiteral("/home/author/sounds/intro.mid");
+    seam::setFileHandler([&](FileDialog& f) {
+        filters << f.Filter;
+        proposed << f.FileName;
+        if (answer.isEmpty()) return false;
+        f.FileName = answer;
+        return true;
+    });
+    dlg->FileBtn->click();
+    QCOMPARE(dlg->SoundEdit->text(), QStringLiteral("intro.mid"));
+    QCOMPARE(proposed.first(), QStringLiteral("*.*"));
+    QVERIFY(dlg->SoundOpenDialog.nameFilters().first().contains(QStringLiteral("*.wav *.mid")));
+    answer.clear(); // Cancel keeps the box
+    dlg->FileBtn->click();
+    QCOMPARE(dlg->SoundEdit->text(), QStringLiteral("intro.mid"));
+}
+
+void MapsTest::marqueeMarkup_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("the example")
+        << S({"BehaviorComboBox=alternate", "WidthEdit=80", "VPercentCheckBox=click",
+              "LoopCheckBox=click"})
+        << "<marquee behavior=alternate loop=infinite width=80%>w|</marquee>";
+    QTest::newRow("nothing chosen") << QStringList() << "<marquee>w|</marquee>";
+    QTest::newRow("every piece in its order")
+        << S({"AlignComboBox=middle", "BehaviorComboBox=slide", "DirectionComboBox=right",
+              "HSpaceEdit=1", "VSpaceEdit=2", "LoopEdit=3", "SAmountEdit=4", "SDelayEdit=5",
+              "HeightEdit=6", "WidthEdit=7"})
+        << "<marquee align=middle behavior=slide direction=right vspace=2 hspace=1 loop=3 "
+           "scrollamount=4 scrolldelay=5 height=6 width=7>w|</marquee>";
+    QTest::newRow("Percent ticked twice: two signs")
+        << S({"HeightEdit=50", "HPercentCheckBox=click", "HPercentCheckBox=click",
+              "HPercentCheckBox=click"})
+        << "<marquee height=50%%>w|</marquee>";
+    QTest::newRow("clearing Percent removes nothing")
+        << S({"WidthEdit=9", "VPercentCheckBox=click", "VPercentCheckBox=click"})
+        << "<marquee width=9%>w|</marquee>";
+    QTest::newRow("cleared Infinite keeps the Loop box")
+        << S({"LoopCheckBox=click", "LoopCheckBox=click"}) << "<marquee loop=infinite>w|</marquee>";
+    QTest::newRow("background never picked: the button face as RGB")
+        << S({"BgColorCheckBox=click"})
+        << QStringLiteral("<marquee bgcolor=") + ColorToHex(clBtnFace) +
+               QStringLiteral(">w|</marquee>");
+}
+
+void MapsTest::marqueeMarkup()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    MemoFixture doc;
+    doc.load(QStringLiteral("{w}"));
+    // The colour picker, if the background box opens it, is cancelled.
+    seam::setModalHandler([&steps](QDialog& d) {
+        if (qobject_cast<TColorTableDialog*>(&d)) return int(mrCancel);
+        apply(d, steps);
+        return int(mrOk);
+    });
+    ItemMarqueeClick(doc.writer);
+    QCOMPARE(doc.marked(), expected);
+}
+
+void MapsTest::marqueeColourThroughThePicker()
+{
+    TMarqueeDialog* dlg = forms().MarqueeDialog;
+    int shown = 0;
+    vek::test::scriptDialog<TColorTableDialog>([&shown](TColorTableDialog& p) {
+        ++shown;
+        p.CurrentColor = 0x00336699; // BGR: red 0x99, green 0x66, blue 0x33
+        return int(mrOk);
+    });
+    dlg->BgColorCheckBox->click();
+    QCOMPARE(shown, 1);
+    QCOMPARE(holderColor(dlg->BGPanel), TColor(0x00336699));
+    QCOMPARE(MarqueeAttributes(*dlg), QStringLiteral(" bgcolor=#996633"));
+    // Clearing changes only the tick; ticking again opens the picker, whose Cancel keeps the
+    // colour.
+    TColor offered = -1;
+    vek::test::scriptDialog<TColorTableDialog>([&](TColorTableDialog& p) {
+        ++shown;
+        offered = p.CurrentColor;
+        p.CurrentColor = 0;
+        return int(mrCancel);
+    });
+    dlg->BgColorCheckBox->click();
+    QCOMPARE(shown, 1);
+    QCOMPARE(MarqueeAttributes(*dlg), QString());
+    dlg->BgColorCheckBox->click();
+    QCOMPARE(shown, 2);
+    QCOMPARE(offered, TColor(0x00336699)); // the panel's colour is offered
+    QCOMPARE(MarqueeAttributes(*dlg), QStringLiteral(" bgcolor=#996633"));
+}
+
+void MapsTest::keyboard_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("chain");
+
+    QTest::newRow("area") << "AreaDialog"
+                          << "SrcEdit"
+                          << S({"SrcEdit", "URLBtn", "ShapeComboBox", "CoordsEdit",
+                                "DefaultRadioGroup", "OKBtn", "CancelBtn", "HelpBtn"});
+    QTest::newRow("sound") << "SoundDialog"
+                           << "SoundEdit"
+                           << S({"SoundEdit", "FileBtn", "LoopEdit", "LoopCheckBox", "OKBtn",
+                                 "CancelBtn", "HelpBtn"});
+    QTest::newRow("marquee") << "MarqueeDialog"
+                             << "AlignComboBox"
+                             << S({"AlignComboBox", "BehaviorComboBox", "DirectionComboBox",
+                                   "HSpaceEdit", "VSpaceEdit", "HeightEdit", "HPercentCheckBox",
+                                   "WidthEdit", "VPercentCheckBox", "SAmountEdit", "SDelayEdit",
+                                   "LoopEdit", "LoopCheckBox", "BgColorCheckBox", "OKBtn",
+                                   "CancelBtn", "HelpBtn"});
+}
+
+void MapsTest::keyboard()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, first);
+    QFETCH(QStringList, chain);
+    TElementDlg* dlg =
+        dialog == QLatin1String("AreaDialog")    ? static_cast<TElementDlg*>(forms().AreaDialog)
+        : dialog == QLatin1String("SoundDialog") ? static_cast<TElementDlg*>(forms().SoundDialog)
+                                                 : static_cast<TElementDlg*>(forms().MarqueeDialog);
+    const auto enter = pressInShownDialog(*dlg, Qt::Key_Return);
+    QVERIFY(enter.focus);
+    QCOMPARE(enter.focus->objectName(), first);
+    QCOMPARE(enter.closedWith, int(mrOk));
+    const auto escape = pressInShownDialog(*dlg, Qt::Key_Escape);
+    QCOMPARE(escape.closedWith, int(mrCancel));
+    QStringList visited;
+    seam::setModalHandler([&visited](QDialog& d) {
+        visited = tabChain(d);
+        return int(mrCancel);
+    });
+    dlg->execute();
+    QCOMPARE(visited, chain);
+}
+
+QTEST_MAIN(MapsTest)
+#include "test_maps.moc"
