@@ -200,16 +200,18 @@ bool TEditForm::Open(const QString& name)
 
 bool TEditForm::writeFile(const QString& name)
 {
-    QString error;
+    QString error, notice;
     if (!saveWithBackup(name,
                         encoding_ == TextEncoding::Utf8 ? encodeUtf8Text(Memo1->utf8Text())
                                                         : encodeText(Memo1->text(), encoding_),
-                        &error)) {
+                        &error, &notice)) {
         lastSaveFailed_ = true;
         seam::errorBox(error);
         return false;
     }
     Memo1->setModified(false);
+    // A save without a backup is worth knowing, but needs no answer.
+    if (!notice.isEmpty()) StatusBarPanel->setText(notice);
     return true;
 }
 
