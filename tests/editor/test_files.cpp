@@ -74,6 +74,8 @@ private Q_SLOTS:
     void closeQuestion();
     void importGoesBeforeSelection();
     void exportWritesOnlySelection();
+    void declaredCharset_data();
+    void declaredCharset();
     void encodingsRoundTrip_data();
     void encodingsRoundTrip();
 };
@@ -474,6 +476,67 @@ void FilesTest::exportWritesOnlySelection()
     QCOMPARE(readAll(path("e3.txt")), QByteArray());
     QVERIFY(!w.modified());
     QVERIFY(w.FileName.isEmpty());
+}
+
+void FilesTest::declaredCharset_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the file as it was
+    QTest::addColumn<QString>("typed");     // added at the end of the text
+    QTest::addColumn<int>("answer");        // to the question, or 0: no question
+    QTest::addColumn<QByteArray>("after");  // the file after the save
+    const QByteArray latin1("<meta charset=\"ISO-8859-1\">\r\n");
+    QTest::newRow("meta charset ISO-8859-1, ASCII bytes")
+        << latin1 << QStringLiteral("caf\u00e9") << 0 << latin1 + "caf\xe9\r\n";
+    QTest::newRow("http-equiv windows-1252")
+        << QByteArray(
+               "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n")
+        << QStringLiteral("\u20ac") << 0
+        << QByteArray("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+                      "charset=windows-1252\">\r\n\x80\r\n");
+    QTest::newRow("declares UTF-8, read as 1252")
+        << QByteArray("<meta charset=utf-8>\r\n\xe9\r\n") << QStringLiteral("\u00e9") << 0
+        << QByteArray("<meta charset=utf-8>\r\n\xc3\xa9\r\n\xc3\xa9\r\n");
+    QTest::newRow("nothing declared: as read") << QByteArray("<p>\r\n") << QStringLiteral("\u00e9")
+                                               << 0 << QByteArray("<p>\r\n\xc3\xa9\r\n");
+    QTest::newRow("other charset: as read")
+        << QByteArray("<meta charset=koi8-r>\r\n") << QStringLiteral("\u00e9") << 0
+        << QByteArray("<meta charset=koi8-r>\r\n\xc3\xa9\r\n");
+    QTest::newRow("outside script: character reference")
+        << latin1 << QStringLiteral("\u2192<script>\u20ac</script>") << 0
+        << latin1 + "&#8594;<script>\x80</script>\r\n";
+    QTest::newRow("in a script, UTF-8 accepted")
+        << latin1 << QStringLiteral("\u00e9<script>x='\u2192'</script>") << int(mrOk)
+        << latin1 + "\xc3\xa9<script>x='\xe2\x86\x92'</script>\r\n";
+    QTest::newRow("in a style, refused: nothing saved")
+        << latin1 << QStringLiteral("<STYLE type=x>p:after{content:'\u2192'}</STYLE>")
+        << int(mrCancel) << latin1;
+}
+
+void FilesTest::declaredCharset()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, after);
+    const QString name = path("charset.htm");
+    writeAll(name, before);
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    typeAtEnd(w, typed);
+    QStringList asked;
+    test::SeamScript script;
+    script.install();
+    seam::setOkCancelHandler([&](const QString&, const QString& text, seam::BoxIcon) {
+        asked << text;
+        return answer;
+    });
+    QCOMPARE(w.Save1Click(), answer != mrCancel);
+    QCOMPARE(asked.size(), answer ? 1 : 0);
+    if (answer)
+        QVERIFY2(asked.first().contains(QStringLiteral("UTF-8")), qPrintable(asked.first()));
+    QCOMPARE(readAll(name), after);
+    QCOMPARE(w.modified(), answer == mrCancel);
+    QVERIFY(script.messages.isEmpty());
 }
 
 void FilesTest::encodingsRoundTrip_data()
