@@ -95,7 +95,9 @@ void TEditForm::buildLayout()
     NoteBook1 = new QStackedWidget(NotePanel);
     NoteBook1->setObjectName(QStringLiteral("NoteBook1"));
     auto* noteLayout = new QVBoxLayout(NotePanel);
-    noteLayout->setContentsMargins(2, 2, 2, 2);
+    // The panel's own 2-pixel bevel is the only margin: the 49-pixel buttons at 2 pixels from
+    // the page's left edge keep their right border inside the panel.
+    noteLayout->setContentsMargins(0, 0, 0, 0);
     noteLayout->addWidget(NoteBook1);
 
     MainPanel1 = new QFrame(this);
