@@ -219,7 +219,7 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
     return out;
 }
 
-std::optional<TextEncoding> declaredEncoding(QByteArrayView utf8)
+std::optional<TextEncoding> declaredEncoding(const QByteArray& utf8)
 {
     static const QRegularExpression charset(
         QStringLiteral("charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9_:.-]+)"),
@@ -231,10 +231,14 @@ std::optional<TextEncoding> declaredEncoding(QByteArrayView utf8)
         "windows-1252",   "x-cp1252"};
     static const QByteArrayList utf8Labels = {
         "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "utf-8", "utf8", "x-unicode20utf8"};
-    const QByteArray bytes = utf8.toByteArray();
+    // A declaration belongs in the head: the search ends at the body's start tag, or after the
+    // first megabyte, so saving a large document costs no scan of all its tags.
+    const QByteArray& bytes = utf8;
+    const qsizetype limit = std::min<qsizetype>(bytes.size(), 1 << 20);
     for (qsizetype at = 0;;) {
         at = bytes.indexOf('<', at);
-        if (at < 0 || at + 5 > bytes.size()) return std::nullopt;
+        if (at < 0 || at + 5 > limit) return std::nullopt;
+        if (qstrnicmp(bytes.constData() + at + 1, "body", 4) == 0) return std::nullopt;
         if (qstrnicmp(bytes.constData() + at + 1, "meta", 4) != 0 ||
             (at + 5 < bytes.size() && !QChar::isSpace(uchar(bytes[at + 5])) &&
              bytes[at + 5] != '>' && bytes[at + 5] != '/')) {

@@ -18,10 +18,11 @@ QString decodeText(const QByteArray& bytes, TextEncoding* encoding);
 // hold is written as an HTML character reference, so nothing typed is lost.
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
-// The encoding a page's markup declares in the charset of its first <meta> tag that names one
-// (charset="..." or http-equiv content "...; charset=..."): Windows-1252 for the labels browsers
-// read as it (ISO-8859-1, US-ASCII, ...), UTF-8 for UTF-8; nothing for any other or none.
-std::optional<TextEncoding> declaredEncoding(QByteArrayView utf8);
+// The encoding a page's markup declares in the charset of its first <meta> tag that names one,
+// before the body (charset="..." or http-equiv content "...; charset=..."): Windows-1252 for the
+// labels browsers read as it (ISO-8859-1, US-ASCII, ...), UTF-8 for UTF-8; nothing for any other or
+// none.
+std::optional<TextEncoding> declaredEncoding(const QByteArray& utf8);
 // The position of the first character inside a <script> or <style> element that Windows-1252
 // cannot hold (a character reference means nothing there), or -1.
 qsizetype unencodableInScript(const QString& text);

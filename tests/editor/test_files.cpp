@@ -498,6 +498,9 @@ void FilesTest::declaredCharset_data()
         << QByteArray("<meta charset=utf-8>\r\n\xc3\xa9\r\n\xc3\xa9\r\n");
     QTest::newRow("nothing declared: as read") << QByteArray("<p>\r\n") << QStringLiteral("\u00e9")
                                                << 0 << QByteArray("<p>\r\n\xc3\xa9\r\n");
+    QTest::newRow("declared after the body's start: as read")
+        << QByteArray("<body>\r\n<meta charset=latin1>\r\n") << QStringLiteral("\u00e9") << 0
+        << QByteArray("<body>\r\n<meta charset=latin1>\r\n\xc3\xa9\r\n");
     QTest::newRow("other charset: as read")
         << QByteArray("<meta charset=koi8-r>\r\n") << QStringLiteral("\u00e9") << 0
         << QByteArray("<meta charset=koi8-r>\r\n\xc3\xa9\r\n");
