@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -428,6 +429,25 @@ bool TEditForm::isEnabledShortcut(const QKeySequence& key) const
     return a && a->isEnabled();
 }
 
+namespace
+{
+// Pixels kept free between a palette caption and each side of its button.
+constexpr int kPaletteCaptionMargin = 4;
+
+// The font made smaller, half a point at a time, until the caption fits the button with room
+// to spare on both sides (at 6 points, then narrower).
+QFont fitCaption(QFont f, const QString& caption, int buttonWidth)
+{
+    const int room = buttonWidth - 2 * kPaletteCaptionMargin;
+    const auto fits = [&] { return QFontMetrics(f).horizontalAdvance(caption) <= room; };
+    while (!fits() && f.pointSizeF() > 6)
+        f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
+    for (int stretch = 95; !fits() && stretch >= 60; stretch -= 5)
+        f.setStretch(stretch);
+    return f;
+}
+} // namespace
+
 void TEditForm::buildPalette()
 {
     QFont small = QApplication::font();
@@ -453,7 +473,7 @@ void TEditForm::buildPalette()
                 f.setStyleHint(QFont::SansSerif);
                 f.setPointSize(6);
             }
-            btn->setFont(f);
+            btn->setFont(fitCaption(f, btn->text(), btn->width()));
             const QString handler = QLatin1String(b.handler);
             connect(btn, &QToolButton::clicked, this, [this, handler] { runHandler(handler); });
             buttons_.insert(name, btn);

@@ -11,9 +11,15 @@ namespace vek
 // NAME with its extension replaced by ".BAK"; a dot in a folder name is no extension.
 QString backupName(const QString& fileName);
 
-// Writes bytes to fileName, keeping the previous version as its backup. The new text is written
-// to a temporary file beside the target first, so a failed write leaves the old file untouched;
-// on failure returns false with a message.
-bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* error);
+// Writes bytes to fileName, keeping the previous version as its backup, and keeping what the
+// file is: a symbolic link is saved through (the file it names is written, its backup beside it),
+// and the new version has the old one's permission bits and, where allowed, owner. The new text
+// goes to a temporary file beside the file first, so a failed write leaves the old file
+// untouched. A file with more than one name, or in a folder where no temporary file can be
+// made, is written in place instead; its old bytes are kept in memory and written back when the
+// write fails. On failure returns false with a message in *error; a save without a backup
+// returns true with a message in *notice.
+bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* error,
+                    QString* notice = nullptr);
 
 } // namespace vek

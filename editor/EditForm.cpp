@@ -95,7 +95,9 @@ void TEditForm::buildLayout()
     NoteBook1 = new QStackedWidget(NotePanel);
     NoteBook1->setObjectName(QStringLiteral("NoteBook1"));
     auto* noteLayout = new QVBoxLayout(NotePanel);
-    noteLayout->setContentsMargins(2, 2, 2, 2);
+    // The panel's own 2-pixel bevel is the only margin: the 49-pixel buttons at 2 pixels from
+    // the page's left edge keep their right border inside the panel.
+    noteLayout->setContentsMargins(0, 0, 0, 0);
     noteLayout->addWidget(NoteBook1);
 
     MainPanel1 = new QFrame(this);
@@ -200,16 +202,38 @@ bool TEditForm::Open(const QString& name)
 
 bool TEditForm::writeFile(const QString& name)
 {
-    QString error;
+    // A page that declares its character set is written in it; others as they were read.
+    const QByteArray utf8 = Memo1->utf8Text();
+    TextEncoding enc = declaredEncoding(utf8).value_or(encoding_);
+    QString text;
+    if (enc == TextEncoding::Windows1252) {
+        text = Memo1->text();
+        const qsizetype at = unencodableInScript(text);
+        if (at >= 0) {
+            const int line = int(QStringView(text).left(at).count(QLatin1Char('\n'))) + 1;
+            const QString question =
+                QStringLiteral("Line %1 has a character in a script or style that Windows-1252, "
+                               "the page's character set, cannot hold. Save the page in UTF-8?")
+                    .arg(line);
+            if (seam::okCancelBox(QApplication::applicationName(), question) != mrOk) {
+                lastSaveFailed_ = true;
+                return false;
+            }
+            enc = TextEncoding::Utf8;
+        }
+    }
+    QString error, notice;
     if (!saveWithBackup(name,
-                        encoding_ == TextEncoding::Utf8 ? encodeUtf8Text(Memo1->utf8Text())
-                                                        : encodeText(Memo1->text(), encoding_),
-                        &error)) {
+                        enc == TextEncoding::Utf8 ? encodeUtf8Text(utf8) : encodeText(text, enc),
+                        &error, &notice)) {
         lastSaveFailed_ = true;
         seam::errorBox(error);
         return false;
     }
+    encoding_ = enc;
     Memo1->setModified(false);
+    // A save without a backup is worth knowing, but needs no answer.
+    if (!notice.isEmpty()) StatusBarPanel->setText(notice);
     return true;
 }
 

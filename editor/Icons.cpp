@@ -196,7 +196,18 @@ QIcon toolbarIcon(const QString& buttonName)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(50, 50, 50), 1));
     it.value()(p);
-    return QIcon(pm);
+    p.end();
+    // Qt's own disabled picture is a grey copy, which the grey pictograms (Print) do not change:
+    // a faded copy looks disabled whatever the colours.
+    QPixmap faded(pm.size());
+    faded.fill(Qt::transparent);
+    QPainter q(&faded);
+    q.setOpacity(0.3);
+    q.drawPixmap(0, 0, pm);
+    q.end();
+    QIcon icon(pm);
+    icon.addPixmap(faded, QIcon::Disabled);
+    return icon;
 }
 
 } // namespace vek

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -11,19 +12,55 @@ namespace vek
 namespace
 {
 
-QList<QByteArray> readLines(const QString& path, QByteArray* eol = nullptr)
+const QByteArray kBom("\xef\xbb\xbf");
+
+struct Line {
+    QByteArray text;
+    QByteArray eol; // "\r\n", "\n", "\r", or "" for an unterminated last line
+};
+
+// Lines end with CR LF, LF or a lone CR, each line keeping its own.
+QList<Line> splitLines(QByteArrayView all)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray all = f.readAll();
-    // Keep the file's own line ends when writing it back; new files get CR LF.
-    if (eol)
-        *eol = all.contains('\n') && !all.contains("\r\n") ? QByteArray("\n") : QByteArray("\r\n");
-    QList<QByteArray> lines = all.split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
-    for (QByteArray& l : lines)
-        if (l.endsWith('\r')) l.chop(1);
+    QList<Line> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const char c = all[i];
+        if (c != '\n' && c != '\r') continue;
+        Line l{all.sliced(start, i - start).toByteArray(), {}};
+        if (c == '\r' && i + 1 < all.size() && all[i + 1] == '\n') {
+            l.eol = QByteArray("\r\n");
+            ++i;
+        } else {
+            l.eol = QByteArray(1, c);
+        }
+        lines.append(std::move(l));
+        start = i + 1;
+    }
+    if (start < all.size()) lines.append(Line{all.sliced(start).toByteArray(), {}});
     return lines;
+}
+
+QByteArrayView withoutBom(const QByteArray& bytes)
+{
+    return bytes.startsWith(kBom) ? QByteArrayView(bytes).sliced(kBom.size())
+                                  : QByteArrayView(bytes);
+}
+
+// The line end most lines have; CR LF when there is none or on a tie with it.
+QByteArray commonEol(const QList<Line>& lines)
+{
+    int crlf = 0, lf = 0, cr = 0;
+    for (const Line& l : lines) {
+        if (l.eol == "\r\n")
+            ++crlf;
+        else if (l.eol == "\n")
+            ++lf;
+        else if (l.eol == "\r")
+            ++cr;
+    }
+    if (crlf >= lf && crlf >= cr) return QByteArray("\r\n");
+    return lf >= cr ? QByteArray("\n") : QByteArray("\r");
 }
 
 // "[name]" with optional blanks gives name; anything else gives a null string.
@@ -44,62 +81,142 @@ bool keyMatches(const QByteArray& line, const QString& key, QByteArray* value)
     return true;
 }
 
+QByteArray oneLine(const QString& s)
+{
+    QByteArray b = s.toUtf8();
+    b.replace('\r', ' ').replace('\n', ' ');
+    return b;
+}
+
+enum class ReadResult { Read, Missing, Failed };
+
+ReadResult readFile(const QString& path, QByteArray& bytes, QString* error)
+{
+    QFile f(path);
+    const QFileInfo info(path);
+    // A link to nothing (or to itself) is no missing file: writing would replace the link.
+    if (!info.exists() && !info.isSymLink()) return ReadResult::Missing;
+    if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot read %1: %2")
+                         .arg(QDir::toNativeSeparators(path),
+                              info.isDir() ? QStringLiteral("It is a folder") : f.errorString());
+        return ReadResult::Failed;
+    }
+    bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("Cannot read %1: %2")
+                         .arg(QDir::toNativeSeparators(path), f.errorString());
+        return ReadResult::Failed;
+    }
+    return ReadResult::Read;
+}
+
 } // namespace
 
-QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
+namespace ini
+{
+
+std::optional<QString> read(const QByteArray& bytes, const QString& section, const QString& key)
 {
     bool inSection = false;
-    for (const QByteArray& line : readLines(path_)) {
-        const QString s = sectionName(line);
+    for (const Line& line : splitLines(withoutBom(bytes))) {
+        const QString s = sectionName(line.text);
         if (!s.isNull()) {
             inSection = s.compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
         QByteArray value;
-        if (inSection && keyMatches(line, key, &value)) return QString::fromUtf8(value.trimmed());
+        if (inSection && keyMatches(line.text, key, &value))
+            return QString::fromUtf8(value.trimmed());
     }
-    return def;
+    return std::nullopt;
 }
 
-bool IniFile::writeString(const QString& section, const QString& key, const QString& value) const
+QByteArray write(const QByteArray& bytes, const QString& section, const QString& key,
+                 const QString& value)
 {
-    QByteArray eol("\r\n");
-    QList<QByteArray> lines = readLines(path_, &eol);
-    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
-    qsizetype sectionAt = -1; // index of the section header
-    qsizetype insertAt = -1;  // after the section's last non-empty line
+    const bool bom = bytes.startsWith(kBom);
+    QList<Line> lines = splitLines(withoutBom(bytes));
+    const QByteArray eol = commonEol(lines);
+    const QByteArray entry = oneLine(key) + '=' + oneLine(value);
+
+    // The key the reader finds is the one replaced: the first in any section of that name.
+    qsizetype firstSection = -1; // the first header of the section
+    qsizetype insertAt = -1;     // its last non-empty line
+    bool inSection = false;
     bool done = false;
     for (qsizetype i = 0; i < lines.size() && !done; ++i) {
-        const QString s = sectionName(lines.at(i));
+        const QString s = sectionName(lines.at(i).text);
         if (!s.isNull()) {
-            if (sectionAt >= 0) break; // the next section begins
-            if (s.compare(section, Qt::CaseInsensitive) == 0) sectionAt = insertAt = i;
+            inSection = s.compare(section, Qt::CaseInsensitive) == 0;
+            if (inSection && firstSection < 0) firstSection = insertAt = i;
             continue;
         }
-        if (sectionAt < 0) continue;
-        if (keyMatches(lines.at(i), key, nullptr)) {
-            lines[i] = entry;
+        if (!inSection) continue;
+        if (keyMatches(lines.at(i).text, key, nullptr)) {
+            lines[i].text = entry;
             done = true;
-        } else if (!lines.at(i).trimmed().isEmpty()) {
-            insertAt = i;
         }
     }
     if (!done) {
-        if (sectionAt < 0) {
-            if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
-                lines.append(QByteArray());
-            lines.append('[' + section.toUtf8() + ']');
-            lines.append(entry);
+        if (firstSection >= 0) {
+            // After the first section's last non-empty line.
+            for (qsizetype i = firstSection + 1; i < lines.size(); ++i) {
+                if (!sectionName(lines.at(i).text).isNull()) break;
+                if (!lines.at(i).text.trimmed().isEmpty()) insertAt = i;
+            }
+            if (lines[insertAt].eol.isEmpty()) lines[insertAt].eol = eol;
+            lines.insert(insertAt + 1, Line{entry, eol});
         } else {
-            lines.insert(insertAt + 1, entry);
+            if (!lines.isEmpty() && lines.constLast().eol.isEmpty()) lines.last().eol = eol;
+            if (!lines.isEmpty() && !lines.constLast().text.trimmed().isEmpty())
+                lines.append(Line{{}, eol});
+            lines.append(Line{'[' + oneLine(section) + ']', eol});
+            lines.append(Line{entry, eol});
         }
     }
+    QByteArray out = bom ? kBom : QByteArray();
+    out.reserve(bytes.size() + entry.size() + section.size() + 16);
+    for (const Line& l : lines)
+        out += l.text + l.eol;
+    return out;
+}
+
+} // namespace ini
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
+{
+    QByteArray bytes;
+    if (readFile(path_, bytes, nullptr) != ReadResult::Read) return def;
+    return ini::read(bytes, section, key).value_or(def);
+}
+
+bool IniFile::readable(QString* error) const
+{
+    QByteArray bytes;
+    return readFile(path_, bytes, error) != ReadResult::Failed;
+}
+
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value,
+                          QString* error) const
+{
+    QByteArray bytes;
+    if (readFile(path_, bytes, error) == ReadResult::Failed) return false;
+    const QByteArray out = ini::write(bytes, section, key, value);
+    if (out == bytes) return true;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    for (const QByteArray& l : lines)
-        f.write(l + eol);
-    return f.commit();
+    // A settings file in a folder where no new file can be made is rewritten in place.
+    f.setDirectWriteFallback(true);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2")
+                         .arg(QDir::toNativeSeparators(path_), f.errorString());
+        return false;
+    }
+    return true;
 }
 
 QString configDir()
@@ -114,7 +231,8 @@ QString configDir()
 QString findFileNoCase(const QString& dir, const QString& name)
 {
     const QDir d(dir);
-    const QStringList entries = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entries =
+        d.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QString& e : entries)
         if (e.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(e);
     return d.filePath(name);

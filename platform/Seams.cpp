@@ -7,11 +7,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
+
+#include <algorithm>
+#include <limits>
 
 namespace vek::seam
 {
@@ -26,6 +31,9 @@ PrintDialogHandler printHandler;
 ColorHandler colorHandler;
 StartHandler startHandler;
 
+constexpr int kQtDefaultMaxLength = 32767;
+constexpr int kNoMaxLength = std::numeric_limits<int>::max();
+
 template <typename T> T swapIn(T& slot, T handler)
 {
     T old = std::move(slot);
@@ -36,6 +44,8 @@ template <typename T> T swapIn(T& slot, T handler)
 bool realFileDialog(FileDialog& d, QWidget* parent)
 {
     QFileDialog dlg(parent, d.Title);
+    // Qt's own dialog, whose name box can be given a proposal such as "*.htm".
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(d.kind == FileDialog::Open ? QFileDialog::AcceptOpen
                                                  : QFileDialog::AcceptSave);
     dlg.setFileMode(d.kind == FileDialog::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -51,7 +61,13 @@ bool realFileDialog(FileDialog& d, QWidget* parent)
     if (!d.FileName.isEmpty()) {
         if (proposed.isAbsolute()) dlg.setDirectory(proposed.absolutePath());
         // A wildcard proposal such as "*.htm" is a pattern, not a name.
-        if (!proposed.fileName().contains(QLatin1Char('*'))) dlg.selectFile(proposed.fileName());
+        if (!proposed.fileName().contains(QLatin1Char('*'))) {
+            dlg.selectFile(proposed.fileName());
+        } else {
+            // It still stands in the name box, where the user sees and can change it.
+            if (auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                box->setText(proposed.fileName());
+        }
     }
     for (;;) {
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
@@ -72,6 +88,9 @@ bool realFileDialog(FileDialog& d, QWidget* parent)
 
 int showModal(QDialog& dialog)
 {
+    // Edit boxes take text of any length; Qt's default stops at 32,767 characters.
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
+        if (box->maxLength() == kQtDefaultMaxLength) box->setMaxLength(kNoMaxLength);
     if (modalHandler) return modalHandler(dialog);
     return dialog.exec();
 }
@@ -125,8 +144,17 @@ QString inputBox(const QString& caption, const QString& prompt, const QString& v
     if (inputHandler) {
         a = inputHandler(caption, prompt, value);
     } else {
-        a.text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                       QLineEdit::Normal, value, &a.ok);
+        QInputDialog dlg(QApplication::activeWindow());
+        dlg.setWindowTitle(caption);
+        dlg.setLabelText(prompt);
+        dlg.setTextValue(value);
+        // Wide enough to read a long command line whole, within the screen.
+        const QScreen* screen = dlg.screen();
+        const int most = screen ? screen->availableGeometry().width() * 4 / 5 : 1000;
+        const int wanted = dlg.fontMetrics().horizontalAdvance(value) + 140;
+        dlg.resize(std::clamp(wanted, 500, std::max(500, most)), dlg.sizeHint().height());
+        a.ok = dlg.exec() == QDialog::Accepted;
+        a.text = dlg.textValue();
     }
     return a.ok ? a.text : value;
 }

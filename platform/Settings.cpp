@@ -3,6 +3,8 @@
 #include "Memo.h"
 #include "Seams.h"
 
+#include <QSet>
+
 namespace vek
 {
 
@@ -39,16 +41,33 @@ void readSettings()
     TMemo::setHighlightingDefault(HighlightMarkup());
 }
 
+namespace
+{
+// A settings file that exists but cannot be read is left alone, since writing it would lose every
+// other line; the user hears of it once a run for each file. Other write failures stay silent.
+void writeSetting(const QString& key, const QString& value)
+{
+    static QSet<QString> told;
+    const IniFile ini(settingsFilePath());
+    QString error;
+    if (!ini.readable(&error)) {
+        if (!told.contains(ini.path()))
+            seam::errorBox(error + QStringLiteral("\nSettings are not saved."));
+        told.insert(ini.path());
+        return;
+    }
+    ini.writeString(kSection, key, value);
+}
+} // namespace
+
 void writeHighlightSetting()
 {
-    IniFile(settingsFilePath())
-        .writeString(kSection, kHighlightKey,
-                     HighlightMarkup() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeSetting(kHighlightKey, HighlightMarkup() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void writeSettings()
 {
-    IniFile(settingsFilePath()).writeString(kSection, kKey, BrowserPath());
+    writeSetting(kKey, BrowserPath());
 }
 
 QStringList splitShellWords(const QString& line)

@@ -20,7 +20,8 @@ void readSettings();
 bool& HighlightMarkup();
 // Writes HighlightMarkup back; other lines stay as they were.
 void writeHighlightSetting();
-// Writes BrowserPath back; other lines of the file stay as they were. Failures are silent.
+// Writes BrowserPath back; other bytes of the file stay as they were. An existing file that
+// cannot be read is not written, and the user is told once a run; other failures are silent.
 void writeSettings();
 
 // Splits a command line into words as a shell does: blanks separate words, single and double

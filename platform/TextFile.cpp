@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace vek
@@ -216,6 +217,62 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
     }
     if (addFinalBreak) out.append("\r\n", 2);
     return out;
+}
+
+std::optional<TextEncoding> declaredEncoding(const QByteArray& utf8)
+{
+    static const QRegularExpression charset(
+        QStringLiteral("charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9_:.-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QByteArrayList windows1252 = {
+        "ansi_x3.4-1968", "ascii",           "cp1252",     "cp819",     "csisolatin1",
+        "ibm819",         "iso-8859-1",      "iso-ir-100", "iso8859-1", "iso88591",
+        "iso_8859-1",     "iso_8859-1:1987", "l1",         "latin1",    "us-ascii",
+        "windows-1252",   "x-cp1252"};
+    static const QByteArrayList utf8Labels = {
+        "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "utf-8", "utf8", "x-unicode20utf8"};
+    // A declaration belongs in the head: the search ends at the body's start tag, or after the
+    // first megabyte, so saving a large document costs no scan of all its tags.
+    const QByteArray& bytes = utf8;
+    const qsizetype limit = std::min<qsizetype>(bytes.size(), 1 << 20);
+    for (qsizetype at = 0;;) {
+        at = bytes.indexOf('<', at);
+        if (at < 0 || at + 5 > limit) return std::nullopt;
+        if (qstrnicmp(bytes.constData() + at + 1, "body", 4) == 0) return std::nullopt;
+        if (qstrnicmp(bytes.constData() + at + 1, "meta", 4) != 0 ||
+            (at + 5 < bytes.size() && !QChar::isSpace(uchar(bytes[at + 5])) &&
+             bytes[at + 5] != '>' && bytes[at + 5] != '/')) {
+            ++at;
+            continue;
+        }
+        qsizetype end = bytes.indexOf('>', at);
+        if (end < 0) end = bytes.size();
+        const auto m = charset.match(QString::fromUtf8(bytes.mid(at, end - at)));
+        at = end;
+        if (!m.hasMatch()) continue;
+        const QByteArray label = m.captured(1).toLatin1().toLower();
+        if (windows1252.contains(label)) return TextEncoding::Windows1252;
+        if (utf8Labels.contains(label)) return TextEncoding::Utf8;
+        return std::nullopt;
+    }
+}
+
+qsizetype unencodableInScript(const QString& text)
+{
+    static const QRegularExpression open(QStringLiteral("<(script|style)(?=[\\s>/])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype at = 0;;) {
+        const auto m = open.match(text, at);
+        if (!m.hasMatch()) return -1;
+        const qsizetype start = m.capturedEnd();
+        qsizetype end =
+            text.indexOf(QStringLiteral("</") + m.captured(1), start, Qt::CaseInsensitive);
+        if (end < 0) end = text.size();
+        for (qsizetype i = start; i < end; ++i)
+            if (cp1252Byte(text.at(i).unicode()) < 0) return i;
+        at = end;
+        if (at >= text.size()) return -1;
+    }
 }
 
 qsizetype longestLine(const QString& text)

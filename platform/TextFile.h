@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace vek
 {
@@ -16,6 +17,15 @@ QString decodeText(const QByteArray& bytes, TextEncoding* encoding);
 // The memo's text to file bytes: each line followed by CR LF. A character the encoding cannot
 // hold is written as an HTML character reference, so nothing typed is lost.
 QByteArray encodeText(const QString& text, TextEncoding encoding);
+
+// The encoding a page's markup declares in the charset of its first <meta> tag that names one,
+// before the body (charset="..." or http-equiv content "...; charset=..."): Windows-1252 for the
+// labels browsers read as it (ISO-8859-1, US-ASCII, ...), UTF-8 for UTF-8; nothing for any other or
+// none.
+std::optional<TextEncoding> declaredEncoding(const QByteArray& utf8);
+// The position of the first character inside a <script> or <style> element that Windows-1252
+// cannot hold (a character reference means nothing there), or -1.
+qsizetype unencodableInScript(const QString& text);
 
 // UTF-8 memo text to file bytes: each line followed by CR LF.
 QByteArray encodeUtf8Text(QByteArrayView utf8);

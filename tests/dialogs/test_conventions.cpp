@@ -4,10 +4,18 @@
 #include "dialogs/Conventions.h"
 #include "pickers/ColorTableDialog.h"
 #include "pickers/URLDlg.h"
+#include "platform/FileDialog.h"
 #include "platform/Forms.h"
+#include "platform/Seams.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -37,6 +45,9 @@ private Q_SLOTS:
     void capitals();
     void colourHolder();
     void urlButton();
+    void longPasteIsNotCut();
+    void openDialogProposesPattern();
+    void inputBoxShowsLongCommandLine();
 };
 
 void ConventionsTest::resultsAndFirstFocus()
@@ -125,6 +136,72 @@ void ConventionsTest::urlButton()
     QCOMPARE(box.text(), QStringLiteral("http://x/y.html"));
     delete forms().URLDlg;
     forms().URLDlg = nullptr;
+}
+
+void ConventionsTest::longPasteIsNotCut()
+{
+    PlainDlg d;
+    auto* combo = new QComboBox(&d);
+    combo->setEditable(true);
+    const QString text(40000, QLatin1Char('x'));
+    QGuiApplication::clipboard()->setText(text);
+    QStringList pasted;
+    seam::setModalHandler([&](QDialog& dlg) {
+        for (QLineEdit* box : dlg.findChildren<QLineEdit*>()) {
+            box->clear();
+            box->paste();
+            pasted << box->text();
+        }
+        return int(mrOk);
+    });
+    QCOMPARE(d.execute(), int(mrOk));
+    QCOMPARE(pasted.size(), 2);
+    for (const QString& p : pasted)
+        QCOMPARE(p.size(), text.size());
+}
+
+void ConventionsTest::openDialogProposesPattern()
+{
+    FileDialog open(FileDialog::Open);
+    open.Title = QStringLiteral("Abrindo...");
+    open.FileName = QStringLiteral("*.htm");
+    open.Filter = QStringLiteral("HTML files (*.htm) | *.htm |All (*.*) | *.*");
+    QString shown;
+    // The real dialog: read its name box once it is up, then close it.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        if (auto* box = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            shown = box->text();
+        dlg->reject();
+    });
+    poll.start(10);
+    QVERIFY(!seam::runFileDialog(open, nullptr));
+    QCOMPARE(shown, QStringLiteral("*.htm"));
+}
+
+void ConventionsTest::inputBoxShowsLongCommandLine()
+{
+    const QString line =
+        QStringLiteral("/usr/bin/firefox --new-window --profile /home/someone/ff/x.default");
+    int boxWidth = 0, textWidth = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible()) return;
+        if (auto* box = dlg->findChild<QLineEdit*>()) {
+            boxWidth = box->width();
+            textWidth = box->fontMetrics().horizontalAdvance(line);
+        }
+        dlg->reject();
+    });
+    poll.start(10);
+    QCOMPARE(
+        seam::inputBox(QStringLiteral("Standard browser"), QStringLiteral("New browser"), line),
+        line);
+    QVERIFY2(boxWidth > textWidth,
+             qPrintable(QStringLiteral("%1 %2").arg(boxWidth).arg(textWidth)));
 }
 
 QTEST_MAIN(ConventionsTest)

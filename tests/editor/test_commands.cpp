@@ -6,6 +6,7 @@
 #include "common/SeamScript.h"
 #include "editor/Commands.h"
 #include "editor/EditForm.h"
+#include "editor/Icons.h"
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "tags/PlainElements.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void editItemEnabling();
     void palettePagesAndStatus();
     void paletteButtons();
+    void disabledToolbarPicturesLookDisabled();
     void menuCaptions();
     void alignmentAndWordWrapKeepModified_data();
     void alignmentAndWordWrapKeepModified();
@@ -249,6 +251,17 @@ void CommandsTest::paletteButtons()
         QCOMPARE(b->text(), QLatin1String(s.caption));
     }
     QCOMPARE(doc->button(QStringLiteral("BQuoteBtn"))->font().pointSize(), 6);
+    // Every caption fits its button with room on both sides, and every button its page.
+    const QList<QToolButton*> all = doc->NoteBook1->findChildren<QToolButton*>();
+    QCOMPARE(all.size(), 84);
+    for (const QToolButton* b : all) {
+        const int w = QFontMetrics(b->font()).horizontalAdvance(b->text());
+        QVERIFY2(w + 6 <= b->width(), qPrintable(b->text()));
+        QVERIFY2(b->parentWidget()->width() >= b->geometry().right() + 2, qPrintable(b->text()));
+    }
+    const QRect page(doc->NoteBook1->mapTo(doc->NotePanel, QPoint(0, 0)), doc->NoteBook1->size());
+    QVERIFY(doc->NotePanel->contentsRect().contains(page));
+    QCOMPARE(doc->NoteBook1->width(), 53);
     // The palette's XMP button writes plain-text elements; the menu's XMP writes XMP.
     setText(QString(), 0, 0);
     doc->button(QStringLiteral("XMPBtn"))->click();
@@ -259,6 +272,21 @@ void CommandsTest::paletteButtons()
     setText(QStringLiteral("w"), 0, 1);
     doc->button(QStringLiteral("BBtn"))->click();
     QCOMPARE(text(), QStringLiteral("<b>w</b>"));
+}
+
+void CommandsTest::disabledToolbarPicturesLookDisabled()
+{
+    // Print is grey on white, which a grey copy does not change.
+    for (const char* name : {"PrtBtn", "FileSaveBtn", "CutBtn"}) {
+        const QIcon icon = toolbarIcon(QLatin1String(name));
+        const QImage on = icon.pixmap(18, QIcon::Normal).toImage();
+        const QImage off = icon.pixmap(18, QIcon::Disabled).toImage();
+        int changed = 0;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x)
+                changed += qAbs(qAlpha(on.pixel(x, y)) - qAlpha(off.pixel(x, y))) > 64;
+        QVERIFY2(changed > 40, name);
+    }
 }
 
 void CommandsTest::menuCaptions()

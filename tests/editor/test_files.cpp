@@ -15,6 +15,12 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace vek;
 
 namespace
@@ -58,12 +64,18 @@ private Q_SLOTS:
     void saveKeepsOneBackup();
     void saveNewDocumentAsksForName();
     void readOnlyFileGoesToSaveAs();
+    void saveKeepsWhatTheFileIs_data();
+    void saveKeepsWhatTheFileIs();
+    void saveInReadOnlyFolder_data();
+    void saveInReadOnlyFolder();
     void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
     void closeQuestion_data();
     void closeQuestion();
     void importGoesBeforeSelection();
     void exportWritesOnlySelection();
+    void declaredCharset_data();
+    void declaredCharset();
     void encodingsRoundTrip_data();
     void encodingsRoundTrip();
 };
@@ -224,6 +236,143 @@ void FilesTest::readOnlyFileGoesToSaveAs()
     QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+void FilesTest::saveKeepsWhatTheFileIs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symbolic link") << QStringLiteral("link");
+    QTest::newRow("permission bits and owner") << QStringLiteral("mode");
+    QTest::newRow("second hard link") << QStringLiteral("hard link");
+    QTest::newRow("backup name taken by a folder") << QStringLiteral("no backup");
+}
+
+void FilesTest::saveKeepsWhatTheFileIs()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir d;
+    const QString real = d.filePath(QStringLiteral("real/page.htm"));
+    const QString other = d.filePath(QStringLiteral("other.htm"));
+    QDir().mkpath(d.filePath(QStringLiteral("real")));
+    writeAll(real, "old\r\n");
+    QString opened = real;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(
+            QFile::link(QStringLiteral("real/page.htm"), other)); // relative, as users make them
+        opened = other;
+    } else if (kind == QLatin1String("hard link")) {
+        QCOMPARE(::link(QFile::encodeName(real).constData(), QFile::encodeName(other).constData()),
+                 0);
+    } else if (kind == QLatin1String("no backup")) {
+        QVERIFY(QDir().mkpath(d.filePath(QStringLiteral("real/page.BAK/inside"))));
+    }
+    const uid_t owner = ::geteuid() == 0 ? 65534 : ::geteuid();
+    if (kind == QLatin1String("mode")) {
+        QCOMPARE(::chown(QFile::encodeName(real).constData(), owner, gid_t(-1)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0751), 0);
+    }
+    TEditForm w(&host);
+    QVERIFY(w.Open(opened));
+    typeAtEnd(w, QStringLiteral("new"));
+    QVERIFY(w.Save1Click());
+    QVERIFY(!w.modified());
+    QCOMPARE(readAll(real), QByteArray("old\r\nnew\r\n"));
+    QCOMPARE(readAll(opened), QByteArray("old\r\nnew\r\n"));
+    if (kind == QLatin1String("no backup")) {
+        QVERIFY2(w.StatusBarPanel->text().contains(QStringLiteral("no .BAK could be made")),
+                 qPrintable(w.StatusBarPanel->text()));
+        QVERIFY(QFileInfo(d.filePath(QStringLiteral("real/page.BAK"))).isDir());
+    } else {
+        QCOMPARE(readAll(d.filePath(QStringLiteral("real/page.BAK"))), QByteArray("old\r\n"));
+    }
+    if (kind == QLatin1String("link")) {
+        QVERIFY(QFileInfo(other).isSymLink());
+        QCOMPARE(QFileInfo(other).symLinkTarget(), real);
+        QVERIFY(!QFileInfo::exists(d.filePath(QStringLiteral("other.BAK"))));
+    }
+    if (kind == QLatin1String("hard link")) {
+        struct stat a {
+        }, b{};
+        QCOMPARE(::stat(QFile::encodeName(real).constData(), &a), 0);
+        QCOMPARE(::stat(QFile::encodeName(other).constData(), &b), 0);
+        QCOMPARE(a.st_ino, b.st_ino);
+    }
+    if (kind == QLatin1String("mode")) {
+        struct stat st {
+        };
+        QCOMPARE(::stat(QFile::encodeName(real).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0751));
+        QCOMPARE(st.st_uid, owner);
+    }
+    // No temporary file is left behind.
+    QCOMPARE(QDir(d.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden).size(),
+             kind == QLatin1String("no backup") ? 1 : 2);
+}
+
+void FilesTest::saveInReadOnlyFolder_data()
+{
+    QTest::addColumn<bool>("writeFails");
+    QTest::newRow("written in place") << false;
+    QTest::newRow("failed write puts the old text back") << true;
+}
+
+// A writable file in a folder of mode 555. The save runs in a child process, as a user other than
+// root (who may create files anywhere), with a file size limit to make the write fail.
+void FilesTest::saveInReadOnlyFolder()
+{
+    QFETCH(bool, writeFails);
+    QTemporaryDir d;
+    const QString folder = d.filePath(QStringLiteral("ro"));
+    const QString name = folder + QStringLiteral("/page.htm");
+    QDir().mkpath(folder);
+    writeAll(name, "old\r\n");
+    const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
+    QCOMPARE(::chmod(QFile::encodeName(d.path()).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(name).constData(), 0666), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const QByteArray bytes(200, 'n');
+
+    int pipeFds[2];
+    QCOMPARE(::pipe(pipeFds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        if (::geteuid() == 0 && (::setgid(user) != 0 || ::setuid(user) != 0)) ::_exit(3);
+        if (writeFails) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{64, 64};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        QString error, notice;
+        const bool ok = saveWithBackup(name, bytes, &error, &notice);
+        const QByteArray report = (ok ? "1|" : "0|") + notice.toUtf8() + '|' + error.toUtf8();
+        (void)!::write(pipeFds[1], report.constData(), size_t(report.size()));
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray report;
+    char buf[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+        report.append(buf, n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    const QList<QByteArray> parts = report.split('|');
+    QCOMPARE(parts.size(), 3);
+    if (writeFails) {
+        QCOMPARE(parts[0], QByteArray("0"));
+        QVERIFY2(parts[2].contains("page.htm"), parts[2].constData());
+        QCOMPARE(readAll(name), QByteArray("old\r\n"));
+    } else {
+        QCOMPARE(parts[0], QByteArray("1"));
+        QVERIFY2(parts[1].contains("no .BAK could be made"), parts[1].constData());
+        QCOMPARE(readAll(name), bytes);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("page.htm")});
+}
+
 void FilesTest::failedSaveKeepsEverything_data()
 {
     QTest::addColumn<QString>("target");
@@ -327,6 +476,70 @@ void FilesTest::exportWritesOnlySelection()
     QCOMPARE(readAll(path("e3.txt")), QByteArray());
     QVERIFY(!w.modified());
     QVERIFY(w.FileName.isEmpty());
+}
+
+void FilesTest::declaredCharset_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the file as it was
+    QTest::addColumn<QString>("typed");     // added at the end of the text
+    QTest::addColumn<int>("answer");        // to the question, or 0: no question
+    QTest::addColumn<QByteArray>("after");  // the file after the save
+    const QByteArray latin1("<meta charset=\"ISO-8859-1\">\r\n");
+    QTest::newRow("meta charset ISO-8859-1, ASCII bytes")
+        << latin1 << QStringLiteral("caf\u00e9") << 0 << latin1 + "caf\xe9\r\n";
+    QTest::newRow("http-equiv windows-1252")
+        << QByteArray(
+               "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n")
+        << QStringLiteral("\u20ac") << 0
+        << QByteArray("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+                      "charset=windows-1252\">\r\n\x80\r\n");
+    QTest::newRow("declares UTF-8, read as 1252")
+        << QByteArray("<meta charset=utf-8>\r\n\xe9\r\n") << QStringLiteral("\u00e9") << 0
+        << QByteArray("<meta charset=utf-8>\r\n\xc3\xa9\r\n\xc3\xa9\r\n");
+    QTest::newRow("nothing declared: as read") << QByteArray("<p>\r\n") << QStringLiteral("\u00e9")
+                                               << 0 << QByteArray("<p>\r\n\xc3\xa9\r\n");
+    QTest::newRow("declared after the body's start: as read")
+        << QByteArray("<body>\r\n<meta charset=latin1>\r\n") << QStringLiteral("\u00e9") << 0
+        << QByteArray("<body>\r\n<meta charset=latin1>\r\n\xc3\xa9\r\n");
+    QTest::newRow("other charset: as read")
+        << QByteArray("<meta charset=koi8-r>\r\n") << QStringLiteral("\u00e9") << 0
+        << QByteArray("<meta charset=koi8-r>\r\n\xc3\xa9\r\n");
+    QTest::newRow("outside script: character reference")
+        << latin1 << QStringLiteral("\u2192<script>\u20ac</script>") << 0
+        << latin1 + "&#8594;<script>\x80</script>\r\n";
+    QTest::newRow("in a script, UTF-8 accepted")
+        << latin1 << QStringLiteral("\u00e9<script>x='\u2192'</script>") << int(mrOk)
+        << latin1 + "\xc3\xa9<script>x='\xe2\x86\x92'</script>\r\n";
+    QTest::newRow("in a style, refused: nothing saved")
+        << latin1 << QStringLiteral("<STYLE type=x>p:after{content:'\u2192'}</STYLE>")
+        << int(mrCancel) << latin1;
+}
+
+void FilesTest::declaredCharset()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, after);
+    const QString name = path("charset.htm");
+    writeAll(name, before);
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    typeAtEnd(w, typed);
+    QStringList asked;
+    test::SeamScript script;
+    script.install();
+    seam::setOkCancelHandler([&](const QString&, const QString& text, seam::BoxIcon) {
+        asked << text;
+        return answer;
+    });
+    QCOMPARE(w.Save1Click(), answer != mrCancel);
+    QCOMPARE(asked.size(), answer ? 1 : 0);
+    if (answer)
+        QVERIFY2(asked.first().contains(QStringLiteral("UTF-8")), qPrintable(asked.first()));
+    QCOMPARE(readAll(name), after);
+    QCOMPARE(w.modified(), answer == mrCancel);
+    QVERIFY(script.messages.isEmpty());
 }
 
 void FilesTest::encodingsRoundTrip_data()

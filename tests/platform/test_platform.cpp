@@ -3,6 +3,7 @@
 #include "common/Fixtures.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFiles.h"
+#include "platform/Seams.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void iniRead();
     void iniWriteKeepsOtherLines_data();
     void iniWriteKeepsOtherLines();
+    void unreadableFileNeverWritten_data();
+    void unreadableFileNeverWritten();
     void settingsFileFoundWithoutCase();
     void decode_data();
     void decode();
@@ -57,6 +60,10 @@ void PlatformTest::iniRead_data()
     QTest::newRow("garbage lines around")
         << QByteArray("\x01\xff garbage\n=\n[\n[Options\n[Options]\nnonsense\nBrowser=ok\n")
         << QStringLiteral("ok");
+    QTest::newRow("byte-order mark before the section")
+        << QByteArray("\xef\xbb\xbf[Options]\r\nBrowser=bom\r\n") << QStringLiteral("bom");
+    QTest::newRow("lone CR line ends")
+        << QByteArray("[Options]\rX=1\rBrowser=cr\r") << QStringLiteral("cr");
 }
 
 void PlatformTest::iniRead()
@@ -84,6 +91,26 @@ void PlatformTest::iniWriteKeepsOtherLines_data()
                                         << QByteArray("[Options]\nX=2\nBrowser=b\n\n[Z]\nQ=1\n");
     QTest::newRow("add section") << QByteArray("[Z]\r\nQ=1\r\n")
                                  << QByteArray("[Z]\r\nQ=1\r\n\r\n[Options]\r\nBrowser=b\r\n");
+    // Each line keeps its own line end; a new line takes the one most lines have.
+    QTest::newRow("mixed line ends kept")
+        << QByteArray("a\nb\r\nc\n") << QByteArray("a\nb\r\nc\n\n[Options]\nBrowser=b\n");
+    QTest::newRow("replaced key keeps its line end")
+        << QByteArray("[Options]\r\nBrowser=a\nX=1\r\n")
+        << QByteArray("[Options]\r\nBrowser=b\nX=1\r\n");
+    QTest::newRow("final CR kept")
+        << QByteArray("\nx\r") << QByteArray("\nx\r\n[Options]\nBrowser=b\n");
+    QTest::newRow("unterminated key line stays so")
+        << QByteArray("[Options]\nBrowser=a") << QByteArray("[Options]\nBrowser=b");
+    QTest::newRow("unterminated line before a new key")
+        << QByteArray("[Options]\nX=1") << QByteArray("[Options]\nX=1\nBrowser=b\n");
+    QTest::newRow("byte-order mark kept, section found")
+        << QByteArray("\xef\xbb\xbf[Options]\r\nX=1\r\n")
+        << QByteArray("\xef\xbb\xbf[Options]\r\nX=1\r\nBrowser=b\r\n");
+    QTest::newRow("lone CR line ends, section found")
+        << QByteArray("[Options]\rBrowser=a\r[Z]\r") << QByteArray("[Options]\rBrowser=b\r[Z]\r");
+    QTest::newRow("key in a second section of the name")
+        << QByteArray("[Options]\nX=1\n[Z]\n[Options]\nBrowser=a\n")
+        << QByteArray("[Options]\nX=1\n[Z]\n[Options]\nBrowser=b\n");
 }
 
 void PlatformTest::iniWriteKeepsOtherLines()
@@ -96,6 +123,49 @@ void PlatformTest::iniWriteKeepsOtherLines()
     QVERIFY(IniFile(path).writeString(QStringLiteral("Options"), QStringLiteral("Browser"),
                                       QStringLiteral("b")));
     QCOMPARE(readAll(path), after);
+}
+
+void PlatformTest::unreadableFileNeverWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("link to itself") << QStringLiteral("loop");
+    QTest::newRow("link to nothing") << QStringLiteral("dangling");
+}
+
+void PlatformTest::unreadableFileNeverWritten()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vek.ini"));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("vek.ini")));
+    else
+        QVERIFY(QFile::link(
+            kind == QLatin1String("loop") ? path : dir.filePath(QStringLiteral("none")), path));
+    const IniFile ini(path);
+    QString error;
+    QVERIFY(!ini.readable(&error));
+    QVERIFY(error.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(!ini.writeString(QStringLiteral("Options"), QStringLiteral("Browser"),
+                             QStringLiteral("b")));
+    QCOMPARE(QFileInfo(path).isSymLink(), kind != QLatin1String("folder"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none"))));
+
+    // Through the settings: nothing written, the user told once.
+    qputenv("VEK_CONFIG_DIR", dir.path().toLocal8Bit());
+    QStringList told;
+    const auto old = seam::setMessageHandler(
+        [&](const QString&, const QString& text, seam::BoxIcon) { told << text; });
+    BrowserPath() = QStringLiteral("x");
+    writeSettings();
+    writeHighlightSetting();
+    seam::setMessageHandler(old);
+    qunsetenv("VEK_CONFIG_DIR");
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().contains(QStringLiteral("Cannot read")));
+    QCOMPARE(QFileInfo(path).isSymLink(), kind != QLatin1String("folder"));
+    QCOMPARE(QFileInfo(path).isDir(), kind == QLatin1String("folder"));
 }
 
 void PlatformTest::settingsFileFoundWithoutCase()

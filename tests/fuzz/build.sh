@@ -1,0 +1,11 @@
+#!/bin/sh
+# Builds the settings-file fuzzer with clang and libFuzzer:
+#   tests/fuzz/build.sh && build-fuzz/ini_fuzz -max_total_time=600 build-fuzz/corpus tests/fuzz/ini_corpus
+set -e
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=${1:-$root/build-fuzz}
+mkdir -p "$out/corpus"
+clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -DQT_NO_CAST_FROM_ASCII \
+    -I"$root" $(pkg-config --cflags Qt6Core) \
+    "$root/tests/fuzz/ini_fuzz.cpp" "$root/platform/IniFile.cpp" \
+    $(pkg-config --libs Qt6Core) -o "$out/ini_fuzz"
