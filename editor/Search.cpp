@@ -431,34 +431,46 @@ ReplaceAllResult replaceAllUtf8(QByteArrayView text, qsizetype selStart, qsizety
     const QByteArray w = withNewlines(with).toUtf8();
     const Pattern p(what, options);
     const auto* s = reinterpret_cast<const uchar*>(text.data());
-    qsizetype j = selEnd; // the text after the caret is the original text from j on
-    // Whether a word character stands before the caret: the text there is the original text up
-    // to r.from followed by the rebuilt part.
-    auto wordBeforeCaret = [&]() -> int {
-        if (r.count == 0) return -1;
-        if (!r.replacement.isEmpty()) return isWordByte(uchar(r.replacement.back())) ? 1 : 0;
-        return r.from > 0 && isWordByte(s[r.from - 1]) ? 1 : 0;
+    // The text after the caret is the original text from j on; before the caret stands the
+    // original text up to the first range with the rebuilt part after it.
+    qsizetype j = selEnd;
+    int wordBefore = -1; // whether a word character stands before the caret; -1: the original's
+    auto add = [&](qsizetype from, qsizetype to) {
+        if (!w.isEmpty())
+            wordBefore = isWordByte(uchar(w.back())) ? 1 : 0;
+        else if (r.ranges.isEmpty() || from > r.ranges.back().second)
+            wordBefore = from > 0 && isWordByte(s[from - 1]) ? 1 : 0;
+        // else: nothing stands between this range and the last one; what stood before stays.
+        r.ranges.append({from, to});
     };
-    if (equalsIgnoringCase(QString::fromUtf8(text.sliced(selStart, selEnd - selStart)), what)) {
-        r.from = selStart;
-        r.replacement = w;
-        r.count = 1;
-    }
+    if (equalsIgnoringCase(QString::fromUtf8(text.sliced(selStart, selEnd - selStart)), what))
+        add(selStart, selEnd);
     for (;;) {
-        const SearchMatch m = findDown(p, text, j, wordBeforeCaret());
+        const SearchMatch m = findDown(p, text, j, wordBefore);
         if (!m) break;
-        if (r.count == 0)
-            r.from = m.start;
-        else
-            r.replacement.append(text.sliced(j, m.start - j));
-        r.replacement.append(w);
-        ++r.count;
+        add(m.start, m.end);
         j = m.end;
     }
-    if (r.count == 0) return r;
-    r.to = j;
-    r.caret = r.from + r.replacement.size();
+    if (r.ranges.isEmpty()) return r;
+    qsizetype shift = 0;
+    for (const auto& [from, to] : r.ranges)
+        shift += w.size() - (to - from);
+    r.caret = r.ranges.back().second + shift;
     return r;
+}
+
+QByteArray applyReplacements(QByteArrayView text, const ReplaceAllResult& result,
+                             QByteArrayView with)
+{
+    QByteArray out;
+    qsizetype at = 0;
+    for (const auto& [from, to] : result.ranges) {
+        out.append(text.sliced(at, from - at));
+        out.append(with);
+        at = to;
+    }
+    out.append(text.sliced(at));
+    return out;
 }
 
 bool ReplaceInMemo(TMemo& memo, const QString& what, const QString& with, SearchOptions options)
@@ -476,17 +488,12 @@ int ReplaceAllInMemo(TMemo& memo, const QString& what, const QString& with, Sear
     const qsizetype selStart = memo.utf8Offset(memo.selectionStart());
     const qsizetype selEnd = memo.utf8Offset(memo.selectionEnd());
     const ReplaceAllResult r = replaceAllUtf8(text, selStart, selEnd, what, with, options);
-    if (r.count == 0) return 0;
-    const int from = memo.positionFromUtf8(r.from);
-    const int to = memo.positionFromUtf8(r.to);
-    const QString replacement = QString::fromUtf8(r.replacement);
-    // One replacement of the whole changed range: one undo step and one repaint.
-    memo.beginUndoStep();
-    memo.replace(from, to, replacement);
-    memo.endUndoStep();
-    memo.setCaret(from + int(replacement.size()));
+    if (r.ranges.isEmpty()) return 0;
+    // One undo step; the memo repaints once, when the event loop next runs.
+    memo.replaceUtf8Ranges(r.ranges, withNewlines(with).toUtf8());
+    memo.setCaret(memo.positionFromUtf8(r.caret));
     memo.ensureCaretVisible();
-    return r.count;
+    return r.count();
 }
 
 QString notFoundText(const QString& what)

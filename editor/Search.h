@@ -6,7 +6,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace vek
 {
@@ -53,17 +56,18 @@ bool SearchMemo(TMemo& memo, const QString& what, SearchOptions options);
 
 // Replace All on UTF-8 bytes, as the step-by-step loop does it: the selection replaced when it
 // equals the search text whatever the case, then every later match down from the caret, each
-// search starting after the text just inserted. The result is one range of the original text and
-// what replaces it, and the caret after the last insertion.
+// search starting after the text just inserted. The result is the ranges of the original text
+// that are replaced (ascending, apart) and the caret after the last insertion in the new text.
 struct ReplaceAllResult {
-    int count = 0;
-    qsizetype from = 0; // the range of the original text that changes
-    qsizetype to = 0;
-    QByteArray replacement;
-    qsizetype caret = 0; // in the new text
+    QList<std::pair<qsizetype, qsizetype>> ranges;
+    qsizetype caret = 0;
+    int count() const { return int(ranges.size()); }
 };
 ReplaceAllResult replaceAllUtf8(QByteArrayView text, qsizetype selStart, qsizetype selEnd,
                                 const QString& what, const QString& with, SearchOptions options);
+// The text with the ranges replaced.
+QByteArray applyReplacements(QByteArrayView text, const ReplaceAllResult& result,
+                             QByteArrayView with);
 
 // The Replace button: the selection replaced when it equals the search text whatever the case,
 // then the next match searched down from the caret and selected. Returns whether one was found.

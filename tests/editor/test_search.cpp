@@ -354,11 +354,11 @@ void TestSearch::differential()
         ++replaces;
         replaced += refCount;
         QByteArray fast = utf8;
-        if (r.count) fast = utf8.left(r.from) + r.replacement + utf8.mid(r.to);
-        if (r.count != refCount || QString::fromUtf8(fast) != fromUcs4(refText) ||
-            (r.count && r.caret != utf8At(refText, rs))) {
+        if (r.count()) fast = applyReplacements(utf8, r, with.toUtf8());
+        if (r.count() != refCount || QString::fromUtf8(fast) != fromUcs4(refText) ||
+            (r.count() && r.caret != utf8At(refText, rs))) {
             qWarning() << "replace all" << text << what << with << a << b << o.matchCase
-                       << o.wholeWord << refCount << r.count << fromUcs4(refText)
+                       << o.wholeWord << refCount << r.count() << fromUcs4(refText)
                        << QString::fromUtf8(fast);
             QFAIL("fast Replace All differs from the reference");
         }
