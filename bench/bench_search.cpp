@@ -11,7 +11,7 @@
 // it, the memo taking the same rebuilt text in one replacement shows what the text engine
 // itself costs (its replacement, and with highlighting the styling up to the view at the end).
 
-#include "editor/Search.h"
+#include "tags/Search.h"
 #include "platform/Memo.h"
 
 #include <QApplication>

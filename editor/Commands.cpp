@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "dialogs/forms/FormCommands.h"
+#include "dialogs/frames/FrameCommands.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/structure/StructureCommands.h"
@@ -66,6 +67,8 @@ const QHash<QString, Command>& dialogCommands()
             {QStringLiteral("ItemTrClick"), ItemTrClick},
             {QStringLiteral("ItemLinksClick"), ItemLinksClick},
             {QStringLiteral("ItemImagesClick"), ItemImagesClick},
+            {QStringLiteral("ItemFrameClick"), ItemFrameClick},
+            {QStringLiteral("ItemJavaClick"), ItemJavaClick},
         };
     }();
     return table;

@@ -3,7 +3,7 @@
 #include "EditForm.h"
 
 #include "editor/FindDialog.h"
-#include "editor/Search.h"
+#include "tags/Search.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
 

@@ -4,7 +4,7 @@
 // direction Up or Down; Find Next (the default button), Replace, Replace All and Cancel. Each
 // keeps its text and options while the window lives; Escape and Cancel hide it.
 
-#include "editor/Search.h"
+#include "tags/Search.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 // and Replace All against a slow character-by-character reference on many random texts.
 
 #include "dialogs/lists/MemoFixture.h"
-#include "editor/Search.h"
+#include "tags/Search.h"
 #include "platform/Memo.h"
 
 #include <QRandomGenerator>
