@@ -8,6 +8,8 @@
 #include "dialogs/forms/OptionDlg.h"
 #include "dialogs/forms/SelectDlg.h"
 #include "dialogs/forms/TextAreaDlg.h"
+#include "dialogs/frames/FrameDialog.h"
+#include "dialogs/frames/JavaDialog.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/links/LinksDlg.h"
 #include "dialogs/lists/GenListDlg.h"
@@ -98,7 +100,9 @@ QStringList createForms(Forms& f)
         VEK_DIALOG(TBaseDlg, BaseDlg),
         VEK_DIALOG(TFontDialog, FontDialog),
         VEK_DIALOG(TCharDlg, CharDlg),
+        VEK_DIALOG(TFrameDialog, FrameDialog),
         VEK_DIALOG(TColorTableDialog, ColorTableDialog),
+        VEK_DIALOG(TJavaDialog, JavaDialog),
         VEK_DIALOG(TAreaDialog, AreaDialog),
         VEK_DIALOG(TMarqueeDialog, MarqueeDialog),
         VEK_DIALOG(TSoundDialog, SoundDialog),

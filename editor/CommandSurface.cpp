@@ -609,6 +609,9 @@ void TEditForm::runHandler(const QString& handler)
         {QStringLiteral("ShowBtnClick"), &TEditForm::ShowBtnClick},
         {QStringLiteral("IdBtnClick"), &TEditForm::IdBtnClick},
         {QStringLiteral("BrowserBtnClick"), &TEditForm::BrowserBtnClick},
+        {QStringLiteral("Find1Click"), &TEditForm::Find1Click},
+        {QStringLiteral("Replace1Click"), &TEditForm::Replace1Click},
+        {QStringLiteral("Next1Click"), &TEditForm::Next1Click},
     };
     static const QHash<QString, int> pages = {
         {QStringLiteral("StructBtnClick"), 0},   {QStringLiteral("BlockBtnClick"), 1},

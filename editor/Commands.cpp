@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "dialogs/forms/FormCommands.h"
+#include "dialogs/frames/FrameCommands.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/maps/MapCommands.h"
@@ -72,6 +73,8 @@ const QHash<QString, Command>& dialogCommands()
             {QStringLiteral("ItemAreaClick"), ItemAreaClick},
             {QStringLiteral("ItemSoundClick"), ItemSoundClick},
             {QStringLiteral("ItemMarqueeClick"), ItemMarqueeClick},
+            {QStringLiteral("ItemFrameClick"), ItemFrameClick},
+            {QStringLiteral("ItemJavaClick"), ItemJavaClick},
         };
     }();
     return table;

@@ -136,6 +136,7 @@ void TEditForm::buildLayout()
 
 void TEditForm::FormCreate()
 {
+    buildFindDialogs();
     setCaption(QStringLiteral("NONAME"));
     setInitialText();
     StatusBarPanel->setText(QStringLiteral("Structured"));

@@ -19,6 +19,7 @@ namespace vek
 {
 
 class DocumentHost;
+class TFindDialog;
 class TMemo;
 
 class TEditForm : public QWidget
@@ -107,6 +108,16 @@ public:
     void AlignClick(QAction* item);
     void SetWordWrap();
 
+    // Find and replace, through the window's own modeless dialogs.
+    TFindDialog* FindDialog1;
+    TFindDialog* ReplaceDialog1;
+    void Find1Click();
+    void Replace1Click();
+    void Next1Click();
+    // Find Next of either dialog; Replace and Replace All of the Replace dialog.
+    void Find(TFindDialog* dialog);
+    void Replace(TFindDialog* dialog, bool all);
+
     // Runs the command of a menu item, palette or toolbar button by its handler name.
     void runHandler(const QString& handler);
     void BrowserBtnClick();
@@ -123,6 +134,7 @@ private:
     void buildMenus();
     void buildPalette();
     void buildToolbar();
+    void buildFindDialogs();
     void setCaption(const QString& caption);
     void setInitialText();
     bool writeFile(const QString& name);

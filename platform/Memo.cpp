@@ -178,6 +178,29 @@ void TMemo::replace(int from, int to, const QString& text)
     engine_->replace(from, to, withNewlines(text));
 }
 
+void TMemo::replaceUtf8Ranges(const QList<std::pair<qsizetype, qsizetype>>& ranges,
+                              const QByteArray& with)
+{
+    if (ranges.isEmpty()) return;
+    const QByteArray w = withNewlines(QString::fromUtf8(with)).toUtf8();
+    // One replacement of the span from the first range to the last: Scintilla takes a long
+    // replacement faster than many short ones.
+    const QByteArray text = engine_->utf8Text();
+    QByteArray span;
+    const qsizetype first = ranges.front().first;
+    const qsizetype last = ranges.back().second;
+    span.reserve(last - first + ranges.size() * (w.size() + 1));
+    qsizetype at = first;
+    for (const auto& [from, to] : ranges) {
+        span.append(text.constData() + at, from - at);
+        span.append(w);
+        at = to;
+    }
+    engine_->beginUndo();
+    engine_->replaceUtf8(first, last, span);
+    engine_->endUndo();
+}
+
 void TMemo::replaceSelection(const QString& text)
 {
     const QString t = withNewlines(text);

@@ -10,11 +10,13 @@
 // across.
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace vek
 {
@@ -61,6 +63,10 @@ public:
     // which nest. Inserted CR LF pairs and lone CRs become '\n'.
     void replace(int from, int to, const QString& text);
     void insert(int position, const QString& text) { replace(position, position, text); }
+    // Replaces byte ranges of utf8Text() (ascending, apart, as offsets before any change) by the
+    // same UTF-8 text each, as one undo step: Replace All's edits without rebuilding the rest.
+    void replaceUtf8Ranges(const QList<std::pair<qsizetype, qsizetype>>& ranges,
+                           const QByteArray& with);
     // Replaces the selection as typing does; the caret ends after the new text.
     void replaceSelection(const QString& text);
     void beginUndoStep();

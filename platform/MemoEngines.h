@@ -3,12 +3,14 @@
 // centred and right-aligned text. Positions are QString indexes; ranges are already clipped and
 // texts already hold '\n' alone as the line break.
 
+#include <QByteArrayView>
 #include <QFont>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QWidget;
 
@@ -45,6 +47,12 @@ public:
     virtual bool caretInView() const = 0;
 
     virtual void replace(int from, int to, const QString& text) = 0;
+    // Replaces a byte range of utf8Text() by UTF-8 bytes.
+    virtual void replaceUtf8(qsizetype from, qsizetype to, QByteArrayView bytes)
+    {
+        replace(positionFromUtf8(from), positionFromUtf8(to),
+                QString::fromUtf8(bytes.data(), bytes.size()));
+    }
     virtual void beginUndo() = 0;
     virtual void endUndo() = 0;
     virtual void undo() = 0;

@@ -319,6 +319,11 @@ public:
         sci(Sci::SCI_SETTARGETRANGE, toByte(from), toByte(to));
         view_->SendScintilla(Sci::SCI_REPLACETARGET, utf8.size(), utf8.constData());
     }
+    void replaceUtf8(qsizetype from, qsizetype to, QByteArrayView bytes) override
+    {
+        sci(Sci::SCI_SETTARGETRANGE, from, to);
+        view_->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.data());
+    }
     void beginUndo() override { sci(Sci::SCI_BEGINUNDOACTION); }
     void endUndo() override { sci(Sci::SCI_ENDUNDOACTION); }
     void undo() override { sci(Sci::SCI_UNDO); }

@@ -1,0 +1,311 @@
+#include "dialogs/frames/FrameDialog.h"
+
+#include "dialogs/RadioGroup.h"
+#include "dialogs/frames/FrameCommands.h"
+#include "pickers/MessageDialog.h"
+#include "platform/Forms.h"
+#include "platform/Memo.h"
+#include "tags/Search.h"
+#include "tags/TagWriter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vek
+{
+
+namespace
+{
+
+const QStringList kUnits = {QStringLiteral("Numeric"), QStringLiteral("Percent"),
+                            QStringLiteral("Relative-sized")};
+
+// An editable box has the window colour behind it, one that cannot be edited the button face.
+void setBoxColors(QWidget* box, bool editable, bool greyText = false)
+{
+    QPalette pal = box->palette();
+    const QPalette& app = QApplication::palette();
+    const QColor back = app.color(QPalette::Active, editable ? QPalette::Base : QPalette::Button);
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Button, back);
+    const QColor text =
+        greyText ? app.color(QPalette::Disabled, QPalette::Text) : QColor(Qt::black);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::ButtonText, text);
+    box->setPalette(pal);
+}
+
+QComboBox* makeList(const QStringList& items, const char* name, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->addItems(items);
+    return c;
+}
+
+QLineEdit* makeEdit(const char* name, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+} // namespace
+
+TFrameDialog::TFrameDialog(QWidget* parent) : TElementDlg(parent)
+{
+    setObjectName(QStringLiteral("FrameDialog"));
+    setWindowTitle(QStringLiteral("Frames"));
+
+    FramesRadioGroup = new RadioGroup(
+        QString(),
+        {QStringLiteral("FrameSet"), QStringLiteral("SubFrame"), QStringLiteral("NoFrames")}, 1,
+        this);
+    FramesRadioGroup->setObjectName(QStringLiteral("FramesRadioGroup"));
+
+    FrameSetRadioGroup = new RadioGroup(
+        QString(), {QStringLiteral("Rows:"), QStringLiteral("Cols:")}, 1, FramesRadioGroup);
+    FrameSetRadioGroup->setObjectName(QStringLiteral("FrameSetRadioGroup"));
+    FrameRowEdit = makeEdit("FrameRowEdit", FrameSetRadioGroup);
+    FrameRowComboBox = makeList(kUnits, "FrameRowComboBox", FrameSetRadioGroup);
+    FrameColEdit = makeEdit("FrameColEdit", FrameSetRadioGroup);
+    FrameColComboBox = makeList(kUnits, "FrameColComboBox", FrameSetRadioGroup);
+    FrameSetRadioGroup->grid()->addWidget(FrameRowEdit, 0, 1);
+    FrameSetRadioGroup->grid()->addWidget(FrameRowComboBox, 0, 2);
+    FrameSetRadioGroup->grid()->addWidget(FrameColEdit, 1, 1);
+    FrameSetRadioGroup->grid()->addWidget(FrameColComboBox, 1, 2);
+
+    SubFrameGroupBox = new QGroupBox(FramesRadioGroup);
+    SubFrameGroupBox->setObjectName(QStringLiteral("SubFrameGroupBox"));
+    SrcEdit = makeEdit("SrcEdit", SubFrameGroupBox);
+    NameEdit = makeEdit("NameEdit", SubFrameGroupBox);
+    MarginWidthEdit = makeEdit("MarginWidthEdit", SubFrameGroupBox);
+    MarginHeightEdit = makeEdit("MarginHeightEdit", SubFrameGroupBox);
+    ScrollingComboBox =
+        makeList({QStringLiteral("auto"), QStringLiteral("yes"), QStringLiteral("no")},
+                 "ScrollingComboBox", SubFrameGroupBox);
+    NoResizeCheckBox = new QCheckBox(QStringLiteral("NoResize"), SubFrameGroupBox);
+    NoResizeCheckBox->setObjectName(QStringLiteral("NoResizeCheckBox"));
+    auto* sub = new QGridLayout(SubFrameGroupBox);
+    const struct {
+        const char* label;
+        QWidget* box;
+    } rows[] = {{"SRC:", SrcEdit},
+                {"Name:", NameEdit},
+                {"MarginWidth:", MarginWidthEdit},
+                {"MarginHeight:", MarginHeightEdit},
+                {"Scrolling:", ScrollingComboBox}};
+    int r = 0;
+    for (const auto& row : rows) {
+        auto* l = new QLabel(QLatin1String(row.label), SubFrameGroupBox);
+        l->setBuddy(row.box);
+        subFrameLabels_ << l;
+        sub->addWidget(l, r, 0);
+        sub->addWidget(row.box, r, 1);
+        ++r;
+    }
+    sub->addWidget(NoResizeCheckBox, r, 1);
+
+    FramesRadioGroup->grid()->addWidget(FrameSetRadioGroup, 0, 1);
+    FramesRadioGroup->grid()->addWidget(SubFrameGroupBox, 1, 1);
+    FramesRadioGroup->grid()->setColumnStretch(1, 1);
+    for (int i = 0; i < 3; ++i)
+        FramesRadioGroup->grid()->setAlignment(FramesRadioGroup->button(i), Qt::AlignTop);
+    bodyLayout()->addWidget(FramesRadioGroup);
+
+    OKBtn->setText(QStringLiteral("&Ok"));
+    CancelBtn->setText(QStringLiteral("&Cancel"));
+    HelpBtn->setText(QStringLiteral("HelpBtn"));
+
+    FramesRadioGroup->setItemIndex(0);
+    FrameSetRadioGroup->setItemIndex(0);
+    FormCreate();
+
+    connect(FramesRadioGroup, &RadioGroup::clicked, this, &TFrameDialog::FramesRadioGroupClick);
+    connect(FrameSetRadioGroup, &RadioGroup::clicked, this, &TFrameDialog::FrameSetRadioGroupClick);
+    connect(FrameRowComboBox, &QComboBox::currentIndexChanged, this,
+            &TFrameDialog::FrameRowComboBoxChange);
+    connect(FrameColComboBox, &QComboBox::currentIndexChanged, this,
+            &TFrameDialog::FrameColComboBoxChange);
+}
+
+void TFrameDialog::FormCreate()
+{
+    FrameRowComboBox->setCurrentIndex(0);
+    FrameColComboBox->setCurrentIndex(0);
+    ScrollingComboBox->setCurrentIndex(0);
+    EnableFrameSet(true);
+    EnableSubFrame(false);
+}
+
+void TFrameDialog::FormActivate()
+{
+    switch (FramesRadioGroup->itemIndex()) {
+    case 0:
+        (FrameSetRadioGroup->itemIndex() == 1 ? FrameColEdit : FrameRowEdit)->setFocus();
+        break;
+    case 1:
+        SrcEdit->setFocus();
+        break;
+    default:
+        OKBtn->setFocus();
+        break;
+    }
+}
+
+void TFrameDialog::EnableFrameSet(bool enabled)
+{
+    FrameSetRadioGroup->setEnabled(enabled);
+    for (QWidget* w :
+         {static_cast<QWidget*>(FrameRowEdit), static_cast<QWidget*>(FrameColEdit),
+          static_cast<QWidget*>(FrameRowComboBox), static_cast<QWidget*>(FrameColComboBox)})
+        w->setEnabled(enabled);
+    if (!enabled) return;
+    const bool rows = FrameSetRadioGroup->itemIndex() != 1;
+    FrameRowEdit->setEnabled(rows);
+    FrameRowComboBox->setEnabled(rows);
+    FrameColEdit->setEnabled(!rows);
+    FrameColComboBox->setEnabled(!rows);
+    setBoxColors(FrameRowEdit, rows, !rows);
+    setBoxColors(FrameRowComboBox, rows);
+    setBoxColors(FrameColEdit, !rows, rows);
+    setBoxColors(FrameColComboBox, !rows);
+}
+
+void TFrameDialog::EnableSubFrame(bool enabled)
+{
+    for (QLabel* l : subFrameLabels_)
+        l->setEnabled(enabled);
+    for (QLineEdit* e : {SrcEdit, NameEdit, MarginWidthEdit, MarginHeightEdit}) {
+        e->setEnabled(enabled);
+        setBoxColors(e, enabled);
+    }
+    ScrollingComboBox->setEnabled(enabled);
+    NoResizeCheckBox->setEnabled(enabled);
+}
+
+void TFrameDialog::FramesRadioGroupClick()
+{
+    switch (FramesRadioGroup->itemIndex()) {
+    case 0:
+        EnableFrameSet(true);
+        EnableSubFrame(false);
+        (FrameRowEdit->isEnabled() ? FrameRowEdit : FrameColEdit)->setFocus();
+        break;
+    case 1:
+        EnableFrameSet(false);
+        EnableSubFrame(true);
+        SrcEdit->setFocus();
+        break;
+    default:
+        EnableFrameSet(false);
+        EnableSubFrame(false);
+        EnableNoFrames(true);
+        break;
+    }
+}
+
+void TFrameDialog::FrameSetRadioGroupClick()
+{
+    EnableFrameSet(true);
+}
+
+QString withUnitSuffix(const QString& sizes, const QString& unit)
+{
+    QString suffix;
+    if (unit == QLatin1String("Percent"))
+        suffix = QStringLiteral("%");
+    else if (unit == QLatin1String("Relative-sized"))
+        suffix = QStringLiteral("*");
+    else
+        return sizes;
+    QString out;
+    for (QChar c : sizes) {
+        if (c == QLatin1Char(',')) out += suffix;
+        out += c;
+    }
+    return out + suffix;
+}
+
+void TFrameDialog::FrameRowComboBoxChange()
+{
+    FrameRowEdit->setText(withUnitSuffix(FrameRowEdit->text(), FrameRowComboBox->currentText()));
+}
+
+void TFrameDialog::FrameColComboBoxChange()
+{
+    FrameColEdit->setText(withUnitSuffix(FrameColEdit->text(), FrameColComboBox->currentText()));
+}
+
+FrameMarkup FrameAttributes(const TFrameDialog& dlg)
+{
+    FrameMarkup m;
+    const auto quoted = [](const char* name, const QString& value) {
+        return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
+               QLatin1Char('"');
+    };
+    switch (dlg.FramesRadioGroup->itemIndex()) {
+    case 0:
+        m.element = QStringLiteral("frameset");
+        m.kind = 1;
+        m.attributes = dlg.FrameSetRadioGroup->itemIndex() == 1
+                           ? quoted("cols", dlg.FrameColEdit->text())
+                           : quoted("rows", dlg.FrameRowEdit->text());
+        break;
+    case 1: {
+        m.element = QStringLiteral("frame");
+        m.kind = 0;
+        const struct {
+            const char* name;
+            QLineEdit* box;
+        } boxes[] = {{"src", dlg.SrcEdit},
+                     {"name", dlg.NameEdit},
+                     {"marginwidth", dlg.MarginWidthEdit},
+                     {"marginheight", dlg.MarginHeightEdit}};
+        for (const auto& b : boxes)
+            if (!b.box->text().isEmpty()) m.attributes += quoted(b.name, b.box->text());
+        const QString scrolling = dlg.ScrollingComboBox->currentText();
+        if (scrolling == QLatin1String("yes") || scrolling == QLatin1String("no"))
+            m.attributes += quoted("scrolling", scrolling);
+        if (dlg.NoResizeCheckBox->isChecked()) m.attributes += QStringLiteral(" noresize");
+        break;
+    }
+    default:
+        m.element = QStringLiteral("noframes");
+        m.kind = 1;
+        break;
+    }
+    return m;
+}
+
+void ItemFrameClick(TagWriter& doc)
+{
+    // A document with a BODY tag cannot take frames: the whole text is searched for "body"
+    // without regard to case, and the found text stays selected for the author to see.
+    TMemo& memo = *doc.memo();
+    SearchOptions o;
+    const QByteArray text = memo.utf8Text();
+    const SearchMatch body = SearchBuf(QByteArrayView(text), 0, 0, QStringLiteral("body"), o);
+    if (body) {
+        const int from = memo.positionFromUtf8(body.start);
+        memo.setSelection(from, memo.positionFromUtf8(body.end));
+        memo.ensureCaretVisible();
+        if (TMessageDialog* box = forms().MessageDialog)
+            box->notice(QStringLiteral("BODY Tag found. Cannot run FRAME whith a BODY TAG. "
+                                       "Remove BODY tag and try again"));
+        return;
+    }
+    TFrameDialog* dlg = forms().FrameDialog;
+    if (!dlg || dlg->execute() != mrOk) return;
+    const FrameMarkup m = FrameAttributes(*dlg);
+    doc.InsertTag(m.element, m.attributes, m.kind);
+}
+
+} // namespace vek

@@ -1,0 +1,67 @@
+// The document window's Find, Replace and Next commands.
+
+#include "EditForm.h"
+
+#include "editor/FindDialog.h"
+#include "tags/Search.h"
+#include "platform/Memo.h"
+#include "platform/Seams.h"
+
+#include <QApplication>
+
+namespace vek
+{
+
+void TEditForm::buildFindDialogs()
+{
+    FindDialog1 = new TFindDialog(TFindDialog::Kind::Find, this);
+    ReplaceDialog1 = new TFindDialog(TFindDialog::Kind::Replace, this);
+    for (TFindDialog* d : {FindDialog1, ReplaceDialog1}) {
+        connect(d, &TFindDialog::findNext, this, [this, d] { Find(d); });
+        connect(d, &TFindDialog::closed, this, [this] {
+            // The document window takes the keyboard back.
+            if (!isVisible()) return;
+            window()->activateWindow();
+            Memo1->editorWidget()->setFocus();
+        });
+    }
+    connect(ReplaceDialog1, &TFindDialog::replaceOne, this,
+            [this] { Replace(ReplaceDialog1, false); });
+    connect(ReplaceDialog1, &TFindDialog::replaceAll, this,
+            [this] { Replace(ReplaceDialog1, true); });
+}
+
+void TEditForm::Find1Click()
+{
+    FindDialog1->showAndFocus();
+}
+
+void TEditForm::Replace1Click()
+{
+    ReplaceDialog1->showAndFocus();
+}
+
+void TEditForm::Next1Click()
+{
+    Find(FindDialog1);
+}
+
+void TEditForm::Find(TFindDialog* dialog)
+{
+    const QString what = dialog->findText();
+    if (!SearchMemo(*Memo1, what, dialog->options()))
+        seam::messageBox(QApplication::applicationName(), notFoundText(what));
+}
+
+void TEditForm::Replace(TFindDialog* dialog, bool all)
+{
+    const QString what = dialog->findText();
+    if (all) {
+        ReplaceAllInMemo(*Memo1, what, dialog->replaceText(), dialog->options());
+        return;
+    }
+    if (!ReplaceInMemo(*Memo1, what, dialog->replaceText(), dialog->options()))
+        seam::messageBox(QApplication::applicationName(), notFoundText(what));
+}
+
+} // namespace vek

@@ -1,0 +1,303 @@
+// The frames and scripts commands: the markup each dialog state writes (the examples and edge
+// cases), the BODY refusal through the confirmation dialog's notice use, the unit lists' suffix
+// rule, and the enabling and focus rules of the three-way dialog.
+
+#include "dialogs/RadioGroup.h"
+#include "dialogs/frames/FrameCommands.h"
+#include "dialogs/frames/FrameDialog.h"
+#include "dialogs/frames/JavaDialog.h"
+#include "pickers/MessageDialog.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "tests/dialogs/lists/MemoFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace vek;
+using vek::test::MemoFixture;
+
+class TestFrames : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void frameMarkup_data();
+    void frameMarkup();
+    void bodyRefusal_data();
+    void bodyRefusal();
+    void unitSuffix_data();
+    void unitSuffix();
+    void unitListsDoubleSuffixes();
+    void enablingAndFocus();
+    void scriptMarkup_data();
+    void scriptMarkup();
+
+private:
+    void choose(RadioGroup* g, int index) { g->button(index)->click(); }
+};
+
+void TestFrames::init()
+{
+    forms().FrameDialog = new TFrameDialog;
+    forms().JavaDialog = new TJavaDialog;
+    forms().MessageDialog = new TMessageDialog;
+}
+
+void TestFrames::cleanup()
+{
+    seam::resetAll();
+    delete forms().FrameDialog;
+    delete forms().JavaDialog;
+    delete forms().MessageDialog;
+    forms().FrameDialog = nullptr;
+    forms().JavaDialog = nullptr;
+    forms().MessageDialog = nullptr;
+}
+
+// Dialog state as steps: "main=N", "dim=N", "Name=value" for a box, "NoResize".
+void TestFrames::frameMarkup_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("rows example") << QStringList{QStringLiteral("FrameRowEdit=30%,70%")} << 1
+                                  << QStringLiteral("<frameset rows=\"30%,70%\">sel|</frameset>");
+    QTest::newRow("empty rows") << QStringList{} << 1
+                                << QStringLiteral("<frameset rows=\"\">sel|</frameset>");
+    QTest::newRow("cols") << QStringList{QStringLiteral("dim=1"),
+                                         QStringLiteral("FrameColEdit=*,2*")}
+                          << 1 << QStringLiteral("<frameset cols=\"*,2*\">sel|</frameset>");
+    QTest::newRow("frame example")
+        << QStringList{QStringLiteral("main=1"), QStringLiteral("SrcEdit=menu.htm"),
+                       QStringLiteral("NameEdit=menu"), QStringLiteral("ScrollingComboBox=no"),
+                       QStringLiteral("NoResize")}
+        << 1
+        << QStringLiteral("<frame src=\"menu.htm\" name=\"menu\" scrolling=\"no\" noresize>sel|");
+    QTest::newRow("bare frame") << QStringList{QStringLiteral("main=1")} << 1
+                                << QStringLiteral("<frame>sel|");
+    QTest::newRow("frame margins, yes")
+        << QStringList{QStringLiteral("main=1"), QStringLiteral("MarginWidthEdit=4"),
+                       QStringLiteral("MarginHeightEdit=5"),
+                       QStringLiteral("ScrollingComboBox=yes")}
+        << 1
+        << QStringLiteral("<frame marginwidth=\"4\" marginheight=\"5\" scrolling=\"yes\">sel|");
+    QTest::newRow("noframes") << QStringList{QStringLiteral("main=2")} << 1
+                              << QStringLiteral("<noframes>sel|</noframes>");
+    QTest::newRow("cancel") << QStringList{QStringLiteral("FrameRowEdit=1,2")} << 2
+                            << QStringLiteral("{sel}");
+}
+
+void TestFrames::frameMarkup()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, result);
+    QFETCH(QString, expected);
+    MemoFixture f;
+    f.load(QStringLiteral("{sel}"));
+    bool shown = false;
+    test::scriptDialog<TFrameDialog>([&](TFrameDialog& d) {
+        shown = true;
+        for (const QString& s : steps) {
+            const QString name = s.section(QLatin1Char('='), 0, 0);
+            const QString value = s.section(QLatin1Char('='), 1);
+            if (name == QLatin1String("main"))
+                choose(d.FramesRadioGroup, value.toInt());
+            else if (name == QLatin1String("dim"))
+                choose(d.FrameSetRadioGroup, value.toInt());
+            else if (name == QLatin1String("NoResize"))
+                d.NoResizeCheckBox->click();
+            else if (auto* c = d.findChild<QComboBox*>(name))
+                c->setCurrentIndex(c->findText(value));
+            else
+                d.findChild<QLineEdit*>(name)->setText(value);
+        }
+        return result;
+    });
+    ItemFrameClick(f.writer);
+    QVERIFY(shown);
+    const QString marked = f.marked();
+    QCOMPARE(marked, expected);
+}
+
+void TestFrames::bodyRefusal_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("lower case, after the caret")
+        << QStringLiteral("<html>|\n<body>\n") << QStringLiteral("<html>\n<{body}>\n");
+    QTest::newRow("capitals, before the caret")
+        << QStringLiteral("<BODY bgcolor=red>\nx|") << QStringLiteral("<{BODY} bgcolor=red>\nx");
+    QTest::newRow("part of a word")
+        << QStringLiteral("nobody| here") << QStringLiteral("no{body} here");
+}
+
+void TestFrames::bodyRefusal()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MemoFixture f;
+    f.load(before);
+    QStringList shown;
+    QString message;
+    seam::setModalHandler([&](QDialog& d) {
+        shown << d.objectName();
+        if (auto* box = qobject_cast<TMessageDialog*>(&d)) {
+            message = box->MsgLabel->text();
+            [&] {
+                QCOMPARE(box->OKBtn->text(), QStringLiteral("&Ok"));
+                QVERIFY(box->NoBtn->isHidden());
+                QVERIFY(box->CancelBtn->isHidden());
+            }();
+        }
+        return int(mrOk);
+    });
+    ItemFrameClick(f.writer);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(qobject_cast<TMessageDialog*>(forms().MessageDialog));
+    QCOMPARE(message, QStringLiteral("BODY Tag found. Cannot run FRAME whith a BODY TAG. Remove "
+                                     "BODY tag and try again"));
+    QCOMPARE(f.marked(), after);
+    // The box is a three-button question box again.
+    TMessageDialog* box = forms().MessageDialog;
+    QCOMPARE(box->MsgLabel->text(), QStringLiteral("Atention!!!!"));
+    QCOMPARE(box->OKBtn->text(), QStringLiteral("&Yes"));
+    QVERIFY(!box->NoBtn->isHidden());
+    QVERIFY(!box->CancelBtn->isHidden());
+}
+
+void TestFrames::unitSuffix_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("percent") << QStringLiteral("10,20,30") << QStringLiteral("Percent")
+                             << QStringLiteral("10%,20%,30%");
+    QTest::newRow("relative") << QStringLiteral("10,20,30") << QStringLiteral("Relative-sized")
+                              << QStringLiteral("10*,20*,30*");
+    QTest::newRow("empty percent") << QString() << QStringLiteral("Percent") << QStringLiteral("%");
+    QTest::newRow("empty relative")
+        << QString() << QStringLiteral("Relative-sized") << QStringLiteral("*");
+    QTest::newRow("numeric") << QStringLiteral("10,20") << QStringLiteral("Numeric")
+                             << QStringLiteral("10,20");
+    QTest::newRow("not recognised") << QStringLiteral("10%,20%") << QStringLiteral("Relative-sized")
+                                    << QStringLiteral("10%*,20%*");
+}
+
+void TestFrames::unitSuffix()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, unit);
+    QFETCH(QString, expected);
+    QCOMPARE(withUnitSuffix(text, unit), expected);
+}
+
+void TestFrames::unitListsDoubleSuffixes()
+{
+    TFrameDialog& d = *forms().FrameDialog;
+    d.FrameRowEdit->setText(QStringLiteral("10,20"));
+    for (const char* unit : {"Percent", "Numeric", "Percent"})
+        d.FrameRowComboBox->setCurrentIndex(d.FrameRowComboBox->findText(QLatin1String(unit)));
+    QCOMPARE(d.FrameRowEdit->text(), QStringLiteral("10%%,20%%"));
+    d.FrameColEdit->setText(QStringLiteral("1,2"));
+    d.FrameColComboBox->setCurrentIndex(
+        d.FrameColComboBox->findText(QStringLiteral("Relative-sized")));
+    QCOMPARE(d.FrameColEdit->text(), QStringLiteral("1*,2*"));
+    QCOMPARE(d.FrameRowEdit->text(), QStringLiteral("10%%,20%%"));
+}
+
+void TestFrames::enablingAndFocus()
+{
+    TFrameDialog& d = *forms().FrameDialog;
+    const QPalette& app = QApplication::palette();
+    const QColor window = app.color(QPalette::Active, QPalette::Base);
+    const QColor face = app.color(QPalette::Active, QPalette::Button);
+    // As created: FrameSet with Rows, the frame section disabled.
+    QCOMPARE(d.FramesRadioGroup->currentText(), QStringLiteral("FrameSet"));
+    QCOMPARE(d.FrameRowComboBox->currentText(), QStringLiteral("Numeric"));
+    QCOMPARE(d.ScrollingComboBox->currentText(), QStringLiteral("auto"));
+    QVERIFY(d.FrameRowEdit->isEnabled());
+    QVERIFY(!d.FrameColEdit->isEnabled());
+    QCOMPARE(d.FrameRowEdit->palette().color(QPalette::Base), window);
+    QCOMPARE(d.FrameColEdit->palette().color(QPalette::Base), face);
+    QCOMPARE(d.FrameRowEdit->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(d.FrameColEdit->palette().color(QPalette::Text),
+             app.color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(!d.SrcEdit->isEnabled());
+    QCOMPARE(d.SrcEdit->palette().color(QPalette::Base), face);
+
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    // Cols: the lines swap.
+    choose(d.FrameSetRadioGroup, 1);
+    QVERIFY(!d.FrameRowEdit->isEnabled());
+    QVERIFY(d.FrameColEdit->isEnabled());
+    QCOMPARE(d.FrameColEdit->palette().color(QPalette::Base), window);
+    QCOMPARE(d.FrameRowEdit->palette().color(QPalette::Base), face);
+    d.FormActivate();
+    QTRY_COMPARE(QApplication::focusWidget(), d.FrameColEdit);
+    // SubFrame: the frameset section off (colours kept), the frame section on, Src focused.
+    choose(d.FramesRadioGroup, 1);
+    QVERIFY(!d.FrameSetRadioGroup->isEnabled());
+    QVERIFY(!d.FrameColEdit->isEnabled());
+    QCOMPARE(d.FrameColEdit->palette().color(QPalette::Base), window);
+    QVERIFY(d.SrcEdit->isEnabled());
+    QVERIFY(d.NoResizeCheckBox->isEnabled());
+    QCOMPARE(d.SrcEdit->palette().color(QPalette::Base), window);
+    QTRY_COMPARE(QApplication::focusWidget(), d.SrcEdit);
+    // NoFrames: both off; on activation the OK button has the focus.
+    choose(d.FramesRadioGroup, 2);
+    QVERIFY(!d.SrcEdit->isEnabled());
+    QVERIFY(!d.FrameSetRadioGroup->isEnabled());
+    d.FormActivate();
+    QTRY_COMPARE(QApplication::focusWidget(), d.OKBtn);
+    // Back to FrameSet: the Cols line is the active one and gets the focus.
+    choose(d.FramesRadioGroup, 0);
+    QVERIFY(d.FrameColEdit->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), d.FrameColEdit);
+    d.hide();
+}
+
+void TestFrames::scriptMarkup_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("as it starts") << QStringLiteral("LiveScript") << QString()
+                                  << QStringLiteral(
+                                         "<script language=\"LiveScript\">sel|</script>");
+    QTest::newRow("no language") << QString() << QStringLiteral("app.js")
+                                 << QStringLiteral("<script src=\"app.js\">sel|</script>");
+    QTest::newRow("both") << QStringLiteral("JavaScript") << QStringLiteral("a b.js")
+                          << QStringLiteral(
+                                 "<script language=\"JavaScript\" src=\"a b.js\">sel|</script>");
+    QTest::newRow("neither") << QString() << QString() << QStringLiteral("<script>sel|</script>");
+}
+
+void TestFrames::scriptMarkup()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, src);
+    QFETCH(QString, expected);
+    QCOMPARE(forms().JavaDialog->LangEdit->text(), QStringLiteral("LiveScript"));
+    QCOMPARE(forms().JavaDialog->windowTitle(), QStringLiteral("Java Script"));
+    MemoFixture f;
+    f.load(QStringLiteral("{sel}"));
+    test::scriptDialog<TJavaDialog>([&](TJavaDialog& d) {
+        d.LangEdit->setText(language);
+        d.SrcEdit->setText(src);
+        return int(mrOk);
+    });
+    ItemJavaClick(f.writer);
+    QCOMPARE(f.marked(), expected);
+}
+
+QTEST_MAIN(TestFrames)
+#include "test_frames.moc"
