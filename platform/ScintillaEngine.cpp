@@ -278,6 +278,10 @@ public:
         sci(Sci::SCI_EMPTYUNDOBUFFER);
         sci(Sci::SCI_SETSAVEPOINT);
         sci(Sci::SCI_GOTOPOS, 0);
+        // The top of the text in view: scrolling to the caret in a window not laid out yet can
+        // leave the first line above it.
+        sci(Sci::SCI_SETFIRSTVISIBLELINE, 0);
+        sci(Sci::SCI_SETXOFFSET, 0);
     }
 
     int length() const override

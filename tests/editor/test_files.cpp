@@ -106,6 +106,12 @@ void FilesTest::openFile()
     QCOMPARE(w.Memo1->text(), QStringLiteral("<p>one\ntwo\n"));
     QCOMPARE(w.Memo1->caret(), 0);
     QVERIFY(!w.modified());
+
+    // The top of the document is in view, also when a long line brings a horizontal scroll bar.
+    writeAll(path("wide.htm"), "<html>\r\n<!-- " + QByteArray(3000, '=') + " -->\r\n<body>\r\n");
+    TEditForm wide(&host);
+    QVERIFY(wide.Open(path("wide.htm")));
+    QVERIFY(wide.Memo1->caretInView());
 }
 
 void FilesTest::longestLineOpens()
