@@ -192,6 +192,8 @@ void TestFindWindow::replaceAllPaintsOnce()
     text.reserve(100000 * 8);
     for (int i = 0; i < 100000; ++i)
         text += QStringLiteral("ab cd\n");
+    // Without highlighting: the colours, styled in idle time, would repaint the text again.
+    w.Memo1->setHighlighting(false);
     w.Memo1->setText(text);
     w.Memo1->setCaret(0);
     QCoreApplication::processEvents();
@@ -208,6 +210,21 @@ void TestFindWindow::replaceAllPaintsOnce()
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 1);
     QCOMPARE(w.Memo1->text().count(QStringLiteral("xyz")), 100000);
+
+    // With highlighting the colours come in idle time: a few more paints, not one an occurrence.
+    w.Memo1->setHighlighting(true);
+    w.ReplaceDialog1->FindTextEdit->setText(QStringLiteral("xyz"));
+    w.ReplaceDialog1->ReplaceTextEdit->setText(QStringLiteral("cd"));
+    w.Memo1->setCaret(0);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    w.ReplaceDialog1->ReplaceAllBtn->click();
+    QCOMPARE(counter.paints, 0);
+    QTRY_VERIFY(counter.paints >= 1);
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY2(counter.paints < 10, qPrintable(QString::number(counter.paints)));
+    QCOMPARE(w.Memo1->text().count(QStringLiteral("cd")), 100000);
     painted->removeEventFilter(&counter);
 }
 
