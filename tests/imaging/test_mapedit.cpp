@@ -1,7 +1,7 @@
 // The image-map editor: the opening steps and the initial picture's check, drawing by mouse events
 // on the picture (anchor, move, discard, record; drags in every direction; both shapes) and the
-// lines each mode writes, the Part's example with circles as centre and radius, the window laid out
-// around an opened picture, and OK saving the map file with CR LF.
+// lines each mode writes, the five-line example with circles as centre and radius, the window laid
+// out around an opened picture, and OK saving the map file with CR LF.
 
 #include "imaging/ImageMan.h"
 #include "imaging/MapDefDlg.h"
