@@ -121,8 +121,19 @@ e2e_start_x() {
 }
 
 # e2e_window REGEX [SECONDS]: the id of the first visible window whose name matches, or nothing.
+# Polled: one search can end at once with an X error when a window it looks at goes away (the
+# splash, a closing dialog), which must not end the wait.
 e2e_window() {
-    timeout "${2:-60}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    local deadline=$((SECONDS + ${2:-60})) id
+    while :; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        ((SECONDS < deadline)) || return 0
+        sleep 0.1
+    done
 }
 
 # e2e_focus ID: gives the window the keyboard and waits until it has it. Other windows may be
@@ -132,9 +143,16 @@ e2e_focus() {
         e2e_fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) did not get the keyboard"
 }
 
-# True while the window is shown.
+# True while the window is shown. Some window is always shown, so an empty list is a search that
+# ended on an X error: asked again.
 e2e_shown() {
-    xdotool search --onlyvisible --name . 2>/dev/null | grep -q -x "$1"
+    local shown try
+    for try in 1 2 3 4 5; do
+        shown=$(xdotool search --onlyvisible --name . 2>/dev/null)
+        [ -n "$shown" ] && break
+        sleep 0.1
+    done
+    grep -q -x "$1" <<<"$shown"
 }
 
 e2e_hidden() { ! e2e_shown "$1"; }
