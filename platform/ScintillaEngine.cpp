@@ -385,7 +385,9 @@ public:
         // Scintilla sizes fonts in points; a pixel-sized font is turned into the same size.
         if (font_.pixelSize() > 0)
             font_.setPointSizeF(font.pixelSize() * 72.0 / std::max(1, view_->logicalDpiY()));
-        applyStyles();
+        // The first styles come with the highlighting choice, which the memo gives next: a memo
+        // without highlighting never makes a lexer.
+        if (styled_) applyStyles();
     }
     void setWordWrap(bool on) override
     {
@@ -398,6 +400,7 @@ public:
     void setHighlighting(bool on) override
     {
         highlight_ = on;
+        styled_ = true;
         applyStyles();
     }
     void setAlignment(Qt::Alignment) override {}
@@ -510,6 +513,7 @@ private:
     QsciLexerHTML* lexer_ = nullptr;
     QFont font_;
     bool highlight_ = true;
+    bool styled_ = false;
     bool changePending_ = false;
 };
 
