@@ -54,7 +54,8 @@ const QString kInitialText =
 } // namespace
 
 TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
-    : QWidget(parent), Memo1(new TMemo), Memo2(new TMemo), host_(host), writer_(Memo1)
+    : QWidget(parent), Memo1(new TMemo), Memo2(new TMemo(nullptr, false)), host_(host),
+      writer_(Memo1)
 {
     setObjectName(QStringLiteral("EditForm"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -142,9 +142,8 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     BottomBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     BottomBar->setPalette(face);
     BottomBar->setAutoFillBackground(true);
-    Memo1 = new TMemo(BottomBar);
+    Memo1 = new TMemo(BottomBar, false);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setHighlighting(false);
     TypeRadioGroup = new QGroupBox(BottomBar);
     TypeRadioGroup->setObjectName(QStringLiteral("TypeRadioGroup"));
     TypeRadioGroup->setToolTip(QStringLiteral("Botão esquerdo desenha e o direito marca"));

@@ -32,7 +32,9 @@ bool TMemo::highlightingDefault()
     return g_highlightingDefault;
 }
 
-TMemo::TMemo(QWidget* parent) : QWidget(parent), highlighting_(g_highlightingDefault)
+TMemo::TMemo(QWidget* parent) : TMemo(parent, g_highlightingDefault) {}
+
+TMemo::TMemo(QWidget* parent, bool highlighting) : QWidget(parent), highlighting_(highlighting)
 {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

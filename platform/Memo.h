@@ -28,6 +28,8 @@ class TMemo : public QWidget
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
+    // A memo that starts with the given highlighting (a memo of plain lines makes no lexer).
+    TMemo(QWidget* parent, bool highlighting);
     ~TMemo() override;
 
     // ---- Text
