@@ -15,7 +15,7 @@
 namespace vek::test
 {
 
-struct GifSpec {
+struct GifShape {
     int width = 4;
     int height = 4;
     int colors = 4;          // entries of the colour table: 2, 4, 8 ... 256
@@ -28,7 +28,7 @@ struct GifSpec {
     };
 };
 
-inline QByteArray makeGif(const GifSpec& s)
+inline QByteArray makeGif(const GifShape& s)
 {
     QByteArray out("GIF89a");
     const auto word = [&out](int v) {

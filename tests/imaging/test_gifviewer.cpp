@@ -26,7 +26,7 @@
 #include <memory>
 
 using namespace vek;
-using vek::test::GifSpec;
+using vek::test::GifShape;
 using vek::test::makeGif;
 using vek::test::showActive;
 using vek::test::tabChain;
@@ -35,9 +35,9 @@ using vek::test::writeFile;
 namespace
 {
 
-GifSpec sized(int w, int h)
+GifShape sized(int w, int h)
 {
-    GifSpec s;
+    GifShape s;
     s.width = w;
     s.height = h;
     s.colors = 4;

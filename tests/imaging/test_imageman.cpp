@@ -11,19 +11,19 @@
 #include <QTest>
 
 using namespace vek;
-using vek::test::GifSpec;
+using vek::test::GifShape;
 using vek::test::makeGif;
 using vek::test::writeFile;
 
-Q_DECLARE_METATYPE(GifSpec)
+Q_DECLARE_METATYPE(GifShape)
 
 namespace
 {
 
 // Red, green, blue and yellow in the four quarters of a 2 x 2 picture.
-GifSpec quarters()
+GifShape quarters()
 {
-    GifSpec s;
+    GifShape s;
     s.width = 2;
     s.height = 2;
     s.colors = 4;
@@ -64,9 +64,9 @@ private slots:
 
 void ImageManTest::indexedGif_data()
 {
-    QTest::addColumn<GifSpec>("spec");
-    const auto spec = [](int w, int h, int colors, bool local, bool interlaced) {
-        GifSpec s;
+    QTest::addColumn<GifShape>("shape");
+    const auto shape = [](int w, int h, int colors, bool local, bool interlaced) {
+        GifShape s;
         s.width = w;
         s.height = h;
         s.colors = colors;
@@ -75,28 +75,28 @@ void ImageManTest::indexedGif_data()
         s.pixel = [colors](int x, int y) { return (x * 3 + y * 5) % colors; };
         return s;
     };
-    QTest::newRow("2 colours, 3 x 2") << spec(3, 2, 2, false, false);
-    QTest::newRow("4 colours, 4 x 4") << spec(4, 4, 4, false, false);
-    QTest::newRow("16 colours in the picture's own table") << spec(17, 9, 16, true, false);
-    QTest::newRow("256 colours, 40 x 30") << spec(40, 30, 256, false, false);
-    QTest::newRow("interlaced, 8 colours") << spec(10, 19, 8, false, true);
-    QTest::newRow("one pixel") << spec(1, 1, 2, false, false);
+    QTest::newRow("2 colours, 3 x 2") << shape(3, 2, 2, false, false);
+    QTest::newRow("4 colours, 4 x 4") << shape(4, 4, 4, false, false);
+    QTest::newRow("16 colours in the picture's own table") << shape(17, 9, 16, true, false);
+    QTest::newRow("256 colours, 40 x 30") << shape(40, 30, 256, false, false);
+    QTest::newRow("interlaced, 8 colours") << shape(10, 19, 8, false, true);
+    QTest::newRow("one pixel") << shape(1, 1, 2, false, false);
 }
 
 void ImageManTest::indexedGif()
 {
-    QFETCH(GifSpec, spec);
+    QFETCH(GifShape, shape);
     TImageMan control;
-    const QString path = file(QStringLiteral("pic.gif"), makeGif(spec));
+    const QString path = file(QStringLiteral("pic.gif"), makeGif(shape));
     QVERIFY2(control.setPicture(path), qPrintable(control.errorString()));
     QCOMPARE(control.Picture(), path);
-    QCOMPARE(control.ImageWidth(), spec.width);
-    QCOMPARE(control.ImageHeight(), spec.height);
-    QCOMPARE(control.ImageColors(), spec.colors);
+    QCOMPARE(control.ImageWidth(), shape.width);
+    QCOMPARE(control.ImageHeight(), shape.height);
+    QCOMPARE(control.ImageColors(), shape.colors);
     // Every pixel as written, so the picture shown is the file's.
-    for (int y = 0; y < spec.height; ++y)
-        for (int x = 0; x < spec.width; ++x)
-            QCOMPARE(control.image().pixel(x, y), spec.color(spec.pixel(x, y)).rgb());
+    for (int y = 0; y < shape.height; ++y)
+        for (int x = 0; x < shape.width; ++x)
+            QCOMPARE(control.image().pixel(x, y), shape.color(shape.pixel(x, y)).rgb());
 }
 
 void ImageManTest::otherPictures_data()
@@ -139,7 +139,7 @@ void ImageManTest::refusedFilesKeepThePicture_data()
     QTest::addColumn<QByteArray>("bytes"); // empty with a "name" of a folder or missing file
     QTest::addColumn<QString>("name");
 
-    GifSpec big;
+    GifShape big;
     big.width = 60;
     big.height = 40;
     big.colors = 16;
@@ -162,7 +162,7 @@ void ImageManTest::refusedFilesKeepThePicture()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
     TImageMan control;
-    GifSpec good;
+    GifShape good;
     good.width = 5;
     good.height = 3;
     good.colors = 8;
@@ -194,7 +194,7 @@ void ImageManTest::refusedFilesKeepThePicture()
 void ImageManTest::hugePictureRefusedAtOnce()
 {
     // 20000 x 20000 would take 1.6 GB: refused from its header, whichever size says so.
-    GifSpec s;
+    GifShape s;
     s.width = 8;
     s.height = 8;
     QByteArray screen = makeGif(s);
@@ -245,7 +245,7 @@ void ImageManTest::stretchedWhileAutoSizeIsOff()
 
 void ImageManTest::autoSizeTakesTheNaturalSize()
 {
-    GifSpec s = quarters();
+    GifShape s = quarters();
     s.width = 30;
     s.height = 12;
     s.pixel = [](int x, int y) { return (x < 15 ? 0 : 1) + (y < 6 ? 0 : 2); };

@@ -28,7 +28,7 @@
 #include <memory>
 
 using namespace vek;
-using vek::test::GifSpec;
+using vek::test::GifShape;
 using vek::test::makeGif;
 using vek::test::SeamScript;
 using vek::test::writeFile;
@@ -36,9 +36,9 @@ using vek::test::writeFile;
 namespace
 {
 
-GifSpec gif(int w, int h, int colors)
+GifShape gif(int w, int h, int colors)
 {
-    GifSpec s;
+    GifShape s;
     s.width = w;
     s.height = h;
     s.colors = colors;
