@@ -28,6 +28,7 @@ using namespace vek;
 using namespace Qt::StringLiterals;
 using vek::test::Answers;
 using vek::test::cancel;
+using vek::test::controlName;
 using vek::test::KeyOutcome;
 using vek::test::MemoFixture;
 using vek::test::ok;
@@ -69,14 +70,6 @@ void type(QLineEdit* edit, const QString& text)
 {
     edit->clear();
     QTest::keyClicks(edit, text);
-}
-
-// The object name of a control, or of the group or combo box it is part of.
-QString controlName(QWidget* w)
-{
-    while (w && (w->objectName().isEmpty() || w->objectName().startsWith("qt_"_L1)))
-        w = w->parentWidget();
-    return w ? w->objectName() : u"?"_s;
 }
 
 TElementDlg* dialogNamed(const QString& name)

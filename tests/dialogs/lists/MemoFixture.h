@@ -114,21 +114,24 @@ template <typename Dialog> KeyOutcome pressInShownDialog(Dialog& dlg, int key)
     return out;
 }
 
+// The object name of a control, or of the group, spin box or combo box it is part of.
+inline QString controlName(QWidget* w)
+{
+    while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w ? w->objectName() : QStringLiteral("?");
+}
+
 // The controls Tab visits in a shown dialog, from the one that has the focus until the focus comes
 // back to it: each named by the object name of the control (a radio button by its group's, a spin
 // box's own edit line by the spin box's). Empty when the dialog could not be shown.
 inline QStringList tabChain(QDialog& dialog)
 {
-    const auto name = [](QWidget* w) {
-        while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))))
-            w = w->parentWidget();
-        return w ? w->objectName() : QStringLiteral("?");
-    };
     QStringList chain;
     if (showActive(dialog)) {
         QWidget* first = QApplication::focusWidget();
         for (QWidget* w = first; w && chain.size() < 40;) {
-            chain.append(name(w));
+            chain.append(controlName(w));
             QTest::keyClick(w, Qt::Key_Tab);
             w = QApplication::focusWidget();
             if (w == first) break;

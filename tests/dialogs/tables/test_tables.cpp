@@ -27,6 +27,7 @@ using namespace Qt::StringLiterals;
 using vek::test::Answer;
 using vek::test::Answers;
 using vek::test::cancel;
+using vek::test::controlName;
 using vek::test::KeyOutcome;
 using vek::test::MemoFixture;
 using vek::test::ok;
@@ -85,14 +86,6 @@ Answer pickBars(int red, int green, int blue)
         p.GreenScrollBar->setValue(green);
         p.BlueScrollBar->setValue(blue);
     });
-}
-
-// The object name of a control, or of the group or combo box it is part of.
-QString controlName(QWidget* w)
-{
-    while (w && (w->objectName().isEmpty() || w->objectName().startsWith("qt_"_L1)))
-        w = w->parentWidget();
-    return w ? w->objectName() : u"?"_s;
 }
 
 TElementDlg* dialogNamed(const QString& name)
