@@ -24,17 +24,6 @@ namespace vek
 namespace
 {
 
-void setTextColor(QWidget* w, TColor color)
-{
-    QPalette pal = w->palette();
-    const QColor c = toQColor(color);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::WindowText, c);
-        pal.setColor(group, QPalette::Text, c);
-    }
-    w->setPalette(pal);
-}
-
 // A strip of film, beside the video clip's controls.
 QPixmap filmPicture()
 {
@@ -71,13 +60,6 @@ QIcon gifsGlyph()
     return QIcon(pm);
 }
 
-QLineEdit* lineBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
 QToolButton* urlButton(QWidget* parent, const char* name)
 {
     auto* b = new QToolButton(parent);
@@ -93,7 +75,7 @@ TImgDlg::TImgDlg(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("ImgDlg"));
     setWindowTitle(QStringLiteral("Imagem"));
 
-    SrcEdit = lineBox(this, "SrcEdit");
+    SrcEdit = named(new QLineEdit(this), "SrcEdit");
     SrcEdit->setMinimumWidth(260);
     URLbtn = urlButton(this, "URLbtn");
     GifViewerBtn = new QToolButton(this);
@@ -101,8 +83,8 @@ TImgDlg::TImgDlg(QWidget* parent) : TElementDlg(parent)
     GifViewerBtn->setText(QStringLiteral("Gifs"));
     GifViewerBtn->setIcon(gifsGlyph());
     GifViewerBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    AltEdit = lineBox(this, "AltEdit");
-    BorderEdit = lineBox(this, "BorderEdit");
+    AltEdit = named(new QLineEdit(this), "AltEdit");
+    BorderEdit = named(new QLineEdit(this), "BorderEdit");
     AlignComboBox = new QComboBox(this);
     AlignComboBox->setObjectName(QStringLiteral("AlignComboBox"));
     AlignComboBox->setEditable(true);
@@ -113,21 +95,21 @@ TImgDlg::TImgDlg(QWidget* parent) : TElementDlg(parent)
                              QStringLiteral("Bottom"), QStringLiteral("Absbottom")});
     AlignComboBox->setCurrentIndex(-1);
     AlignComboBox->setEditText(QString());
-    WidthEdit = lineBox(this, "WidthEdit");
-    HeightEdit = lineBox(this, "HeightEdit");
-    HSpaceEdit = lineBox(this, "HSpaceEdit");
-    VSpaceEdit = lineBox(this, "VSpaceEdit");
+    WidthEdit = named(new QLineEdit(this), "WidthEdit");
+    HeightEdit = named(new QLineEdit(this), "HeightEdit");
+    HSpaceEdit = named(new QLineEdit(this), "HSpaceEdit");
+    VSpaceEdit = named(new QLineEdit(this), "VSpaceEdit");
     IsMapCheckBox = new QCheckBox(QStringLiteral("IsMap"), this);
     IsMapCheckBox->setObjectName(QStringLiteral("IsMapCheckBox"));
-    UseMapEdit = lineBox(this, "UseMapEdit");
+    UseMapEdit = named(new QLineEdit(this), "UseMapEdit");
 
     auto* video = new QFrame(this);
     video->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    DynSrcEdit = lineBox(video, "DynSrcEdit");
+    DynSrcEdit = named(new QLineEdit(video), "DynSrcEdit");
     SpeedButton1 = urlButton(video, "SpeedButton1");
     ControlsCheckBox = new QCheckBox(QStringLiteral("Controls"), video);
     ControlsCheckBox->setObjectName(QStringLiteral("ControlsCheckBox"));
-    LoopEdit = lineBox(video, "LoopEdit");
+    LoopEdit = named(new QLineEdit(video), "LoopEdit");
     LoopCheckBox = new QCheckBox(QStringLiteral("Infinite"), video);
     LoopCheckBox->setObjectName(QStringLiteral("LoopCheckBox"));
     StartComboBox = new QComboBox(video);

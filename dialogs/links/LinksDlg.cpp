@@ -1,6 +1,7 @@
 #include "dialogs/links/LinksDlg.h"
 
 #include "dialogs/links/LinkCommands.h"
+#include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
 #include "tags/TagWriter.h"
 
@@ -35,17 +36,6 @@ const QStringList& relationWords()
     return words;
 }
 
-void setTextColor(QWidget* w, TColor color)
-{
-    QPalette pal = w->palette();
-    const QColor c = toQColor(color);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::WindowText, c);
-        pal.setColor(group, QPalette::Text, c);
-    }
-    w->setPalette(pal);
-}
-
 // An editable combo box: typed text counts as much as a chosen item; nothing chosen at start,
 // and typing never adds to the list.
 QComboBox* wordBox(QWidget* parent, const char* name, const QStringList& items)
@@ -60,13 +50,6 @@ QComboBox* wordBox(QWidget* parent, const char* name, const QStringList& items)
     return box;
 }
 
-QLineEdit* lineBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
 } // namespace
 
 TLinksDlg::TLinksDlg(QWidget* parent) : TElementDlg(parent)
@@ -74,14 +57,14 @@ TLinksDlg::TLinksDlg(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("LinksDlg"));
     setWindowTitle(QStringLiteral("Links"));
 
-    HREFedit = lineBox(this, "HREFedit");
+    HREFedit = named(new QLineEdit(this), "HREFedit");
     HREFedit->setMinimumWidth(300);
     URLbtn = new QToolButton(this);
     URLbtn->setObjectName(QStringLiteral("URLbtn"));
     URLbtn->setText(QStringLiteral("URL"));
-    TargetEdit = lineBox(this, "TargetEdit");
-    NameEdit = lineBox(this, "NameEdit");
-    TitleEdit = lineBox(this, "TitleEdit");
+    TargetEdit = named(new QLineEdit(this), "TargetEdit");
+    NameEdit = named(new QLineEdit(this), "NameEdit");
+    TitleEdit = named(new QLineEdit(this), "TitleEdit");
     RelComboBox = wordBox(this, "RelComboBox", relationWords());
     RevComboBox = wordBox(this, "RevComboBox", relationWords());
     PrintComboBox =
@@ -91,8 +74,8 @@ TLinksDlg::TLinksDlg(QWidget* parent) : TElementDlg(parent)
     EffectsComboBox =
         wordBox(this, "EffectsComboBox",
                 {QStringLiteral("New"), QStringLiteral("Overlay"), QStringLiteral("Replace")});
-    UrnEdit = lineBox(this, "UrnEdit");
-    MethodsEdit = lineBox(this, "MethodsEdit");
+    UrnEdit = named(new QLineEdit(this), "UrnEdit");
+    MethodsEdit = named(new QLineEdit(this), "MethodsEdit");
 
     auto* grid = new QGridLayout;
     const auto label = [this, grid](const char* text, QWidget* box, int row, int column) {

@@ -1,6 +1,7 @@
 #include "dialogs/structure/BaseDlg.h"
 
 #include "dialogs/structure/StructureCommands.h"
+#include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
 #include "tags/TagWriter.h"
@@ -27,18 +28,6 @@ void setBoxColor(QLineEdit* box, TColor color)
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setColor(group, QPalette::Base, toQColor(color));
     box->setPalette(pal);
-}
-
-void setTextColor(QWidget* w, TColor color)
-{
-    QPalette pal = w->palette();
-    const QColor c = toQColor(color);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::WindowText, c);
-        pal.setColor(group, QPalette::ButtonText, c);
-        pal.setColor(group, QPalette::Text, c);
-    }
-    w->setPalette(pal);
 }
 
 } // namespace

@@ -9,6 +9,18 @@
 namespace vek
 {
 
+void setTextColor(QWidget* w, TColor color)
+{
+    QPalette pal = w->palette();
+    const QColor c = toQColor(color);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, c);
+        pal.setColor(group, QPalette::ButtonText, c);
+        pal.setColor(group, QPalette::Text, c);
+    }
+    w->setPalette(pal);
+}
+
 void setTabChain(std::initializer_list<QWidget*> widgets)
 {
     QList<QWidget*> chain;

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers for building element dialogs in code.
 
+#include "tags/Color.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +17,10 @@ template <typename W> W* named(W* widget, const char* name)
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
+
+// Gives a label, check box or edit box its text colour (as the maroon of an option that writes a
+// Netscape or Explorer attribute).
+void setTextColor(QWidget* w, TColor color);
 
 // Makes Tab visit the given widgets in this order. A container that takes no focus itself (a
 // radio group) stands for the focusable controls inside it.
