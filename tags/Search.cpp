@@ -214,28 +214,41 @@ template <int N> inline __m128i anyEqual(__m128i v, const __m128i* set)
     return r;
 }
 
-// Candidates of 32 bytes at once: the lead byte of the first character, and where its offset
-// is fixed, that of a later one; each hit is compared character by character.
-template <int N0, int NK> SearchMatch scanDown(const Scan& sc, qsizetype hi)
-{
-    const Pattern& p = sc.p;
+// The lead bytes a candidate must have: its first character's, and where that offset is fixed,
+// a later one's. candidates() marks the starts among 32 bytes that have both.
+template <int N0, int NK> struct LeadBytes {
     __m128i s0[4], sK[4];
-    for (int i = 0; i < 4; ++i) {
-        s0[i] = _mm_set1_epi8(char(p.set0[size_t(std::min(i, N0 - 1))]));
-        sK[i] = _mm_set1_epi8(char(p.setK[size_t(std::min(i, std::max(NK, 1) - 1))]));
+    qsizetype offK;
+
+    explicit LeadBytes(const Pattern& p) : offK(p.offK)
+    {
+        for (int i = 0; i < 4; ++i) {
+            s0[i] = _mm_set1_epi8(char(p.set0[size_t(std::min(i, N0 - 1))]));
+            sK[i] = _mm_set1_epi8(char(p.setK[size_t(std::min(i, std::max(NK, 1) - 1))]));
+        }
     }
-    const uchar* s = sc.s;
-    qsizetype b = sc.lo;
-    while (b + 32 <= hi + 1) {
-        const __m128i* a = reinterpret_cast<const __m128i*>(s + b);
+
+    quint32 candidates(const uchar* at) const
+    {
+        const __m128i* a = reinterpret_cast<const __m128i*>(at);
         __m128i m1 = anyEqual<N0>(_mm_loadu_si128(a), s0);
         __m128i m2 = anyEqual<N0>(_mm_loadu_si128(a + 1), s0);
         if constexpr (NK > 0) {
-            const __m128i* k = reinterpret_cast<const __m128i*>(s + b + p.offK);
+            const __m128i* k = reinterpret_cast<const __m128i*>(at + offK);
             m1 = _mm_and_si128(m1, anyEqual<NK>(_mm_loadu_si128(k), sK));
             m2 = _mm_and_si128(m2, anyEqual<NK>(_mm_loadu_si128(k + 1), sK));
         }
-        quint32 bits = quint32(_mm_movemask_epi8(m1)) | (quint32(_mm_movemask_epi8(m2)) << 16);
+        return quint32(_mm_movemask_epi8(m1)) | (quint32(_mm_movemask_epi8(m2)) << 16);
+    }
+};
+
+// Candidates of 32 bytes at once; each hit is compared character by character.
+template <int N0, int NK> SearchMatch scanDown(const Scan& sc, qsizetype hi)
+{
+    const LeadBytes<N0, NK> lead(sc.p);
+    qsizetype b = sc.lo;
+    while (b + 32 <= hi + 1) {
+        quint32 bits = lead.candidates(sc.s + b);
         while (bits) {
             const qsizetype c = b + __builtin_ctz(bits);
             if (const qsizetype e = sc.verify(c); e >= 0) return {c, e};
@@ -251,25 +264,11 @@ template <int N0, int NK> SearchMatch scanDown(const Scan& sc, qsizetype hi)
 
 template <int N0, int NK> SearchMatch scanUp(const Scan& sc, qsizetype hi)
 {
-    const Pattern& p = sc.p;
-    __m128i s0[4], sK[4];
-    for (int i = 0; i < 4; ++i) {
-        s0[i] = _mm_set1_epi8(char(p.set0[size_t(std::min(i, N0 - 1))]));
-        sK[i] = _mm_set1_epi8(char(p.setK[size_t(std::min(i, std::max(NK, 1) - 1))]));
-    }
-    const uchar* s = sc.s;
+    const LeadBytes<N0, NK> lead(sc.p);
     qsizetype top = hi; // candidates left: [lo, top]
     while (top - 31 >= sc.lo) {
         const qsizetype b = top - 31;
-        const __m128i* a = reinterpret_cast<const __m128i*>(s + b);
-        __m128i m1 = anyEqual<N0>(_mm_loadu_si128(a), s0);
-        __m128i m2 = anyEqual<N0>(_mm_loadu_si128(a + 1), s0);
-        if constexpr (NK > 0) {
-            const __m128i* k = reinterpret_cast<const __m128i*>(s + b + p.offK);
-            m1 = _mm_and_si128(m1, anyEqual<NK>(_mm_loadu_si128(k), sK));
-            m2 = _mm_and_si128(m2, anyEqual<NK>(_mm_loadu_si128(k + 1), sK));
-        }
-        quint32 bits = quint32(_mm_movemask_epi8(m1)) | (quint32(_mm_movemask_epi8(m2)) << 16);
+        quint32 bits = lead.candidates(sc.s + b);
         while (bits) {
             const int t = 31 - __builtin_clz(bits);
             if (const qsizetype e = sc.verify(b + t); e >= 0) return {b + t, e};
