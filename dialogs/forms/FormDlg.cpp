@@ -90,16 +90,10 @@ TFormDlg::TFormDlg(QWidget* parent) : TElementDlg(parent)
     TargetLabel->setBuddy(TargetComboBox);
 
     auto* grid = new QGridLayout;
-    const auto addRow = [&](int row, const char* caption, QWidget* box) {
-        auto* label = new QLabel(QLatin1String(caption), this);
-        label->setBuddy(box);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
-    };
-    addRow(0, "&Action:", ActionEdit);
+    addLabelledRow(grid, 0, "&Action:", ActionEdit);
     grid->addWidget(URLbtn, 0, 2);
-    addRow(1, "&EncType:", EncEdit);
-    addRow(2, "&Method:", MethodComboBox);
+    addLabelledRow(grid, 1, "&EncType:", EncEdit);
+    addLabelledRow(grid, 2, "&Method:", MethodComboBox);
     grid->addWidget(Image1, 1, 2, 2, 1, Qt::AlignCenter);
     grid->addWidget(TargetLabel, 3, 0);
     grid->addWidget(TargetEdit, 3, 1);

@@ -50,14 +50,8 @@ TInputDlg::TInputDlg(QWidget* parent) : TElementDlg(parent)
     MaxLabel->setBuddy(MaxEdit);
 
     auto* top = new QGridLayout;
-    const auto addRow = [&](int row, const char* caption, QWidget* box) {
-        auto* label = new QLabel(QLatin1String(caption), this);
-        label->setBuddy(box);
-        top->addWidget(label, row, 0);
-        top->addWidget(box, row, 1);
-    };
-    addRow(0, "&Name:", NameEdit);
-    addRow(1, "&Type:", TypeComboBox);
+    addLabelledRow(top, 0, "&Name:", NameEdit);
+    addLabelledRow(top, 1, "&Type:", TypeComboBox);
     top->setColumnStretch(1, 1);
 
     auto* checks = new QVBoxLayout;

@@ -24,14 +24,8 @@ TSelectDlg::TSelectDlg(QWidget* parent) : TElementDlg(parent)
     MultiCheckBox = named(new QCheckBox(QStringLiteral("&Multiple"), this), "MultiCheckBox");
 
     auto* grid = new QGridLayout;
-    const auto addRow = [&](int row, const char* caption, QWidget* box) {
-        auto* label = new QLabel(QLatin1String(caption), this);
-        label->setBuddy(box);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
-    };
-    addRow(0, "&Name:", NameEdit);
-    addRow(1, "&Size:", SizeEdit);
+    addLabelledRow(grid, 0, "&Name:", NameEdit);
+    addLabelledRow(grid, 1, "&Size:", SizeEdit);
     grid->addWidget(MultiCheckBox, 2, 1);
     grid->setColumnStretch(1, 1);
     bodyLayout()->addLayout(grid);

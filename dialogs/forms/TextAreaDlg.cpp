@@ -31,15 +31,9 @@ TTextAreaDlg::TTextAreaDlg(QWidget* parent) : TElementDlg(parent)
                            "WrapRadioGroup");
 
     auto* grid = new QGridLayout;
-    const auto addRow = [&](int row, const char* caption, QWidget* box) {
-        auto* label = new QLabel(QLatin1String(caption), this);
-        label->setBuddy(box);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
-    };
-    addRow(0, "&Name:", NameEdit);
-    addRow(1, "&Rows:", RowsEdit);
-    addRow(2, "C&ols:", ColsEdit);
+    addLabelledRow(grid, 0, "&Name:", NameEdit);
+    addLabelledRow(grid, 1, "&Rows:", RowsEdit);
+    addLabelledRow(grid, 2, "C&ols:", ColsEdit);
     grid->setRowStretch(3, 1);
     auto* row = new QHBoxLayout;
     row->addLayout(grid, 1);

@@ -27,14 +27,8 @@ TTableCaptionDialog::TTableCaptionDialog(QWidget* parent) : TElementDlg(parent)
     AlignComboBox->setMinimumWidth(140);
 
     auto* grid = new QGridLayout;
-    const auto addRow = [&](int row, const char* caption, QWidget* box) {
-        auto* label = new QLabel(QLatin1String(caption), this);
-        label->setBuddy(box);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
-    };
-    addRow(0, "&Align:", AlignComboBox);
-    addRow(1, "&VAlign:", ValignComboBox);
+    addLabelledRow(grid, 0, "&Align:", AlignComboBox);
+    addLabelledRow(grid, 1, "&VAlign:", ValignComboBox);
     grid->setColumnStretch(1, 1);
     bodyLayout()->addLayout(grid);
     setTabChain({AlignComboBox, ValignComboBox, OKBtn, CancelBtn, HelpBtn});

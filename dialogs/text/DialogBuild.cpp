@@ -2,6 +2,8 @@
 
 #include "dialogs/RadioGroup.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <QList>
@@ -19,6 +21,14 @@ void setTextColor(QWidget* w, TColor color)
         pal.setColor(group, QPalette::Text, c);
     }
     w->setPalette(pal);
+}
+
+void addLabelledRow(QGridLayout* grid, int row, const char* caption, QWidget* box)
+{
+    auto* label = new QLabel(QLatin1String(caption), box->parentWidget());
+    label->setBuddy(box);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
 }
 
 void setTabChain(std::initializer_list<QWidget*> widgets)

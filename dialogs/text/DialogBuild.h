@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+class QGridLayout;
+
 namespace vek
 {
 
@@ -21,6 +23,9 @@ template <typename W> W* named(W* widget, const char* name)
 // Gives a label, check box or edit box its text colour (as the maroon of an option that writes a
 // Netscape or Explorer attribute).
 void setTextColor(QWidget* w, TColor color);
+
+// A row of a grid: the caption as a label whose access key leads to the box, then the box.
+void addLabelledRow(QGridLayout* grid, int row, const char* caption, QWidget* box);
 
 // Makes Tab visit the given widgets in this order. A container that takes no focus itself (a
 // radio group) stands for the focusable controls inside it.
