@@ -117,8 +117,6 @@ public:
 
 Q_SIGNALS:
     void modificationChanged(bool modified);
-    void textChanged();
-    void selectionChanged();
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -75,21 +75,11 @@ public:
     virtual void setAlignment(Qt::Alignment alignment) = 0;
 
     std::function<void()> onModifiedChanged;
-    std::function<void()> onTextChanged;
-    std::function<void()> onSelectionChanged;
 
 protected:
     void modifiedChanged() const
     {
         if (onModifiedChanged) onModifiedChanged();
-    }
-    void textChanged() const
-    {
-        if (onTextChanged) onTextChanged();
-    }
-    void selectionChanged() const
-    {
-        if (onSelectionChanged) onSelectionChanged();
     }
 };
 

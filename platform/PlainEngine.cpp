@@ -47,11 +47,6 @@ public:
         view_->setPalette(pal);
         QObject::connect(view_->document(), &QTextDocument::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
-        QObject::connect(view_, &QPlainTextEdit::textChanged, view_, [this] { textChanged(); });
-        QObject::connect(view_, &QPlainTextEdit::cursorPositionChanged, view_,
-                         [this] { selectionChanged(); });
-        QObject::connect(view_, &QPlainTextEdit::selectionChanged, view_,
-                         [this] { selectionChanged(); });
     }
     ~PlainEngine() override { delete view_; }
 

@@ -222,22 +222,6 @@ public:
                                 int, int) { noteChange(position, type, length); });
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
-        // The change notice comes before the change; tell of it once the change is made.
-        QObject::connect(view_, &QsciScintilla::textChanged, view_, [this] {
-            if (changePending_) return;
-            changePending_ = true;
-            QMetaObject::invokeMethod(
-                view_,
-                [this] {
-                    changePending_ = false;
-                    textChanged();
-                },
-                Qt::QueuedConnection);
-        });
-        QObject::connect(view_, &QsciScintilla::selectionChanged, view_,
-                         [this] { selectionChanged(); });
-        QObject::connect(view_, &QsciScintilla::cursorPositionChanged, view_,
-                         [this](int, int) { selectionChanged(); });
     }
     ~ScintillaEngine() override { delete view_; }
 
@@ -514,7 +498,6 @@ private:
     QFont font_;
     bool highlight_ = true;
     bool styled_ = false;
-    bool changePending_ = false;
 };
 
 } // namespace
