@@ -439,7 +439,13 @@ private:
 
     static bool isAscii(const char* p, qsizetype n)
     {
-        for (qsizetype i = 0; i < n; ++i)
+        // Eight bytes at a time: a whole document is looked at on every load.
+        qsizetype i = 0;
+        for (quint64 w; i + 8 <= n; i += 8) {
+            memcpy(&w, p + i, 8);
+            if (w & 0x8080808080808080ULL) return false;
+        }
+        for (; i < n; ++i)
             if (uchar(p[i]) >= 0x80) return false;
         return true;
     }
