@@ -117,7 +117,9 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     dark.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80)); // button shadow
     setPalette(dark);
     setAutoFillBackground(true);
-    const QPalette face = QApplication::palette();
+    // Set role by role: a palette equal to the application's would inherit the dark grey.
+    QPalette face = QApplication::palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
 
     TopBar = new QFrame(this);
     TopBar->setObjectName(QStringLiteral("TopBar"));

@@ -714,7 +714,8 @@ void MapEditTest::largePictureScrollsInsideTheScreen()
 
 void MapEditTest::textBoxLook()
 {
-    // Button face, a vertical scroll bar, long lines wrapped (no horizontal scroll bar).
+    // The text box: button face, a vertical scroll bar, long lines wrapped (no horizontal scroll
+    // bar).
     TMapEditDlg* ed = forms().MapEditDlg;
     QVERIFY(ed->Memo1->wordWrap());
     auto* area = qobject_cast<QAbstractScrollArea*>(ed->Memo1->editorWidget());
@@ -731,6 +732,14 @@ void MapEditTest::textBoxLook()
     const QImage shot = area->viewport()->grab().toImage();
     const QColor face = QApplication::palette().color(QPalette::Button);
     QCOMPARE(QColor(shot.pixel(shot.width() - 3, 5)), face);
+    // The bars around it have the button face too, the window around the picture dark grey.
+    const QImage top = ed->TopBar->grab().toImage();
+    QCOMPARE(QColor(top.pixel(top.width() / 2, top.height() / 2)), face);
+    const QImage bottom = ed->BottomBar->grab().toImage();
+    const QPoint free = ed->StatusLabel->geometry().center(); // the label is empty
+    QCOMPARE(QColor(bottom.pixel(free)), face);
+    const QImage around = ed->grab().toImage();
+    QCOMPARE(QColor(around.pixel(2, 40)), QColor(0x80, 0x80, 0x80));
     ed->hide();
 }
 
