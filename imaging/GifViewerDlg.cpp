@@ -244,8 +244,9 @@ void TGifViewerDlg::setDirectory(const QString& path)
     QString reason;
     if (!folderReadable(folder, &reason)) {
         // The lists stay on the folder they showed.
-        seam::messageBox(kAttention, QStringLiteral("Cannot read the folder ") + folder +
-                                         QStringLiteral("\n") + reason,
+        seam::messageBox(kAttention,
+                         QStringLiteral("Cannot read the folder ") + folder + QStringLiteral("\n") +
+                             reason,
                          seam::BoxIcon::Warning);
         return;
     }
@@ -274,9 +275,7 @@ void TGifViewerDlg::FileListBox1Click()
     const QString path = FileName();
     FileLabel1->setText(QFileInfo(path).fileName());
     const bool shown = Image1->setPicture(path);
-    if (!shown)
-        seam::messageBox(kAttention, Image1->failureMessage(),
-                         seam::BoxIcon::Warning);
+    if (!shown) seam::messageBox(kAttention, Image1->failureMessage(), seam::BoxIcon::Warning);
     NormalButton->setEnabled(true);
     RemoveButton->setEnabled(true);
     // An open picture window follows the selection; after a file that could not be read it

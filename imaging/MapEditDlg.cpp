@@ -15,10 +15,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -313,8 +313,7 @@ void TMapEditDlg::FileOpenBtnClick()
     OpenDialog1.Filter = QStringLiteral("*.gif|*.gif");
     if (!OpenDialog1.execute(this)) return;
     if (!loadPicture(OpenDialog1.FileName)) {
-        seam::messageBox(kAttention, MapImage->failureMessage(),
-                         seam::BoxIcon::Warning);
+        seam::messageBox(kAttention, MapImage->failureMessage(), seam::BoxIcon::Warning);
         return;
     }
     layOut(MapImage->ImageWidth(), MapImage->ImageHeight());
@@ -342,8 +341,8 @@ void TMapEditDlg::layOut(int pictureWidth, int pictureHeight)
     TopBar->setGeometry(0, 0, actual.width(), kTopBar);
     BottomBar->setGeometry(0, actual.height() - kBottomBar, actual.width(), kBottomBar);
     // Centred on the screen, the frame included.
-    move(available.center() - QPoint((actual.width() + frame.width()) / 2,
-                                     (actual.height() + frame.height()) / 2) +
+    move(available.center() -
+         QPoint((actual.width() + frame.width()) / 2, (actual.height() + frame.height()) / 2) +
          QPoint(1, 1));
 }
 

@@ -145,12 +145,12 @@ void GifViewerTest::init()
     seam::setMessageHandler([this](const QString& c, const QString& t, seam::BoxIcon) {
         messages << c + QLatin1Char('|') + t;
     });
-    seam::setOkCancelHandler([this](const QString& c, const QString& t, seam::BoxIcon icon,
-                                    int defaultResult) {
-        questions << c + QLatin1Char('|') + t;
-        defaults << defaultResult;
-        return icon == seam::BoxIcon::Warning ? answer : -1;
-    });
+    seam::setOkCancelHandler(
+        [this](const QString& c, const QString& t, seam::BoxIcon icon, int defaultResult) {
+            questions << c + QLatin1Char('|') + t;
+            defaults << defaultResult;
+            return icon == seam::BoxIcon::Warning ? answer : -1;
+        });
 }
 
 void GifViewerTest::cleanup()
@@ -246,8 +246,8 @@ void GifViewerTest::unreadableFileKeepsThePreview_data()
     QTest::addColumn<QString>("message");
     GifShape huge = sized(4, 4);
     huge.screen = QSize(5000, 5000);
-    QTest::newRow("not a picture") << QByteArray("no picture")
-                                   << "Cannot read file. Must be Interlaced!";
+    QTest::newRow("not a picture")
+        << QByteArray("no picture") << "Cannot read file. Must be Interlaced!";
     QTest::newRow("a sound picture over the size limit")
         << makeGif(huge) << "The picture is too large (5000 x 5000 pixels).";
 }
@@ -311,8 +311,8 @@ void GifViewerTest::naturalSizeWindowSize()
 {
     QFETCH(QSize, picture);
     QFETCH(QSize, window);
-    QVERIFY(writeFile(path(QStringLiteral("p.gif")), makeGif(sized(picture.width(),
-                                                                   picture.height()))));
+    QVERIFY(writeFile(path(QStringLiteral("p.gif")),
+                      makeGif(sized(picture.width(), picture.height()))));
     viewer->FileListBox1->Update();
     select(QStringLiteral("p.gif"));
     viewer->NormalButton->click();
@@ -553,8 +553,10 @@ void GifViewerTest::unreadableFolder_data()
 {
     QTest::addColumn<QString>("name"); // what is chosen as a folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a file in the folder's place") << "notes.txt" << "Not a directory";
-    QTest::newRow("a link to itself") << "loop" << "Too many levels of symbolic links";
+    QTest::newRow("a file in the folder's place") << "notes.txt"
+                                                  << "Not a directory";
+    QTest::newRow("a link to itself") << "loop"
+                                      << "Too many levels of symbolic links";
 }
 
 void GifViewerTest::unreadableFolder()

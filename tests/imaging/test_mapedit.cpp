@@ -18,10 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -624,8 +624,8 @@ void MapEditTest::unreadablePictureKeepsTheLayout_data()
     QTest::addColumn<QString>("message");
     GifShape huge = gif(4, 4, 4);
     huge.screen = QSize(5000, 5000);
-    QTest::newRow("not a picture") << QByteArray("GIF89a not a picture")
-                                   << "Cannot read file. Must be Interlaced!";
+    QTest::newRow("not a picture")
+        << QByteArray("GIF89a not a picture") << "Cannot read file. Must be Interlaced!";
     QTest::newRow("a sound picture over the size limit")
         << makeGif(huge) << "The picture is too large (5000 x 5000 pixels).";
 }

@@ -529,8 +529,9 @@ void LinksTest::gifsButton()
         return reply;
     });
     d.GifViewerBtn->click();
-    const QString expected = !changed ? QStringLiteral("old.gif")
-                                      : QStringLiteral("file://") + root + QStringLiteral("/logo.gif");
+    const QString expected = !changed
+                                 ? QStringLiteral("old.gif")
+                                 : QStringLiteral("file://") + root + QStringLiteral("/logo.gif");
     QCOMPARE(d.SrcEdit->text(), expected);
     // "file:" and exactly three slashes.
     if (changed) QVERIFY(!d.SrcEdit->text().startsWith(QLatin1String("file:////")));
