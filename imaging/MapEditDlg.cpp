@@ -197,7 +197,13 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     auto* bottom = new QHBoxLayout(BottomBar);
     bottom->setContentsMargins(3, 3, 3, 3);
     bottom->setSpacing(4);
-    bottom->addWidget(Memo1, 1);
+    // A sunken edge marks the text box off from the bar of the same colour.
+    auto* memoEdge = new QFrame(BottomBar);
+    memoEdge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* edge = new QVBoxLayout(memoEdge);
+    edge->setContentsMargins(0, 0, 0, 0);
+    edge->addWidget(Memo1);
+    bottom->addWidget(memoEdge, 1);
     bottom->addLayout(middle);
     bottom->addLayout(closing);
 
