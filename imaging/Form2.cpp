@@ -3,6 +3,7 @@
 #include "imaging/ImageMan.h"
 
 #include <QScreen>
+#include <QWindow>
 
 namespace vek
 {
@@ -27,14 +28,24 @@ bool TForm2::LoadPicture(const QString& path)
     Image1->setAutoSize(false);
     if (!loaded) return false;
     // The old window added its frame and caption bar (7 and 26 pixels) to the picture's size;
-    // here the window manager draws those outside the inner area, which is the picture's size.
-    setFixedSize(Image1->size());
+    // here the window manager draws those outside the inner area, which is the picture's size,
+    // or the minimum size with the picture in its middle.
+    const QSize inner = Image1->size().expandedTo(QSize(MinimumWidth, MinimumHeight));
+    setFixedSize(inner);
+    Image1->move((inner.width() - Image1->width()) / 2, (inner.height() - Image1->height()) / 2);
     setWindowTitle(path);
     return true;
 }
 
-void TForm2::showInFront()
+void TForm2::showInFront(QWidget* owner)
 {
+    // A modal window blocks every window but its own transients.
+    winId();
+    if (QWindow* own = windowHandle()) {
+        QWidget* top = owner ? owner->window() : nullptr;
+        if (top) top->winId();
+        own->setTransientParent(top ? top->windowHandle() : nullptr);
+    }
     show();
     raise();
 }

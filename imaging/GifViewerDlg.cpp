@@ -23,6 +23,10 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <cerrno>
+#include <dirent.h>
 
 namespace vek
 {
@@ -74,12 +78,26 @@ QGroupBox* group(const QString& caption, QWidget* parent, std::initializer_list<
     return box;
 }
 
+// A folder that went away since it was listed gives way to its nearest existing parent (a link
+// that leads nowhere is still there, and is reported as unreadable).
 QString nearestFolder(QString path)
 {
     path = QDir::cleanPath(QDir(path).absolutePath());
-    while (!QFileInfo(path).isDir() && path != QLatin1String("/"))
+    while (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink() && path != QLatin1String("/"))
         path = QFileInfo(path).path();
     return path;
+}
+
+// Whether the folder's entries can be read; QDir answers an empty list either way.
+bool folderReadable(const QString& folder, QString* reason)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        *reason = qt_error_string(errno);
+        return false;
+    }
+    ::closedir(dir);
+    return true;
 }
 
 } // namespace
@@ -203,7 +221,11 @@ int TGifViewerDlg::execute()
     DriveComboBox1->Update();
     setDirectory(Directory().isEmpty() ? QDir::currentPath() : Directory());
     FileListBox1->setFocus();
-    return seam::showModal(*this) == mrOk ? mrOk : mrCancel;
+    const int result = seam::showModal(*this) == mrOk ? mrOk : mrCancel;
+    // The picture window stays open after the viewer, now for the viewer's own owner.
+    if (TForm2* window = forms().Form2; window && window->isVisible())
+        window->showInFront(parentWidget());
+    return result;
 }
 
 QString TGifViewerDlg::FileName() const
@@ -219,6 +241,15 @@ QString TGifViewerDlg::Directory() const
 void TGifViewerDlg::setDirectory(const QString& path)
 {
     const QString folder = nearestFolder(path);
+    QString reason;
+    if (!folderReadable(folder, &reason)) {
+        // The lists stay on the folder they showed.
+        seam::messageBox(kAttention,
+                         QStringLiteral("Cannot read the folder ") + folder + QStringLiteral("\n") +
+                             reason,
+                         seam::BoxIcon::Warning);
+        return;
+    }
     const QString drive = TDriveComboBox::driveOf(folder, DriveComboBox1->drives());
     DriveComboBox1->setDrive(drive);
     DirectoryListBox1->setDirectory(folder, drive);
@@ -244,9 +275,7 @@ void TGifViewerDlg::FileListBox1Click()
     const QString path = FileName();
     FileLabel1->setText(QFileInfo(path).fileName());
     const bool shown = Image1->setPicture(path);
-    if (!shown)
-        seam::messageBox(kAttention, QStringLiteral("Cannot read file. Must be Interlaced!"),
-                         seam::BoxIcon::Warning);
+    if (!shown) seam::messageBox(kAttention, Image1->failureMessage(), seam::BoxIcon::Warning);
     NormalButton->setEnabled(true);
     RemoveButton->setEnabled(true);
     // An open picture window follows the selection; after a file that could not be read it
@@ -267,15 +296,17 @@ void TGifViewerDlg::NormalButtonClick()
         seam::errorBox(path + QStringLiteral(": ") + window->Image1->errorString());
         return;
     }
-    window->showInFront();
+    // Shown for the viewer, so that it stays usable (moved, closed) while the viewer is modal.
+    window->showInFront(this);
 }
 
 void TGifViewerDlg::RemoveButtonClick()
 {
     const QString path = FileName();
     if (path.isEmpty()) return;
-    if (seam::okCancelBox(kAttention, QStringLiteral("Remove ") + path, seam::BoxIcon::Warning) !=
-        mrOk)
+    // Deleting cannot be undone: Enter answers Cancel.
+    if (seam::okCancelBox(kAttention, QStringLiteral("Remove ") + path, seam::BoxIcon::Warning,
+                          mrCancel) != mrOk)
         return;
     QFile file(path);
     if (!file.remove())

@@ -92,8 +92,9 @@ struct Loaded {
     int colors = 0;
 };
 
-std::optional<Loaded> readPicture(const QString& fileName, QString& error)
+std::optional<Loaded> readPicture(const QString& fileName, QString& error, bool& tooLarge)
 {
+    tooLarge = false;
     const QFileInfo info(fileName);
     if (fileName.isEmpty() || !info.exists()) {
         error = QStringLiteral("File not found");
@@ -123,6 +124,7 @@ std::optional<Loaded> readPicture(const QString& fileName, QString& error)
         error = QStringLiteral("The picture is too large (%1 x %2 pixels)")
                     .arg(size.width())
                     .arg(size.height());
+        tooLarge = true;
         return std::nullopt;
     }
     Loaded out;
@@ -155,7 +157,7 @@ TImageMan::TImageMan(QWidget* parent) : QFrame(parent)
 bool TImageMan::setPicture(const QString& fileName)
 {
     QString error;
-    std::optional<Loaded> loaded = readPicture(fileName, error);
+    std::optional<Loaded> loaded = readPicture(fileName, error, m_tooLarge);
     if (!loaded) {
         m_error = error;
         return false;
@@ -172,6 +174,13 @@ bool TImageMan::setPicture(const QString& fileName)
     updateGeometry();
     update();
     return true;
+}
+
+QString TImageMan::failureMessage() const
+{
+    // A sound picture the tools will not decode is named for what it is, not as unreadable.
+    return m_tooLarge ? m_error + QLatin1Char('.')
+                      : QStringLiteral("Cannot read file. Must be Interlaced!");
 }
 
 void TImageMan::setAutoSize(bool on)

@@ -34,6 +34,9 @@ public:
     bool setPicture(const QString& fileName);
     QString Picture() const { return m_fileName; }
     QString errorString() const { return m_error; }
+    // What the image tools tell the author after a failed load: that the picture is too large
+    // when it was refused for its decoded size, otherwise that the file cannot be read.
+    QString failureMessage() const;
 
     int ImageWidth() const { return m_image.width(); }
     int ImageHeight() const { return m_image.height(); }
@@ -59,6 +62,7 @@ private:
     QImage m_image;
     QImage m_scaled; // the picture stretched to the inner area, remade when that size changes
     int m_colors = 0;
+    bool m_tooLarge = false; // the last failed load refused a picture over MaxPictureBytes
     bool m_autoSize = false;
     int m_borderStyle = 0;
 };

@@ -15,11 +15,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,6 +42,8 @@ constexpr int kNarrowWidth = 375;
 constexpr int kCentreWidth = 367;
 // Client height = picture height + this: the bars, the picture's border and the gaps.
 constexpr int kExtraHeight = kPictureTop + 2 + 4 + kBottomBar;
+// The window frame and caption bar, until the window manager has told their size.
+constexpr QSize kFrameGuess(8, 32);
 
 QIcon openGlyph()
 {
@@ -113,7 +117,9 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     dark.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80)); // button shadow
     setPalette(dark);
     setAutoFillBackground(true);
-    const QPalette face = QApplication::palette();
+    // Set role by role: a palette equal to the application's would inherit the dark grey.
+    QPalette face = QApplication::palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
 
     TopBar = new QFrame(this);
     TopBar->setObjectName(QStringLiteral("TopBar"));
@@ -130,7 +136,18 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     top->addWidget(FileSaveBtn);
     top->addStretch();
 
-    MapImage = new TImageMan(this);
+    // The picture scrolls inside the window when the window cannot grow to hold it.
+    PictureArea = new QScrollArea(this);
+    PictureArea->setObjectName(QStringLiteral("PictureArea"));
+    PictureArea->setFrameShape(QFrame::NoFrame);
+    PictureArea->setWidgetResizable(false);
+    PictureArea->viewport()->setPalette(dark);
+    PictureArea->viewport()->setAutoFillBackground(true);
+    auto* holder = new QWidget;
+    holder->setPalette(dark);
+    holder->setAutoFillBackground(true);
+    PictureArea->setWidget(holder);
+    MapImage = new TImageMan(holder);
     MapImage->setObjectName(QStringLiteral("MapImage"));
     MapImage->setBorderStyle(1);
     MapImage->setAutoSize(false);
@@ -144,6 +161,10 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     BottomBar->setAutoFillBackground(true);
     Memo1 = new TMemo(BottomBar, false);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    // A text box of the old kind: button face, a vertical scroll bar, long lines wrapped.
+    Memo1->setPaper(face.color(QPalette::Button));
+    Memo1->setVerticalScrollBarAlwaysOn(true);
+    Memo1->setWordWrap(true);
     TypeRadioGroup = new QGroupBox(BottomBar);
     TypeRadioGroup->setObjectName(QStringLiteral("TypeRadioGroup"));
     TypeRadioGroup->setToolTip(QStringLiteral("Botão esquerdo desenha e o direito marca"));
@@ -166,13 +187,23 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     closing->addWidget(OKBtn);
     closing->addWidget(CancelBtn);
     closing->addWidget(HelpBtn);
+    StatusLabel = new QLabel(BottomBar);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel->setWordWrap(true);
     auto* middle = new QVBoxLayout;
     middle->addWidget(TypeRadioGroup);
+    middle->addWidget(StatusLabel);
     middle->addStretch();
     auto* bottom = new QHBoxLayout(BottomBar);
     bottom->setContentsMargins(3, 3, 3, 3);
     bottom->setSpacing(4);
-    bottom->addWidget(Memo1, 1);
+    // A sunken edge marks the text box off from the bar of the same colour.
+    auto* memoEdge = new QFrame(BottomBar);
+    memoEdge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* edge = new QVBoxLayout(memoEdge);
+    edge->setContentsMargins(0, 0, 0, 0);
+    edge->addWidget(Memo1);
+    bottom->addWidget(memoEdge, 1);
     bottom->addLayout(middle);
     bottom->addLayout(closing);
 
@@ -196,7 +227,7 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     connect(Image1, &TMapDrawLabel::mouseMove, this, &TMapEditDlg::Image1MouseMove);
     connect(Image1, &TMapDrawLabel::mouseUp, this, &TMapEditDlg::Image1MouseUp);
 
-    // Laid out for the initial picture until another picture is opened.
+    // Laid out for the initial picture; each opening lays it out for the picture it shows.
     MapImage->resize(InitialWidth + 2, InitialHeight + 2);
     Image1->setGeometry(MapImage->contentsRect());
     layOut(InitialWidth, InitialHeight);
@@ -228,6 +259,8 @@ void TMapEditDlg::FormActivate()
         }
         HideAll(false);
         MapName = QStringLiteral("MAP1");
+        // A client-side map is the whole text box: nothing an earlier map file left stays.
+        Memo1->setText(QString());
     } else {
         HideAll(true);
         setWindowTitle(QStringLiteral("NCSA Map Edit"));
@@ -245,6 +278,9 @@ void TMapEditDlg::FormActivate()
                          seam::BoxIcon::Warning);
         EnableAll(false);
     }
+    StatusLabel->clear();
+    // The window follows the picture shown now, whatever an earlier showing opened.
+    layOut(MapImage->ImageWidth(), MapImage->ImageHeight());
     // Whatever the control shows now must be the picture delivered with the program.
     EnableAll(MapImage->ImageWidth() == InitialWidth && MapImage->ImageHeight() == InitialHeight &&
               MapImage->ImageColors() == InitialColors);
@@ -283,15 +319,10 @@ void TMapEditDlg::FileOpenBtnClick()
     OpenDialog1.Filter = QStringLiteral("*.gif|*.gif");
     if (!OpenDialog1.execute(this)) return;
     if (!loadPicture(OpenDialog1.FileName)) {
-        seam::messageBox(kAttention, QStringLiteral("Cannot read file. Must be Interlaced!"),
-                         seam::BoxIcon::Warning);
+        seam::messageBox(kAttention, MapImage->failureMessage(), seam::BoxIcon::Warning);
         return;
     }
     layOut(MapImage->ImageWidth(), MapImage->ImageHeight());
-    if (const QScreen* s = screen()) {
-        const QRect frame = frameGeometry();
-        move(s->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
-    }
 }
 
 void TMapEditDlg::layOut(int pictureWidth, int pictureHeight)
@@ -302,15 +333,23 @@ void TMapEditDlg::layOut(int pictureWidth, int pictureHeight)
         width = pictureWidth + 6;
         left = 0;
     }
-    setFixedSize(width, pictureHeight + kExtraHeight);
-    MapImage->move(left, kPictureTop);
-    placeBars();
-}
-
-void TMapEditDlg::placeBars()
-{
-    TopBar->setGeometry(0, 0, width(), kTopBar);
-    BottomBar->setGeometry(0, height() - kBottomBar, width(), kBottomBar);
+    const QSize wanted(width, pictureHeight + kExtraHeight);
+    // The window stays on the screen; a larger picture scrolls between the bars.
+    const QScreen* s = screen();
+    const QRect available = s ? s->availableGeometry() : QRect(QPoint(), wanted);
+    const QSize frame = (frameGeometry().size() - size()).expandedTo(kFrameGuess);
+    const QSize room = (available.size() - frame).expandedTo(QSize(kNarrowWidth, kExtraHeight));
+    const QSize actual = wanted.boundedTo(room);
+    setFixedSize(actual);
+    PictureArea->widget()->setFixedSize(wanted.width(), wanted.height() - kTopBar - kBottomBar);
+    MapImage->move(left, kPictureTop - kTopBar);
+    PictureArea->setGeometry(0, kTopBar, actual.width(), actual.height() - kTopBar - kBottomBar);
+    TopBar->setGeometry(0, 0, actual.width(), kTopBar);
+    BottomBar->setGeometry(0, actual.height() - kBottomBar, actual.width(), kBottomBar);
+    // Centred on the screen, the frame included.
+    move(available.center() -
+         QPoint((actual.width() + frame.width()) / 2, (actual.height() + frame.height()) / 2) +
+         QPoint(1, 1));
 }
 
 void TMapEditDlg::FileSaveBtnClick()
@@ -346,6 +385,7 @@ void TMapEditDlg::Image1MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (button != Qt::LeftButton) return;
     if (!m_drawing) {
+        StatusLabel->clear();
         m_anchor = m_current = QPoint(x, y);
         m_pendingShape = m_shape;
         m_drawing = true;
@@ -366,8 +406,18 @@ void TMapEditDlg::Image1MouseMove(int x, int y)
 void TMapEditDlg::Image1MouseUp(Qt::MouseButton button, int x, int y)
 {
     if (button != Qt::RightButton || !m_drawing) return;
-    GetMap(m_anchor, QPoint(x, y));
     m_drawing = false;
+    const QPoint second(x, y);
+    // A figure without width or height has no area for a browser or a server to match.
+    const bool empty = m_pendingShape == ShapeCirc
+                           ? inscribedCircle(m_anchor, second).r == 0
+                           : m_anchor.x() == second.x() || m_anchor.y() == second.y();
+    if (empty) {
+        Image1->invertFigure(m_pendingShape, m_anchor, m_current);
+        StatusLabel->setText(QStringLiteral("Empty figure ignored"));
+        return;
+    }
+    GetMap(m_anchor, second);
 }
 
 void TMapEditDlg::GetMap(QPoint first, QPoint second)
@@ -390,9 +440,11 @@ void TMapEditDlg::GetMap(QPoint first, QPoint second)
     if (circle)
         addLine(QStringLiteral("circle ") + src + QLatin1Char(' ') + coords({c.cx, c.cy}) +
                 QLatin1Char(' ') + coords({c.cx + c.r, c.cy}));
-    else
-        addLine(QStringLiteral("Rect ") + src + QLatin1Char(' ') +
-                coords({first.x(), first.y(), second.x(), second.y()}));
+    else // map-file readers match "rect" exactly and want the upper-left corner first
+        addLine(QStringLiteral("rect ") + src + QLatin1Char(' ') +
+                coords({std::min(first.x(), second.x()), std::min(first.y(), second.y())}) +
+                QLatin1Char(' ') +
+                coords({std::max(first.x(), second.x()), std::max(first.y(), second.y())}));
 }
 
 void TMapEditDlg::EnableAll(bool enabled)

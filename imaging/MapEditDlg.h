@@ -15,6 +15,8 @@
 
 class QFrame;
 class QGroupBox;
+class QLabel;
+class QScrollArea;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -49,6 +51,8 @@ public:
     QFrame* TopBar;
     QToolButton* FileOpenBtn;
     QToolButton* FileSaveBtn;
+    // Between the bars; scrolls a picture too large for the screen.
+    QScrollArea* PictureArea;
     TImageMan* MapImage;
     TMapDrawLabel* Image1;
     QFrame* BottomBar;
@@ -56,6 +60,8 @@ public:
     QGroupBox* TypeRadioGroup;
     QRadioButton* RectRadio;
     QRadioButton* CircRadio;
+    // A word about the last figure (one that was ignored).
+    QLabel* StatusLabel;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
@@ -88,8 +94,8 @@ public:
 
 private:
     bool loadPicture(const QString& fileName);
+    // Sizes the window around the picture, within the screen, and centres it.
     void layOut(int pictureWidth, int pictureHeight);
-    void placeBars();
 
     bool m_drawing = false;
     QPoint m_anchor;

@@ -57,6 +57,8 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     setFocusProxy(w);
     engine_->setFont(font());
     engine_->setWordWrap(wordWrap_);
+    engine_->setPaper(paper_);
+    engine_->setVerticalScrollBarAlwaysOn(verticalBarAlwaysOn_);
     engine_->setHighlighting(highlighting_);
     engine_->onModifiedChanged = [this] { updateModified(); };
     layout()->addWidget(w);
@@ -293,6 +295,18 @@ QList<int> TMemo::displayLineStarts(int line) const
 {
     if (!wordWrap_ || line < 0 || line >= lineCount()) return {0};
     return engine_->displayLineStarts(line);
+}
+
+void TMemo::setPaper(const QColor& paper)
+{
+    paper_ = paper;
+    engine_->setPaper(paper);
+}
+
+void TMemo::setVerticalScrollBarAlwaysOn(bool on)
+{
+    verticalBarAlwaysOn_ = on;
+    engine_->setVerticalScrollBarAlwaysOn(on);
 }
 
 void TMemo::setWordWrap(bool on)

@@ -9,6 +9,7 @@
 // the same interface. Changing the alignment moves the text, the caret and the Modified flag
 // across.
 
+#include <QColor>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -98,6 +99,10 @@ public:
     void setWordWrap(bool on);
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
+    // The colour behind the text; white unless set.
+    void setPaper(const QColor& paper);
+    // The vertical scroll bar shown always (a list box's look) or only when the text needs it.
+    void setVerticalScrollBarAlwaysOn(bool on);
     bool highlighting() const { return highlighting_; }
     void setHighlighting(bool on);
     // The widget that has the keyboard focus inside the memo.
@@ -128,6 +133,8 @@ private:
 
     std::unique_ptr<MemoEngine> engine_;
     bool wordWrap_ = false;
+    QColor paper_ = Qt::white;
+    bool verticalBarAlwaysOn_ = false;
     bool highlighting_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool forcedModified_ = false;

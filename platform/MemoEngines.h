@@ -4,6 +4,7 @@
 // texts already hold '\n' alone as the line break.
 
 #include <QByteArrayView>
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -73,6 +74,10 @@ public:
     virtual void setWordWrap(bool on) = 0;
     virtual void setHighlighting(bool on) = 0;
     virtual void setAlignment(Qt::Alignment alignment) = 0;
+    // The colour behind the text (white unless set).
+    virtual void setPaper(const QColor& paper) = 0;
+    // true: the vertical scroll bar is always shown; false: only when the text needs it.
+    virtual void setVerticalScrollBarAlwaysOn(bool on) = 0;
 
     std::function<void()> onModifiedChanged;
 

@@ -156,6 +156,16 @@ public:
         view_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     }
     void setHighlighting(bool) override {}
+    void setPaper(const QColor& paper) override
+    {
+        QPalette pal = view_->palette();
+        pal.setColor(QPalette::Base, paper);
+        view_->setPalette(pal);
+    }
+    void setVerticalScrollBarAlwaysOn(bool on) override
+    {
+        view_->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    }
     void setAlignment(Qt::Alignment alignment) override
     {
         QTextOption opt = doc()->defaultTextOption();

@@ -119,15 +119,15 @@ protected:
     }
 };
 
-// Tags, attribute names, values, comments and entities in colour; text black on white.
-void styleLexer(QsciLexerHTML& lexer, const QFont& font)
+// Tags, attribute names, values, comments and entities in colour; text black on the paper.
+void styleLexer(QsciLexerHTML& lexer, const QFont& font, const QColor& paper)
 {
     lexer.setDefaultFont(font);
     lexer.setFont(font, -1);
     lexer.setDefaultColor(Qt::black);
     lexer.setColor(Qt::black, -1);
-    lexer.setDefaultPaper(Qt::white);
-    lexer.setPaper(Qt::white, -1);
+    lexer.setDefaultPaper(paper);
+    lexer.setPaper(paper, -1);
     const QColor tag(0x00, 0x00, 0x99);
     const QColor attribute(0x00, 0x70, 0x70);
     const QColor value(0x90, 0x00, 0x90);
@@ -380,6 +380,8 @@ public:
         sci(Sci::SCI_SETWRAPMODE, on ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
         sci(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
         sci(Sci::SCI_SETHSCROLLBAR, on ? 0 : 1);
+        // The binding sets both scroll bar policies again at every change of a bar.
+        applyVerticalBar();
     }
     void setHighlighting(bool on) override
     {
@@ -388,8 +390,28 @@ public:
         applyStyles();
     }
     void setAlignment(Qt::Alignment) override {}
+    void setPaper(const QColor& paper) override
+    {
+        paper_ = paper;
+        QPalette pal = view_->palette();
+        pal.setColor(QPalette::Window, paper);
+        view_->setPalette(pal);
+        if (styled_) applyStyles();
+    }
+    void setVerticalScrollBarAlwaysOn(bool on) override
+    {
+        verticalBarAlwaysOn_ = on;
+        applyVerticalBar();
+    }
 
 private:
+    // Scintilla shows its vertical bar only while the text is taller than the view.
+    void applyVerticalBar()
+    {
+        view_->setVerticalScrollBarPolicy(verticalBarAlwaysOn_ ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAsNeeded);
+    }
+
     static constexpr long kUtf16 = Sci::SC_LINECHARACTERINDEX_UTF16;
 
     long sci(unsigned int msg, unsigned long w = 0, long l = 0) const
@@ -423,13 +445,13 @@ private:
     {
         if (highlight_) {
             if (!lexer_) lexer_ = new QsciLexerHTML(view_);
-            styleLexer(*lexer_, font_);
+            styleLexer(*lexer_, font_, paper_);
             view_->setLexer(lexer_);
         } else {
             view_->setLexer(nullptr);
             view_->setFont(font_);
             view_->setColor(Qt::black);
-            view_->setPaper(Qt::white);
+            view_->setPaper(paper_);
             sci(Sci::SCI_STYLECLEARALL);
         }
         const QPalette& pal = view_->palette();
@@ -502,6 +524,8 @@ private:
     long deleted_ = 0;
     QsciLexerHTML* lexer_ = nullptr;
     QFont font_;
+    QColor paper_ = Qt::white;
+    bool verticalBarAlwaysOn_ = false;
     bool highlight_ = true;
     bool styled_ = false;
 };

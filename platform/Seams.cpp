@@ -121,15 +121,16 @@ void errorBox(const QString& text)
     messageBox(QApplication::applicationName(), text, BoxIcon::Critical);
 }
 
-int okCancelBox(const QString& caption, const QString& text, BoxIcon icon)
+int okCancelBox(const QString& caption, const QString& text, BoxIcon icon, int defaultResult)
 {
-    if (okCancelHandler) return okCancelHandler(caption, text, icon) == mrOk ? mrOk : mrCancel;
+    if (okCancelHandler)
+        return okCancelHandler(caption, text, icon, defaultResult) == mrOk ? mrOk : mrCancel;
     const auto qicon = icon == BoxIcon::Critical  ? QMessageBox::Critical
                        : icon == BoxIcon::Warning ? QMessageBox::Warning
                                                   : QMessageBox::Information;
     QMessageBox box(qicon, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
                     QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Ok);
+    box.setDefaultButton(defaultResult == mrCancel ? QMessageBox::Cancel : QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok ? mrOk : mrCancel;
 }
@@ -139,6 +140,12 @@ OkCancelHandler setOkCancelHandler(OkCancelHandler h)
 }
 
 QString inputBox(const QString& caption, const QString& prompt, const QString& value)
+{
+    QString text = value;
+    return inputQuery(caption, prompt, text) ? text : value;
+}
+
+bool inputQuery(const QString& caption, const QString& prompt, QString& value)
 {
     InputAnswer a;
     if (inputHandler) {
@@ -156,7 +163,8 @@ QString inputBox(const QString& caption, const QString& prompt, const QString& v
         a.ok = dlg.exec() == QDialog::Accepted;
         a.text = dlg.textValue();
     }
-    return a.ok ? a.text : value;
+    if (a.ok) value = a.text;
+    return a.ok;
 }
 InputHandler setInputHandler(InputHandler h)
 {

@@ -39,9 +39,11 @@ MessageHandler setMessageHandler(MessageHandler handler);
 void errorBox(const QString& text);
 
 // A message box with the buttons OK and Cancel; returns 1 (OK) or 2 (Cancel, Escape, close box).
-using OkCancelHandler =
-    std::function<int(const QString& caption, const QString& text, BoxIcon icon)>;
-int okCancelBox(const QString& caption, const QString& text, BoxIcon icon = BoxIcon::Warning);
+// `defaultResult` names the button Enter presses: mrCancel for a question that destroys something.
+using OkCancelHandler = std::function<int(const QString& caption, const QString& text, BoxIcon icon,
+                                          int defaultResult)>;
+int okCancelBox(const QString& caption, const QString& text, BoxIcon icon = BoxIcon::Warning,
+                int defaultResult = mrOk);
 OkCancelHandler setOkCancelHandler(OkCancelHandler handler);
 
 // The one-line input box. Returns the edited text after OK, the given text after Cancel.
@@ -53,6 +55,9 @@ struct InputAnswer {
 using InputHandler =
     std::function<InputAnswer(const QString& caption, const QString& prompt, const QString& value)>;
 QString inputBox(const QString& caption, const QString& prompt, const QString& value);
+// The same box, telling Cancel apart: true and the edited text in `value` after OK, false and
+// `value` untouched after Cancel.
+bool inputQuery(const QString& caption, const QString& prompt, QString& value);
 InputHandler setInputHandler(InputHandler handler);
 
 // File dialogs: the handler reads and sets the dialog's fields and returns whether it was accepted.

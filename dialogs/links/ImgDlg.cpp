@@ -213,8 +213,10 @@ void TImgDlg::GifViewerBtnClick()
 {
     TGifViewerDlg* viewer = forms().GifViewerDlg;
     if (!viewer || viewer->execute() != mrOk) return;
+    // OK with no file chosen leaves the address as it was.
+    if (viewer->FileName().isEmpty()) return;
     // "file:" and exactly three slashes, whether the path starts with one (a Linux path) or
-    // with a drive letter; an empty selection leaves the bare "file:///".
+    // with a drive letter.
     SrcEdit->setText(QStringLiteral("file:///") + FileURLPath(viewer->FileName()));
 }
 

@@ -25,8 +25,13 @@ void ItemMapClick(TagWriter& doc)
         TMemo* memo = doc.memo();
         memo->setCaret(memo->selectionStart());
         doc.InsertTag(editor->Memo1->text(), QString(), 3);
-        if (TImgDlg* image = forms().ImgDlg) image->UseMapEdit->setText(editor->MapName);
+        // The map's name goes into the image dialog for this one image only; the box gets its
+        // earlier text back, so later images do not use the map.
+        TImgDlg* image = forms().ImgDlg;
+        const QString usemap = image ? image->UseMapEdit->text() : QString();
+        if (image) image->UseMapEdit->setText(editor->MapName);
         ItemImagesClick(doc);
+        if (image) image->UseMapEdit->setText(usemap);
     }
     // Every client-side map starts from an empty text box.
     editor->MapName.clear();
@@ -35,10 +40,11 @@ void ItemMapClick(TagWriter& doc)
 
 void ItemMapNameClick(TagWriter& doc)
 {
-    // Cancel gives back the proposed name, so it writes the map too.
-    const QString name = seam::inputBox(
-        QStringLiteral("Map Name"), QStringLiteral("Define a map name"), QStringLiteral("MAP1"));
-    if (name.isEmpty()) return;
+    // Cancel, or an empty name, writes nothing.
+    QString name = QStringLiteral("MAP1");
+    if (!seam::inputQuery(QStringLiteral("Map Name"), QStringLiteral("Define a map name"), name) ||
+        name.isEmpty())
+        return;
     doc.InsertTag(QStringLiteral("map"), QStringLiteral(" name=\"") + name + QLatin1Char('"'), 1);
 }
 

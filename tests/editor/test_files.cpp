@@ -535,7 +535,7 @@ void FilesTest::declaredCharset()
     QStringList asked;
     test::SeamScript script;
     script.install();
-    seam::setOkCancelHandler([&](const QString&, const QString& text, seam::BoxIcon) {
+    seam::setOkCancelHandler([&](const QString&, const QString& text, seam::BoxIcon, int) {
         asked << text;
         return answer;
     });

@@ -1,6 +1,7 @@
 // The GIF viewer and its picture window: what the file controls list, selecting a file, the
-// natural-size window following the selection, Remove (OK, Cancel, failure), the full path given
-// to callers, the state kept between showings, folders that vanish, and the keyboard.
+// natural-size window following the selection (its minimum size, usable beside the modal viewer),
+// Remove (OK, Cancel, failure, Cancel as the default), the full path given to callers, the state
+// kept between showings, folders that vanish or cannot be read, and the keyboard.
 
 #include "imaging/DirectoryListBox.h"
 #include "imaging/DriveComboBox.h"
@@ -71,6 +72,7 @@ class GifViewerTest : public QObject
     TForm2* window = nullptr;
     QStringList messages; // "caption|text"
     QStringList questions;
+    QList<int> defaults; // the default answer of each question
     int answer = mrOk;
 
     QString path(const QString& name) const { return root + QLatin1Char('/') + name; }
@@ -96,8 +98,12 @@ private slots:
     void listsTheFolder();
     void selectingAFileShowsIt();
     void keyboardSelectsFromTheFirstFile();
+    void unreadableFileKeepsThePreview_data();
     void unreadableFileKeepsThePreview();
     void naturalSizeWindowFollowsTheSelection();
+    void naturalSizeWindowSize_data();
+    void naturalSizeWindowSize();
+    void naturalSizeWindowBesideTheModalViewer();
     void naturalSizeReadErrorReported();
     void remove_data();
     void remove();
@@ -108,6 +114,8 @@ private slots:
     void stateKeptBetweenShowings();
     void folderNavigation();
     void vanishedFolders();
+    void unreadableFolder_data();
+    void unreadableFolder();
     void driveBox();
     void keyboard_data();
     void keyboard();
@@ -132,14 +140,17 @@ void GifViewerTest::init()
     viewer->setDirectory(root);
     messages.clear();
     questions.clear();
+    defaults.clear();
     answer = mrOk;
     seam::setMessageHandler([this](const QString& c, const QString& t, seam::BoxIcon) {
         messages << c + QLatin1Char('|') + t;
     });
-    seam::setOkCancelHandler([this](const QString& c, const QString& t, seam::BoxIcon icon) {
-        questions << c + QLatin1Char('|') + t;
-        return icon == seam::BoxIcon::Warning ? answer : -1;
-    });
+    seam::setOkCancelHandler(
+        [this](const QString& c, const QString& t, seam::BoxIcon icon, int defaultResult) {
+            questions << c + QLatin1Char('|') + t;
+            defaults << defaultResult;
+            return icon == seam::BoxIcon::Warning ? answer : -1;
+        });
 }
 
 void GifViewerTest::cleanup()
@@ -229,12 +240,26 @@ void GifViewerTest::keyboardSelectsFromTheFirstFile()
     viewer->hide();
 }
 
+void GifViewerTest::unreadableFileKeepsThePreview_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    GifShape huge = sized(4, 4);
+    huge.screen = QSize(5000, 5000);
+    QTest::newRow("not a picture")
+        << QByteArray("no picture") << "Cannot read file. Must be Interlaced!";
+    QTest::newRow("a sound picture over the size limit")
+        << makeGif(huge) << "The picture is too large (5000 x 5000 pixels).";
+}
+
 void GifViewerTest::unreadableFileKeepsThePreview()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QVERIFY(writeFile(path(QStringLiteral("bad.gif")), bytes));
     select(QStringLiteral("a.gif"));
     select(QStringLiteral("bad.gif"));
-    QCOMPARE(messages,
-             QStringList{QStringLiteral("Atention!!!!|Cannot read file. Must be Interlaced!")});
+    QCOMPARE(messages, QStringList{QStringLiteral("Atention!!!!|") + message});
     QCOMPARE(viewer->FileLabel1->text(), QStringLiteral("bad.gif"));
     QCOMPARE(viewer->Image1->Picture(), path(QStringLiteral("a.gif")));
     QVERIFY(viewer->NormalButton->isEnabled());
@@ -248,22 +273,20 @@ void GifViewerTest::naturalSizeWindowFollowsTheSelection()
     viewer->NormalButton->click();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), path(QStringLiteral("a.gif")));
-    // The window's inner area is the picture; the window manager adds frame and caption.
     QCOMPARE(window->Image1->size(), QSize(20, 10));
-    QCOMPARE(window->size(), QSize(20, 10));
     QVERIFY(!window->Image1->AutoSize());
 
-    // While it is open it follows the selection at once, resized to each picture.
+    // While it is open it follows the selection at once, showing each picture.
     select(QStringLiteral("B.GIF"));
     QCOMPARE(window->windowTitle(), path(QStringLiteral("B.GIF")));
-    QCOMPARE(window->size(), QSize(8, 8));
+    QCOMPARE(window->Image1->size(), QSize(8, 8));
     QCOMPARE(window->Image1->Picture(), path(QStringLiteral("B.GIF")));
 
     // An unreadable file is reported once, by the preview; the window keeps its picture.
     select(QStringLiteral("bad.gif"));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(window->windowTitle(), path(QStringLiteral("B.GIF")));
-    QCOMPARE(window->size(), QSize(8, 8));
+    QCOMPARE(window->Image1->size(), QSize(8, 8));
 
     // Closed, it no longer follows; it stays closed until Normal.
     window->close();
@@ -272,10 +295,83 @@ void GifViewerTest::naturalSizeWindowFollowsTheSelection()
     QCOMPARE(window->windowTitle(), path(QStringLiteral("B.GIF")));
 }
 
+void GifViewerTest::naturalSizeWindowSize_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("window"); // the inner area; the window manager adds the frame
+    const QSize least(TForm2::MinimumWidth, TForm2::MinimumHeight);
+    QTest::newRow("1 x 1: the minimum") << QSize(1, 1) << least;
+    QTest::newRow("20 x 10: the minimum") << QSize(20, 10) << least;
+    QTest::newRow("wide and low") << QSize(300, 20) << QSize(300, least.height());
+    QTest::newRow("narrow and tall") << QSize(30, 240) << QSize(least.width(), 240);
+    QTest::newRow("larger: the picture") << QSize(260, 130) << QSize(260, 130);
+}
+
+void GifViewerTest::naturalSizeWindowSize()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, window);
+    QVERIFY(writeFile(path(QStringLiteral("p.gif")),
+                      makeGif(sized(picture.width(), picture.height()))));
+    viewer->FileListBox1->Update();
+    select(QStringLiteral("p.gif"));
+    viewer->NormalButton->click();
+    QCOMPARE(this->window->size(), window);
+    QCOMPARE(this->window->Image1->size(), picture);
+    // The picture in the middle of the window, at its natural size.
+    QCOMPARE(this->window->Image1->geometry().center(), this->window->rect().center());
+    // The window does not keep the size of a larger picture shown before.
+    select(QStringLiteral("B.GIF"));
+    QCOMPARE(this->window->size(), QSize(TForm2::MinimumWidth, TForm2::MinimumHeight));
+}
+
+void GifViewerTest::naturalSizeWindowBesideTheModalViewer()
+{
+    // The viewer shown modally, as the program shows it; the picture window opened from it
+    // takes mouse input (it can be moved and closed) while the viewer is still open, and stays
+    // open after it.
+    select(QStringLiteral("a.gif"));
+    viewer->setWindowModality(Qt::ApplicationModal);
+    viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    viewer->NormalButton->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    int presses = 0;
+    struct Counter : QObject {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress) ++*count;
+            return false;
+        }
+    } counter(&presses);
+    window->installEventFilter(&counter);
+    window->Image1->installEventFilter(&counter);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(presses, 1);
+    // The viewer itself still blocks the windows behind it.
+    QWidget behind;
+    behind.setWindowFlags(Qt::Window);
+    behind.resize(50, 50);
+    behind.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&behind));
+    behind.installEventFilter(&counter);
+    QTest::mouseClick(behind.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(presses, 1);
+    viewer->hide();
+    QVERIFY(window->isVisible());
+    window->removeEventFilter(&counter);
+    window->Image1->removeEventFilter(&counter);
+    behind.removeEventFilter(&counter);
+    window->hide();
+}
+
 void GifViewerTest::naturalSizeReadErrorReported()
 {
     select(QStringLiteral("a.gif"));
     viewer->NormalButton->click();
+    const QSize size = window->size();
     // The file turns unreadable behind the viewer's back.
     QVERIFY(writeFile(path(QStringLiteral("a.gif")), QByteArray("GIF89a")));
     viewer->NormalButton->click();
@@ -283,7 +379,8 @@ void GifViewerTest::naturalSizeReadErrorReported()
     QVERIFY2(messages.first().contains(path(QStringLiteral("a.gif")) + QStringLiteral(": ")),
              qPrintable(messages.first()));
     QCOMPARE(window->windowTitle(), path(QStringLiteral("a.gif")));
-    QCOMPARE(window->size(), QSize(20, 10));
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->Image1->size(), QSize(20, 10));
 }
 
 void GifViewerTest::remove_data()
@@ -301,6 +398,8 @@ void GifViewerTest::remove()
     viewer->RemoveButton->click();
     QCOMPARE(questions,
              QStringList{QStringLiteral("Atention!!!!|Remove ") + path(QStringLiteral("B.GIF"))});
+    // Deleting cannot be undone: Enter answers Cancel.
+    QCOMPARE(defaults, QList<int>{int(mrCancel)});
     QVERIFY(messages.isEmpty());
     if (reply == mrOk) {
         QVERIFY(!QFile::exists(path(QStringLiteral("B.GIF"))));
@@ -448,6 +547,31 @@ void GifViewerTest::vanishedFolders()
     select(QStringLiteral("x.gif"));
     QCOMPARE(messages,
              QStringList{QStringLiteral("Atention!!!!|Cannot read file. Must be Interlaced!")});
+}
+
+void GifViewerTest::unreadableFolder_data()
+{
+    QTest::addColumn<QString>("name"); // what is chosen as a folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file in the folder's place") << "notes.txt"
+                                                  << "Not a directory";
+    QTest::newRow("a link to itself") << "loop"
+                                      << "Too many levels of symbolic links";
+}
+
+void GifViewerTest::unreadableFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QFile::link(path(QStringLiteral("loop")), path(QStringLiteral("loop"))));
+    select(QStringLiteral("a.gif"));
+    emit viewer->DirectoryListBox1->folderChosen(path(name));
+    QCOMPARE(messages, QStringList{QStringLiteral("Atention!!!!|Cannot read the folder ") +
+                                   path(name) + QLatin1Char('\n') + reason});
+    // The viewer stays where it was.
+    QCOMPARE(viewer->Directory(), root);
+    QCOMPARE(viewer->FileName(), path(QStringLiteral("a.gif")));
+    QCOMPARE(items(viewer->FileListBox1).size(), 3);
 }
 
 void GifViewerTest::driveBox()

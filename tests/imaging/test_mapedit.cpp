@@ -1,7 +1,8 @@
 // The image-map editor: the opening steps and the initial picture's check, drawing by mouse events
-// on the picture (anchor, move, discard, record; drags in every direction; both shapes) and the
-// lines each mode writes, the five-line example with circles as centre and radius, the window laid
-// out around an opened picture, and OK saving the map file with CR LF.
+// on the picture (anchor, move, discard, record; drags in every direction; both shapes; empty
+// figures ignored) and the lines each mode writes, the five-line example with circles as centre
+// and radius, the window laid out around the picture at every opening and kept on the screen, the
+// text box's look, and OK saving the map file with CR LF.
 
 #include "imaging/ImageMan.h"
 #include "imaging/MapDefDlg.h"
@@ -17,10 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -106,6 +111,18 @@ QList<QPoint> changed(const TMapEditDlg& ed)
     return out;
 }
 
+// Where the picture control stands in the editor's window, as shown (a hidden scroll area has not
+// placed its contents yet).
+QRect pictureRect(TMapEditDlg& ed)
+{
+    const bool shown = ed.isVisible();
+    ed.show();
+    if (!QTest::qWaitForWindowExposed(&ed)) return {};
+    const QRect r(ed.MapImage->mapTo(&ed, QPoint()), ed.MapImage->size());
+    if (!shown) ed.hide();
+    return r;
+}
+
 } // namespace
 
 class MapEditTest : public QObject
@@ -129,10 +146,16 @@ private slots:
     void discardedAndRecordedFigures();
     void examplesOfBothModes();
     void shapeFollowsTheGroup();
+    void emptyFiguresAreIgnored_data();
+    void emptyFiguresAreIgnored();
 
     void openedPictureLayout_data();
     void openedPictureLayout();
+    void layoutFollowsThePictureAtEveryOpening();
+    void largePictureScrollsInsideTheScreen();
+    void unreadablePictureKeepsTheLayout_data();
     void unreadablePictureKeepsTheLayout();
+    void textBoxLook();
 
     void okSavesTheMapFile();
     void saveCancelledStillCloses();
@@ -255,18 +278,30 @@ void MapEditTest::openingByMode_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("saveShown");
     QTest::addColumn<bool>("commentEnabled");
+    QTest::addColumn<QString>("earlier"); // lines an earlier showing left in the text box
 
+    const QString mapFileLines = QStringLiteral("#top\nrect a.htm 10,20 110,80\n");
     QTest::newRow("client-side") << int(TMapEditDlg::ClientSideMode) << "MAP1"
                                  << "MAP1" << QStringList{QStringLiteral("<map name=MAP1>")}
-                                 << false << false;
+                                 << false << false << QString();
     QTest::newRow("client-side, name unquoted")
         << int(TMapEditDlg::ClientSideMode) << "my map"
-        << "MAP1" << QStringList{QStringLiteral("<map name=my map>")} << false << false;
+        << "MAP1" << QStringList{QStringLiteral("<map name=my map>")} << false << false
+        << QString();
     QTest::newRow("client-side, empty name")
         << int(TMapEditDlg::ClientSideMode) << ""
-        << "MAP1" << QStringList{QStringLiteral("<map>")} << false << false;
+        << "MAP1" << QStringList{QStringLiteral("<map>")} << false << false << QString();
+    QTest::newRow("client-side after map-file lines: an empty box first")
+        << int(TMapEditDlg::ClientSideMode) << "MAP1"
+        << "MAP1" << QStringList{QStringLiteral("<map name=MAP1>")} << false << false
+        << mapFileLines;
     QTest::newRow("map file") << int(TMapEditDlg::MapFileMode) << "x.map"
-                              << "NONAME.MAP" << QStringList() << true << true;
+                              << "NONAME.MAP" << QStringList() << true << true << QString();
+    QTest::newRow("map file keeps earlier lines")
+        << int(TMapEditDlg::MapFileMode) << "x.map"
+        << "NONAME.MAP"
+        << QStringList{QStringLiteral("#top"), QStringLiteral("rect a.htm 10,20 110,80")} << true
+        << true << mapFileLines;
 }
 
 void MapEditTest::openingByMode()
@@ -277,7 +312,9 @@ void MapEditTest::openingByMode()
     QFETCH(QStringList, lines);
     QFETCH(bool, saveShown);
     QFETCH(bool, commentEnabled);
+    QFETCH(QString, earlier);
     TMapEditDlg* ed = forms().MapEditDlg;
+    ed->Memo1->setText(earlier);
     forms().MapDefDlg->CommentEdit->setText(QStringLiteral("old"));
     open(mode, name);
     QCOMPARE(m_inputs, QStringList{QStringLiteral("Map Name|Define a map name|") + proposed});
@@ -324,13 +361,19 @@ void MapEditTest::drawing_data()
     QTest::newRow("circle, odd sides: halves rounded down")
         << client << true << "L10,10 M41,20 R41,20" << L({"c"})
         << L({"<area shape=circ  coords=\"25,15,5\" href=c>"});
-    QTest::newRow("map file rectangle") << file << false << "L10,20 M110,80 R110,80" << L({"a.htm"})
-                                        << L({"Rect a.htm 10,20,110,80"});
+    QTest::newRow("map file rectangle: lower case, two corners")
+        << file << false << "L10,20 M110,80 R110,80" << L({"a.htm"})
+        << L({"rect a.htm 10,20 110,80"});
+    QTest::newRow("map file rectangle right to left, bottom to top: upper left first")
+        << file << false << "L110,80 M60,40 R10,20" << L({"a.htm"})
+        << L({"rect a.htm 10,20 110,80"});
+    QTest::newRow("map file rectangle from the lower left: upper left first")
+        << file << false << "L10,80 M60,40 R110,20" << L({"a"}) << L({"rect a 10,20 110,80"});
     QTest::newRow("map file circle: centre and a point on the edge")
         << file << true << "L150,30 M200,90 R200,90" << L({"b.htm"})
         << L({"circle b.htm 175,60 200,60"});
     QTest::newRow("map file comment line first")
-        << file << false << "L1,2 R3,4" << L({"a.htm|top"}) << L({"#top", "Rect a.htm 1,2,3,4"});
+        << file << false << "L1,2 R3,4" << L({"a.htm|top"}) << L({"#top", "rect a.htm 1,2 3,4"});
     QTest::newRow("second left down discards; the next one anchors")
         << client << false << "L10,20 M50,60 L55,65 M70,70 L5,6 M7,8 R7,8" << L({"a"})
         << L({"<area shape=Rect  coords=\"5,6,7,8\" href=a>"});
@@ -351,7 +394,7 @@ void MapEditTest::drawing_data()
     const QString longSrc(300, QLatin1Char('u'));
     QTest::newRow("long address written whole")
         << file << false << "L1,1 R2,2" << QStringList{longSrc}
-        << QStringList{QStringLiteral("Rect ") + longSrc + QStringLiteral(" 1,1,2,2")};
+        << QStringList{QStringLiteral("rect ") + longSrc + QStringLiteral(" 1,1 2,2")};
 }
 
 void MapEditTest::drawing()
@@ -465,7 +508,7 @@ void MapEditTest::examplesOfBothModes()
     ed->CircRadio->click();
     play(ed->Image1, QStringLiteral("L150,30 M200,90 R200,90"));
     QCOMPARE(lines(ed->Memo1),
-             (QStringList{QStringLiteral("#top"), QStringLiteral("Rect a.htm 10,20,110,80"),
+             (QStringList{QStringLiteral("#top"), QStringLiteral("rect a.htm 10,20 110,80"),
                           QStringLiteral("circle b.htm 175,60 200,60")}));
 
     // Client-side, no default and no name: "<map>" first, "</map>" always last.
@@ -490,6 +533,51 @@ void MapEditTest::shapeFollowsTheGroup()
     play(ed->Image1, QStringLiteral("M40,40 R40,40"));
     QCOMPARE(lines(ed->Memo1).last(),
              QStringLiteral("<area shape=Rect  coords=\"10,10,40,40\" href=a>"));
+}
+
+void MapEditTest::emptyFiguresAreIgnored_data()
+{
+    QTest::addColumn<bool>("circ");
+    QTest::addColumn<QString>("events");
+    QTest::newRow("left then right click at one point") << false << "L300,10 R300,10";
+    QTest::newRow("rectangle without width") << false << "L10,10 M10,50 R10,50";
+    QTest::newRow("rectangle without height") << false << "L10,10 M60,10 R60,10";
+    QTest::newRow("released on the anchor after a drag") << false << "L10,10 M60,40 R10,10";
+    QTest::newRow("circle at one point") << true << "L300,10 R300,10";
+    QTest::newRow("circle in a box one pixel wide") << true << "L10,10 M11,40 R11,40";
+}
+
+void MapEditTest::emptyFiguresAreIgnored()
+{
+    QFETCH(bool, circ);
+    QFETCH(QString, events);
+    for (int mode : {int(TMapEditDlg::ClientSideMode), int(TMapEditDlg::MapFileMode)}) {
+        TMapEditDlg* ed = forms().MapEditDlg;
+        ed->Memo1->setText(QString());
+        open(mode);
+        (circ ? ed->CircRadio : ed->RectRadio)->click();
+        const QString before = ed->Memo1->text();
+        const qsizetype lineCount = lines(ed->Memo1).size();
+        bool asked = false;
+        m_script.dialogs.push_back([&asked](QDialog&) {
+            asked = true;
+            return int(mrCancel);
+        });
+        play(ed->Image1, events);
+        QVERIFY2(!asked, "the area dialog was shown for an empty figure");
+        m_script.dialogs.clear();
+        QCOMPARE(ed->Memo1->text(), before);
+        QVERIFY(!ed->drawing());
+        QVERIFY(changed(*ed).isEmpty()); // its outline is taken off the picture
+        QVERIFY2(ed->StatusLabel->text().contains(QStringLiteral("ignored")),
+                 qPrintable(ed->StatusLabel->text()));
+        // The next figure clears the word and is recorded as usual.
+        answerAreas({QStringLiteral("a")});
+        play(ed->Image1, QStringLiteral("L20,20"));
+        QVERIFY(ed->StatusLabel->text().isEmpty());
+        play(ed->Image1, QStringLiteral("M40,40 R40,40"));
+        QCOMPARE(lines(ed->Memo1).size(), lineCount + 1);
+    }
 }
 
 void MapEditTest::openedPictureLayout_data()
@@ -520,33 +608,139 @@ void MapEditTest::openedPictureLayout()
     QCOMPARE(m_script.proposedNames, QStringList{QStringLiteral("*.gif")});
     QCOMPARE(ed->width(), windowWidth);
     QCOMPARE(ed->height(), h + 120);
-    QCOMPARE(ed->MapImage->geometry(), QRect(left, 34, w + 2, h + 2));
+    QCOMPARE(pictureRect(*ed), QRect(left, 34, w + 2, h + 2));
     QCOMPARE(ed->Image1->size(), QSize(w, h));
     QCOMPARE(ed->Image1->canvas().size(), QSize(w, h));
     QVERIFY(m_script.messages.isEmpty());
     // Drawing goes on on the new picture, in its coordinates.
     answerAreas({QStringLiteral("a")});
     play(ed->Image1, QStringLiteral("L1,2 M%1,%2 R%1,%2").arg(w - 1).arg(h - 1));
-    QCOMPARE(lines(ed->Memo1).last(), QStringLiteral("Rect a 1,2,%1,%2").arg(w - 1).arg(h - 1));
+    QCOMPARE(lines(ed->Memo1).last(), QStringLiteral("rect a 1,2 %1,%2").arg(w - 1).arg(h - 1));
+}
+
+void MapEditTest::unreadablePictureKeepsTheLayout_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    GifShape huge = gif(4, 4, 4);
+    huge.screen = QSize(5000, 5000);
+    QTest::newRow("not a picture")
+        << QByteArray("GIF89a not a picture") << "Cannot read file. Must be Interlaced!";
+    QTest::newRow("a sound picture over the size limit")
+        << makeGif(huge) << "The picture is too large (5000 x 5000 pixels).";
 }
 
 void MapEditTest::unreadablePictureKeepsTheLayout()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
     TMapEditDlg* ed = forms().MapEditDlg;
     open(TMapEditDlg::MapFileMode);
     const QRect before = ed->MapImage->geometry();
     const QSize window = ed->size();
     const QString file = m_dir->filePath(QStringLiteral("bad.gif"));
-    QVERIFY(writeFile(file, QByteArray("GIF89a not a picture")));
-    m_script.fileNames = {QString(), file}; // Cancel first, then the unreadable file
+    QVERIFY(writeFile(file, bytes));
+    m_script.fileNames = {QString(), file}; // Cancel first, then the file refused
     ed->FileOpenBtn->click();
     QVERIFY(m_script.messages.isEmpty());
     ed->FileOpenBtn->click();
-    QCOMPARE(m_script.messages,
-             QStringList{QStringLiteral("Atention!!!!|Cannot read file. Must be Interlaced!")});
+    QCOMPARE(m_script.messages, QStringList{QStringLiteral("Atention!!!!|") + message});
     QCOMPARE(ed->MapImage->geometry(), before);
     QCOMPARE(ed->size(), window);
     QCOMPARE(ed->MapImage->ImageWidth(), 320);
+}
+
+void MapEditTest::layoutFollowsThePictureAtEveryOpening()
+{
+    TMapEditDlg* ed = forms().MapEditDlg;
+    open(TMapEditDlg::MapFileMode);
+    const QSize initial = ed->size();
+    QCOMPARE(initial, QSize(375, 320));
+    QCOMPARE(pictureRect(*ed), QRect(23, 34, 322, 202));
+    const QString file = m_dir->filePath(QStringLiteral("wide.gif"));
+    QVERIFY(writeFile(file, makeGif(gif(400, 150, 4))));
+    m_script.fileNames.push_back(file);
+    ed->FileOpenBtn->click();
+    QCOMPARE(ed->size(), QSize(406, 270));
+    // The next opening shows the initial picture again, laid out for it, whatever the mode.
+    for (int mode : {int(TMapEditDlg::ClientSideMode), int(TMapEditDlg::MapFileMode)}) {
+        open(mode);
+        QCOMPARE(ed->MapImage->ImageWidth(), TMapEditDlg::InitialWidth);
+        QCOMPARE(ed->size(), initial);
+        QCOMPARE(pictureRect(*ed), QRect(23, 34, 322, 202));
+        QCOMPARE(ed->Image1->size(), QSize(TMapEditDlg::InitialWidth, TMapEditDlg::InitialHeight));
+    }
+}
+
+void MapEditTest::largePictureScrollsInsideTheScreen()
+{
+    TMapEditDlg* ed = forms().MapEditDlg;
+    open(TMapEditDlg::MapFileMode);
+    const QString file = m_dir->filePath(QStringLiteral("large.gif"));
+    QVERIFY(writeFile(file, makeGif(gif(1600, 1200, 4))));
+    m_script.fileNames.push_back(file);
+    ed->FileOpenBtn->click();
+    QVERIFY(m_script.messages.isEmpty());
+    const QRect screen = ed->screen()->availableGeometry();
+    QVERIFY2(screen.width() < 1606 && screen.height() < 1320, "the test screen is too large");
+    // The window, its frame included, stays on the screen.
+    QVERIFY(ed->width() <= screen.width() && ed->height() <= screen.height());
+    QVERIFY2(screen.contains(ed->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                             .arg(ed->x())
+                                                             .arg(ed->y())
+                                                             .arg(ed->width())
+                                                             .arg(ed->height())));
+    // OK and Cancel are inside it.
+    for (QWidget* b : {static_cast<QWidget*>(ed->OKBtn), static_cast<QWidget*>(ed->CancelBtn)})
+        QVERIFY(ed->rect().contains(QRect(b->mapTo(ed, QPoint()), b->size())));
+    // The picture scrolls between the bars, at its natural size, to its far corner.
+    QCOMPARE(ed->Image1->size(), QSize(1600, 1200));
+    ed->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ed));
+    QScrollBar* across = ed->PictureArea->horizontalScrollBar();
+    QScrollBar* down = ed->PictureArea->verticalScrollBar();
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    const QRect seen(ed->PictureArea->viewport()->mapTo(ed, QPoint()),
+                     ed->PictureArea->viewport()->size());
+    const QPoint farCorner = ed->Image1->mapTo(ed, QPoint(1599, 1199));
+    QVERIFY2(seen.contains(farCorner), "the picture's far corner cannot be scrolled into view");
+    QVERIFY(seen.bottom() < ed->BottomBar->mapTo(ed, QPoint()).y());
+    ed->hide();
+    // Back to a small picture at the next opening.
+    open(TMapEditDlg::MapFileMode);
+    QCOMPARE(ed->size(), QSize(375, 320));
+}
+
+void MapEditTest::textBoxLook()
+{
+    // The text box: button face, a vertical scroll bar, long lines wrapped (no horizontal scroll
+    // bar).
+    TMapEditDlg* ed = forms().MapEditDlg;
+    QVERIFY(ed->Memo1->wordWrap());
+    auto* area = qobject_cast<QAbstractScrollArea*>(ed->Memo1->editorWidget());
+    QVERIFY(area);
+    ed->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ed));
+    ed->Memo1->setText(QStringLiteral("<map>"));
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible()); // shown even for one short line
+    ed->Memo1->setText(QStringLiteral("<map name=MAP1>\n") + QString(300, QLatin1Char('u')));
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(ed->Memo1->displayLineStarts(1).size() > 1);
+    // Beside the short first line: the paper.
+    const QImage shot = area->viewport()->grab().toImage();
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    QCOMPARE(QColor(shot.pixel(shot.width() - 3, 5)), face);
+    // The bars around it have the button face too, the window around the picture dark grey.
+    const QImage top = ed->TopBar->grab().toImage();
+    QCOMPARE(QColor(top.pixel(top.width() / 2, top.height() / 2)), face);
+    const QImage bottom = ed->BottomBar->grab().toImage();
+    const QPoint free = ed->StatusLabel->geometry().center(); // the label is empty
+    QCOMPARE(QColor(bottom.pixel(free)), face);
+    const QImage around = ed->grab().toImage();
+    QCOMPARE(QColor(around.pixel(2, 40)), QColor(0x80, 0x80, 0x80));
+    ed->hide();
 }
 
 void MapEditTest::okSavesTheMapFile()
@@ -567,7 +761,7 @@ void MapEditTest::okSavesTheMapFile()
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(),
-             QByteArray("#top\r\nRect a.htm 10,20,110,80\r\ncircle b.htm 175,60 200,60\r\n"));
+             QByteArray("#top\r\nrect a.htm 10,20 110,80\r\ncircle b.htm 175,60 200,60\r\n"));
     // No line is added at OK in this mode.
     QCOMPARE(lines(ed->Memo1).size(), 3);
 }
@@ -581,7 +775,7 @@ void MapEditTest::saveCancelledStillCloses()
     m_script.fileNames.push_back(QString()); // Cancel
     ed->OKBtn->click();
     QCOMPARE(ed->result(), int(mrOk));
-    QCOMPARE(lines(ed->Memo1), QStringList{QStringLiteral("Rect a 1,1,5,5")});
+    QCOMPARE(lines(ed->Memo1), QStringList{QStringLiteral("rect a 1,1 5,5")});
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("vek.gif")});
 }
 
@@ -611,7 +805,7 @@ void MapEditTest::linesStayFromOneShowingToTheNext()
     answerAreas({QStringLiteral("b")});
     play(ed->Image1, QStringLiteral("L2,2 R6,6"));
     QCOMPARE(lines(ed->Memo1),
-             (QStringList{QStringLiteral("Rect a 1,1,5,5"), QStringLiteral("Rect b 2,2,6,6")}));
+             (QStringList{QStringLiteral("rect a 1,1 5,5"), QStringLiteral("rect b 2,2 6,6")}));
     // A figure left pending when the editor closed goes with the reloaded picture.
     play(ed->Image1, QStringLiteral("L10,10 M20,20"));
     open(TMapEditDlg::MapFileMode);

@@ -502,7 +502,7 @@ void LinksTest::gifsButton_data()
     QTest::addColumn<int>("reply");
     QTest::addColumn<bool>("changed");
     QTest::newRow("OK with a file") << "logo.gif" << int(mrOk) << true;
-    QTest::newRow("OK without a file: the bare scheme") << "" << int(mrOk) << true;
+    QTest::newRow("OK without a file: the address as it was") << "" << int(mrOk) << false;
     QTest::newRow("Cancel") << "logo.gif" << int(mrCancel) << false;
 }
 
@@ -529,9 +529,8 @@ void LinksTest::gifsButton()
         return reply;
     });
     d.GifViewerBtn->click();
-    const QString expected = !changed ? QStringLiteral("old.gif")
-                             : selected.isEmpty()
-                                 ? QStringLiteral("file:///")
+    const QString expected = !changed
+                                 ? QStringLiteral("old.gif")
                                  : QStringLiteral("file://") + root + QStringLiteral("/logo.gif");
     QCOMPARE(d.SrcEdit->text(), expected);
     // "file:" and exactly three slashes.

@@ -1,7 +1,9 @@
 // The image map, map name, area, sound and marquee commands: the map from the editor inserted whole
-// in front of the selection with the image dialog after it, the editor's text and map name emptied
-// after every client-side showing, and the markup each dialog state writes with the dialogs'
-// handlers (Percent, Infinite, the sound file's name, the marquee's colour) and keyboard.
+// in front of the selection with the image dialog after it (its Usemap box given back afterwards),
+// the editor's text and map name emptied after every client-side showing and nothing of a map file
+// reaching the page, Map Name's Cancel writing nothing, and the markup each dialog state writes
+// with the dialogs' handlers (Percent, Infinite, the sound file's name, the marquee's colour) and
+// keyboard.
 
 #include "dialogs/RadioGroup.h"
 #include "dialogs/links/ImgDlg.h"
@@ -129,6 +131,7 @@ private slots:
     void mapCommand_data();
     void mapCommand();
     void cancelledMapLeavesNothingForTheNext();
+    void mapFileLinesNeverReachThePage();
     void longMapInsertedWhole();
     void mapName_data();
     void mapName();
@@ -188,23 +191,28 @@ void MapsTest::mapCommand_data()
     QTest::addColumn<bool>("imageOk");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("usemap"); // the image dialog's Usemap box before the command
 
     const QString map = QStringLiteral("<map name=MAP1>\n"
                                        "<area shape=Rect  coords=\"1,2,30,40\" href=x.htm>\n"
                                        "</map>\n");
     QTest::newRow("map, then its image, in front of the selection")
         << "MAP1" << true << true << true << "a{word}b"
-        << QStringLiteral("a") + map + QStringLiteral("<img src=\"p.gif\" usemap=\"#MAP1\">|wordb");
-    QTest::newRow("selection made backwards")
+        << QStringLiteral("a") + map + QStringLiteral("<img src=\"p.gif\" usemap=\"#MAP1\">|wordb")
+        << QString();
+    QTest::newRow("selection made backwards; an earlier Usemap comes back")
         << "MAP1" << true << true << true << "a}word{b"
-        << QStringLiteral("a") + map + QStringLiteral("<img src=\"p.gif\" usemap=\"#MAP1\">|wordb");
+        << QStringLiteral("a") + map + QStringLiteral("<img src=\"p.gif\" usemap=\"#MAP1\">|wordb")
+        << "#nav";
     QTest::newRow("image cancelled: the map stays")
         << "MAP1" << true << true << false << "a|b"
-        << QStringLiteral("a") + map + QStringLiteral("|b");
+        << QStringLiteral("a") + map + QStringLiteral("|b") << "#nav";
     QTest::newRow("editor cancelled: nothing") << "MAP1" << false << false << false << "a{word}b"
-                                               << "a{word}b";
+                                               << "a{word}b"
+                                               << "#nav";
     QTest::newRow("empty map name: nothing, no image") << "" << true << false << false << "a|b"
-                                                       << "a|b";
+                                                       << "a|b"
+                                                       << "#nav";
 }
 
 void MapsTest::mapCommand()
@@ -215,15 +223,17 @@ void MapsTest::mapCommand()
     QFETCH(bool, imageOk);
     QFETCH(QString, text);
     QFETCH(QString, expected);
+    QFETCH(QString, usemap);
     m_mapName = name;
-    QString usemap;
+    forms().ImgDlg->UseMapEdit->setText(usemap);
+    QString shownUsemap;
     Answers answers{
         {editor({{QRect(QPoint(1, 2), QPoint(30, 40)), QStringLiteral("x.htm")}}, editorOk),
          vek::test::ok<TMapDefDlg>()}};
     if (imageShown)
         answers.list.push_back(vek::test::answer<TImgDlg>(
-            [&usemap](TImgDlg& d) {
-                usemap = d.UseMapEdit->text();
+            [&shownUsemap](TImgDlg& d) {
+                shownUsemap = d.UseMapEdit->text();
                 d.SrcEdit->setText(QStringLiteral("p.gif"));
             },
             imageOk ? mrOk : mrCancel));
@@ -235,7 +245,9 @@ void MapsTest::mapCommand()
         QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
     }
     QCOMPARE(doc.marked(), expected);
-    if (imageShown) QCOMPARE(usemap, QStringLiteral("MAP1"));
+    if (imageShown) QCOMPARE(shownUsemap, QStringLiteral("MAP1"));
+    // Later images do not use the map: the box holds what it held before.
+    QCOMPARE(forms().ImgDlg->UseMapEdit->text(), usemap);
     QCOMPARE(forms().MapEditDlg->windowTitle(), QStringLiteral("Netscape 2 Map"));
     QCOMPARE(forms().MapEditDlg->MapMode, int(TMapEditDlg::ClientSideMode));
     QCOMPARE(forms().MapEditDlg->Memo1->text(), QString());
@@ -270,6 +282,31 @@ void MapsTest::cancelledMapLeavesNothingForTheNext()
     QCOMPARE(proposed, QStringList{QString()});
 }
 
+void MapsTest::mapFileLinesNeverReachThePage()
+{
+    // The frame's map-file showing leaves its lines in the editor, OK cancelled at the save.
+    TMapEditDlg* ed = forms().MapEditDlg;
+    ed->MapMode = TMapEditDlg::MapFileMode;
+    ed->FormActivate();
+    forms().MapDefDlg->CommentEdit->setText(QStringLiteral("top"));
+    {
+        Showings showings(Answers{{vek::test::ok<TMapDefDlg>()}});
+        forms().MapDefDlg->SrcEdit->setText(QStringLiteral("a.htm"));
+        drag(*ed, QPoint(110, 80), QPoint(10, 20));
+        QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
+    }
+    QCOMPARE(ed->Memo1->text(), QStringLiteral("#top\nrect a.htm 10,20 110,80\n"));
+    // Then the document's Map command: only the map element goes into the page.
+    MemoFixture doc;
+    doc.load(QStringLiteral("|"));
+    {
+        Showings showings(Answers{{editor({}, true), vek::test::cancel<TImgDlg>()}});
+        ItemMapClick(doc.writer);
+        QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
+    }
+    QCOMPARE(doc.marked(), QStringLiteral("<map name=MAP1>\n</map>\n|"));
+}
+
 void MapsTest::longMapInsertedWhole()
 {
     const QString src(300, QLatin1Char('s'));
@@ -296,9 +333,12 @@ void MapsTest::mapName_data()
     QTest::newRow("a name around the selection") << true << "nav"
                                                  << "a{word}b"
                                                  << "a<map name=\"nav\">word|</map>b";
-    QTest::newRow("Cancel still writes MAP1") << false << "ignored"
-                                              << "{w}"
-                                              << "<map name=\"MAP1\">w|</map>";
+    QTest::newRow("the proposed name") << true << "MAP1"
+                                       << "{w}"
+                                       << "<map name=\"MAP1\">w|</map>";
+    QTest::newRow("Cancel writes nothing") << false << "ignored"
+                                           << "{w}"
+                                           << "{w}";
     QTest::newRow("an emptied name writes nothing") << true << ""
                                                     << "{w}"
                                                     << "{w}";
