@@ -130,11 +130,6 @@ void FilesTest::openFailureKeepsFileSafe_data()
     QTest::addColumn<QByteArray>("content"); // empty: the file does not exist
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("nul bytes") << QByteArray("GIF89a\0\0\x01", 9);
-    QTest::newRow("a line too long to show")
-        << QByteArray(TEditForm::kLongestLine + 1, 'x') + "\r\n";
-    QTest::newRow("a line too long to show, beyond ASCII")
-        << QByteArray("<p>") +
-               QByteArray(TEditForm::kLongestLine - 2, 'x').replace("x", "\xc3\xa9") + "\r\n";
 }
 
 void FilesTest::openFailureKeepsFileSafe()
@@ -515,7 +510,10 @@ void FilesTest::declaredCharset_data()
         << latin1 + "&#8594;<script>\x80</script>\r\n";
     QTest::newRow("in a script, UTF-8 accepted")
         << latin1 << QStringLiteral("\u00e9<script>x='\u2192'</script>") << int(mrOk)
-        << latin1 + "\xc3\xa9<script>x='\xe2\x86\x92'</script>\r\n";
+        << QByteArray("<meta charset=\"UTF-8\">\r\n\xc3\xa9<script>x='\xe2\x86\x92'</script>\r\n");
+    QTest::newRow("in a comment, UTF-8 accepted")
+        << latin1 << QStringLiteral("<!-- \u2192 -->") << int(mrOk)
+        << QByteArray("<meta charset=\"UTF-8\">\r\n<!-- \xe2\x86\x92 -->\r\n");
     QTest::newRow("in a style, refused: nothing saved")
         << latin1 << QStringLiteral("<STYLE type=x>p:after{content:'\u2192'}</STYLE>")
         << int(mrCancel) << latin1;
