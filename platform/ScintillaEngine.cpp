@@ -225,13 +225,13 @@ public:
         // Where text comes in while the text is all ASCII (the notice carries no text): looked
         // at for text beyond ASCII at the next use of a position.
         QObject::connect(view_, &QsciScintillaBase::SCN_MODIFIED, view_,
-                         [this](int position, int type, const char* text, int length, int, int,
+                         [this](int position, int type, const char*, int length, int, int,
                                 int, int, int token, int) {
                              if (type & Sci::SC_MOD_CONTAINER) {
                                  runUndoAction(token, type);
                                  return;
                              }
-                             fixMarks(position, type, text, length);
+                             fixMarks(position, type, length);
                              noteChange(position, type, length);
                          });
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
@@ -278,7 +278,7 @@ public:
         sci(Sci::SCI_SETUNDOCOLLECTION, 0);
         view_->SendScintilla(Sci::SCI_SETTEXT, utf8.constData());
         changed_ = false;
-        pendingMark_ = {-1, 0};
+        pending_ = Pending{};
         undoActions_.clear();
         sci(Sci::SCI_SETUNDOCOLLECTION, 1);
         sci(Sci::SCI_EMPTYUNDOBUFFER);
@@ -403,7 +403,7 @@ public:
     }
     void clearLineMarks() override
     {
-        pendingMark_ = {-1, 0};
+        pending_ = Pending{};
         sci(Sci::SCI_MARKERDELETEALL, -1);
     }
     void addUndoAction(std::function<void(bool undo)> apply) override
@@ -523,31 +523,23 @@ private:
     // first part when text with line breaks goes into its middle, and merges a removed line's
     // markers into the line before. Both are mended after the change, at the next look at the
     // marks or the next change: the mark goes to the line that now ends with the break it names.
-    void fixMarks(long position, int type, const char* text, long length)
+    void fixMarks(long position, int type, long length)
     {
         applyPendingMark();
         if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) || length <= 0)
             return;
         const long line = sci(Sci::SCI_LINEFROMPOSITION, position);
         if (type & Sci::SC_MOD_BEFOREINSERT) {
-            if (!text || position == lineByte(line)) return;
+            // The notice carries no text: the lines it adds are counted once it is in.
+            if (position == lineByte(line)) return;
             const int mark = lineMarkNow(line);
-            if (!mark) return;
-            long breaks = 0;
-            for (const char* p = text; (p = static_cast<const char*>(
-                                            memchr(p, '\n', size_t(text + length - p))));
-                 ++p)
-                ++breaks;
-            if (breaks == 0) return;
-            sci(Sci::SCI_MARKERDELETE, line, -1);
-            pendingMark_ = {line + breaks, mark};
+            if (mark) pending_ = {line, mark, sci(Sci::SCI_GETLINECOUNT)};
         } else {
             const long lastLine = sci(Sci::SCI_LINEFROMPOSITION, position + length);
             if (lastLine == line) return;
             const int first = lineMarkNow(line);
             const int last = lineMarkNow(lastLine);
-            if (first == last) return;
-            pendingMark_ = {line, last};
+            if (first != last) pending_ = {line, last, -1};
         }
     }
     int lineMarkNow(long line) const
@@ -559,11 +551,20 @@ private:
     }
     void applyPendingMark() const
     {
-        if (pendingMark_.first < 0) return;
-        const auto [line, mark] = pendingMark_;
-        pendingMark_ = {-1, 0};
+        if (pending_.line < 0) return;
+        const Pending p = pending_;
+        pending_ = Pending{};
+        long line = p.line;
+        if (p.linesBefore >= 0) {
+            // Text with line breaks went into the middle of a marked line: the mark goes to
+            // the last of its parts.
+            const long added = sci(Sci::SCI_GETLINECOUNT) - p.linesBefore;
+            if (added <= 0) return;
+            sci(Sci::SCI_MARKERDELETE, line, -1);
+            line += added;
+        }
         sci(Sci::SCI_MARKERDELETE, line, -1);
-        if (mark > 0) sci(Sci::SCI_MARKERADD, line, mark - 1);
+        if (p.mark > 0) sci(Sci::SCI_MARKERADD, line, p.mark - 1);
     }
 
     void noteChange(long position, int type, long length)
@@ -607,8 +608,14 @@ private:
     long changedTo_ = 0;
     long inserted_ = 0;
     long deleted_ = 0;
-    // A mark to set once the change under way is made: {line, mark}, or line -1.
-    mutable std::pair<long, int> pendingMark_{-1, 0};
+    // A mark to set once the change under way is made (line -1: none); for an insertion, the
+    // line count before it.
+    struct Pending {
+        long line = -1;
+        int mark = 0;
+        long linesBefore = -1;
+    };
+    mutable Pending pending_;
     std::vector<std::function<void(bool)>> undoActions_;
     QsciLexerHTML* lexer_ = nullptr;
     QFont font_;
