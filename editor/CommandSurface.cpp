@@ -51,7 +51,7 @@ constexpr MenuRow kMenus[] = {
     {2, "ReopenUtf81", "&UTF-8", "", "ReopenUtf8Click"},
     {2, "ReopenWindows12521", "&Windows-1252", "", "ReopenWindows1252Click"},
     {2, "ReopenLatin11", "&ISO-8859-1", "", "ReopenLatin1Click"},
-    {1, "LineEnds1", "Convert line &ends", "", ""},
+    {1, "LineEnds1", "Convert &line ends", "", ""},
     {2, "LineEndsLf1", "&LF", "", "LineEndsLfClick"},
     {2, "LineEndsCrLf1", "&CR LF", "", "LineEndsCrLfClick"},
     {1, "-", "", "", ""},
