@@ -186,7 +186,7 @@ bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
     FileName = QFileInfo(name).absoluteFilePath();
     encoding_ = file.encoding;
     bom_ = file.bom;
-    declaredAtLoad_ = declaredEncoding(file.utf8);
+    declaredAtLoad_ = file.declared;
     Memo1->setUtf8Text(file.utf8);
     Memo1->setLineEnds(file.ends);
     if (longest > kLongestLine) {

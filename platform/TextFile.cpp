@@ -146,37 +146,48 @@ void splitLineEnds(QByteArray& bytes, LineEnds* ends)
         if (ends) *ends = std::move(found);
         return;
     }
-    // One pass: breaks become '\n'. Each line's break is kept only once a second kind is seen,
-    // so a file with one kind of break costs no more than the pass.
+    // One pass of memchr runs: breaks become '\n'. Each line's break is kept only once a second
+    // kind is seen, so a file with one kind of break costs no more than the pass.
     qsizetype counts[3] = {0, 0, 0};
     std::vector<LineEnd> kinds;
     LineEnd first = LineEnd::CrLf;
     int line = 0;
-    char* d = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype w = 0;
-    for (qsizetype r = 0; r < n; ++r) {
-        const char c = d[r];
-        LineEnd kind;
-        if (c == '\n') {
-            kind = LineEnd::Lf;
-        } else if (c == '\r') {
-            kind = r + 1 < n && d[r + 1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
-            if (kind == LineEnd::CrLf) ++r;
-        } else {
-            d[w++] = c;
-            continue;
-        }
-        d[w++] = '\n';
-        if (line == 0) {
+    auto note = [&](LineEnd kind) {
+        if (line == 0)
             first = kind;
-        } else if (kinds.empty() && kind != first) {
+        else if (kinds.empty() && kind != first)
             kinds.assign(size_t(line), first);
-        }
         if (!kinds.empty()) kinds.push_back(kind);
         ++counts[int(kind)];
         ++line;
+    };
+    char* d = bytes.data();
+    const char* p = d;
+    const char* end = d + bytes.size();
+    char* out = d;
+    auto copy = [&](const char* from, const char* to) {
+        if (out != from) memmove(out, from, size_t(to - from));
+        out += to - from;
+    };
+    while (p < end) {
+        const char* nl = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+        const char* stop = nl ? nl : end;
+        const bool crlf = nl && stop > p && stop[-1] == '\r';
+        const char* run = crlf ? stop - 1 : stop;
+        // Lone CRs inside the line.
+        for (const char* cr; (cr = static_cast<const char*>(memchr(p, '\r', size_t(run - p))));) {
+            copy(p, cr);
+            *out++ = '\n';
+            note(LineEnd::Cr);
+            p = cr + 1;
+        }
+        copy(p, run);
+        if (!nl) break;
+        *out++ = '\n';
+        note(crlf ? LineEnd::CrLf : LineEnd::Lf);
+        p = nl + 1;
     }
+    const qsizetype w = out - d;
     bytes.truncate(w);
     // The most common break; a tie goes to CR LF, then LF.
     found.dominant = LineEnd::CrLf;
@@ -196,9 +207,10 @@ DecodedFile decodeFile(QByteArray bytes, std::optional<TextEncoding> forced)
         bytes.remove(0, 3);
         forced = TextEncoding::Utf8;
     }
+    file.declared = declaredEncoding(bytes);
     TextEncoding enc = TextEncoding::Utf8;
     if (!file.bom) {
-        enc = forced ? *forced : declaredEncoding(bytes).value_or(TextEncoding::Utf8);
+        enc = forced ? *forced : file.declared.value_or(TextEncoding::Utf8);
         if (enc == TextEncoding::Utf8 && !isValidUtf8(bytes)) enc = TextEncoding::Windows1252;
     }
     file.encoding = enc;

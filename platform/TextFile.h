@@ -40,6 +40,7 @@ struct DecodedFile {
     QByteArray utf8;
     TextEncoding encoding = TextEncoding::Utf8;
     bool bom = false; // a UTF-8 byte-order mark, kept outside the text
+    std::optional<TextEncoding> declared; // what the page's markup declares
     LineEnds ends;
 };
 // Reads file bytes: a byte-order mark means UTF-8; else the page's declared charset; else UTF-8
