@@ -181,7 +181,11 @@ bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
         seam::errorBox(error);
         return false;
     }
+    // Bytes that are not UTF-8 read as UTF-8 all the same show as U+FFFD: the file's own bytes
+    // are kept to write back while the text is unedited.
+    const QByteArray raw = forced == TextEncoding::Utf8 ? bytes : QByteArray();
     DecodedFile file = decodeFile(std::move(bytes), forced);
+    lossyOriginal_ = file.lossy ? raw : QByteArray();
     const qsizetype longest = longestUtf8Line(file.utf8);
     FileName = QFileInfo(name).absoluteFilePath();
     encoding_ = file.encoding;
@@ -189,6 +193,10 @@ bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
     declaredAtLoad_ = file.declared;
     Memo1->setUtf8Text(file.utf8);
     Memo1->setLineEnds(file.ends);
+    if (file.lossy)
+        StatusBarPanel->setText(
+            QStringLiteral("Some bytes are not UTF-8: they show as \uFFFD and are kept while "
+                           "the text is unedited."));
     if (longest > kLongestLine) {
         // Opened all the same (every file vek saved opens again), laid out without word wrap.
         if (Memo1->wordWrap()) SetWordWrap();
@@ -260,8 +268,11 @@ bool TEditForm::writeFile(const QString& name)
     // An unedited document keeps its bytes; an edited one ends with a line break.
     const bool addFinalBreak = ends.finalBreak || Memo1->isModified();
     int references = 0;
-    const QByteArray bytes = encodeFile(utf8, enc, ends, bom_ && enc == TextEncoding::Utf8,
-                                        addFinalBreak, &references);
+    const QByteArray bytes =
+        !lossyOriginal_.isEmpty() && !Memo1->isModified()
+            ? lossyOriginal_
+            : encodeFile(utf8, enc, ends, bom_ && enc == TextEncoding::Utf8, addFinalBreak,
+                         &references);
     QString error, notice;
     if (!saveWithBackup(name, bytes, &error, &notice)) {
         lastSaveFailed_ = true;
@@ -272,6 +283,7 @@ bool TEditForm::writeFile(const QString& name)
         ends.finalBreak = true;
         Memo1->setLineEnds(ends);
     }
+    lossyOriginal_.clear();
     const bool changed = enc != encoding_;
     encoding_ = enc;
     declaredAtLoad_ = declaredEncoding(utf8);

@@ -156,6 +156,7 @@ private:
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool bom_ = false;
     std::optional<TextEncoding> declaredAtLoad_; // the declaration the text was read with
+    QByteArray lossyOriginal_; // the file's bytes, when reading it as UTF-8 lost some
     bool closeApproved_ = false;
     bool lastSaveFailed_ = false; // the last save hit an input/output error
     QHash<QString, QAction*> actions_;

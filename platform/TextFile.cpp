@@ -211,12 +211,17 @@ DecodedFile decodeFile(QByteArray bytes, std::optional<TextEncoding> forced)
     TextEncoding enc = TextEncoding::Utf8;
     if (!file.bom) {
         enc = forced ? *forced : file.declared.value_or(TextEncoding::Utf8);
-        if (enc == TextEncoding::Utf8 && !isValidUtf8(bytes)) enc = TextEncoding::Windows1252;
+        if (enc == TextEncoding::Utf8 && !isValidUtf8(bytes)) {
+            if (forced)
+                file.lossy = true;
+            else
+                enc = TextEncoding::Windows1252;
+        }
     }
     file.encoding = enc;
     splitLineEnds(bytes, &file.ends);
     if (enc == TextEncoding::Utf8) {
-        file.utf8 = std::move(bytes);
+        file.utf8 = file.lossy ? QString::fromUtf8(bytes).toUtf8() : std::move(bytes);
         return file;
     }
     // Single bytes to UTF-8: ASCII runs copied as they are.

@@ -41,12 +41,13 @@ struct DecodedFile {
     TextEncoding encoding = TextEncoding::Utf8;
     bool bom = false; // a UTF-8 byte-order mark, kept outside the text
     std::optional<TextEncoding> declared; // what the page's markup declares
+    bool lossy = false; // read as UTF-8 although some bytes are not
     LineEnds ends;
 };
 // Reads file bytes: a byte-order mark means UTF-8; else the page's declared charset; else UTF-8
-// when the bytes are valid UTF-8, else Windows-1252. `forced` reads in that encoding instead. A
-// page declared or forced UTF-8 whose bytes are not valid UTF-8 is read as Windows-1252, so no
-// byte is lost on saving.
+// when the bytes are valid UTF-8, else Windows-1252. A page declared UTF-8 whose bytes are not
+// valid UTF-8 is read as Windows-1252, so no byte is lost on saving. `forced` reads in that
+// encoding instead; forced UTF-8 shows bytes that are not UTF-8 as U+FFFD (`lossy`).
 DecodedFile decodeFile(QByteArray bytes, std::optional<TextEncoding> forced = std::nullopt);
 // The memo's UTF-8 text to file bytes: each '\n' as its line's break, a character the encoding
 // cannot hold as a character reference (counted in *references). A text not ending with '\n'

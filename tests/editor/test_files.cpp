@@ -819,16 +819,19 @@ void FilesTest::reopenWithEncoding()
         QString text;
     } cases[] = {{TextEncoding::Latin1, QStringLiteral("caf\u00c3\u00a9 \u0080\n")},
                  {TextEncoding::Windows1252, QStringLiteral("caf\u00c3\u00a9 \u20ac\n")},
-                 {TextEncoding::Utf8, QStringLiteral("caf\u00c3\u00a9 \u20ac\n")}};
+                 {TextEncoding::Utf8, QStringLiteral("caf\u00e9 \ufffd\n")}};
     for (const auto& c : cases) {
         w.reopenWithEncoding(c.encoding);
         QCOMPARE(w.Memo1->text(), c.text);
-        // UTF-8 asked for, bytes that are not UTF-8: read as Windows-1252, nothing lost.
-        QCOMPARE(w.encoding(), c.encoding == TextEncoding::Utf8 ? TextEncoding::Windows1252
-                                                                : c.encoding);
+        QCOMPARE(w.encoding(), c.encoding);
+        // Unedited, the file keeps its bytes, also the one UTF-8 could not read.
         QVERIFY(w.Save1Click());
         QCOMPARE(readAll(name), bytes);
     }
+    // Edited, the text is written as read.
+    typeAtEnd(w, QStringLiteral("x"));
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), QByteArray("caf\xc3\xa9 \xef\xbf\xbd\nx\n"));
 }
 
 void FilesTest::convertLineEndsIsOneUndoStep()

@@ -16,6 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const DecodedFile file =
             forced < 0 ? decodeFile(bytes) : decodeFile(bytes, TextEncoding(forced));
         if (file.utf8.contains('\r') || !isValidUtf8(file.utf8)) abort();
+        // Bytes that are not UTF-8, read as UTF-8 because the author asked: the editor keeps
+        // the file's own bytes for an unedited save.
+        if (file.lossy) {
+            if (forced != int(TextEncoding::Utf8) || isValidUtf8(bytes)) abort();
+            continue;
+        }
         const QByteArray back =
             encodeFile(file.utf8, file.encoding, file.ends, file.bom, file.ends.finalBreak);
         // A forced single-byte reading of bytes that declare another charset is written in
