@@ -232,8 +232,8 @@ bool TEditForm::writeFile(const QString& name)
     QByteArray utf8 = Memo1->utf8Text();
     const std::optional<TextEncoding> declared = declaredEncoding(utf8);
     TextEncoding enc = encoding_;
-    if (declared && (declared != declaredAtLoad_ ||
-                     (*declared == TextEncoding::Utf8 && Memo1->isModified())))
+    if (declared &&
+        (declared != declaredAtLoad_ || (*declared == TextEncoding::Utf8 && Memo1->isModified())))
         enc = *declared;
     QStringList notes;
     if (enc != TextEncoding::Utf8) {
@@ -268,11 +268,10 @@ bool TEditForm::writeFile(const QString& name)
     // An unedited document keeps its bytes; an edited one ends with a line break.
     const bool addFinalBreak = ends.finalBreak || Memo1->isModified();
     int references = 0;
-    const QByteArray bytes =
-        !lossyOriginal_.isEmpty() && !Memo1->isModified()
-            ? lossyOriginal_
-            : encodeFile(utf8, enc, ends, bom_ && enc == TextEncoding::Utf8, addFinalBreak,
-                         &references);
+    const QByteArray bytes = !lossyOriginal_.isEmpty() && !Memo1->isModified()
+                                 ? lossyOriginal_
+                                 : encodeFile(utf8, enc, ends, bom_ && enc == TextEncoding::Utf8,
+                                              addFinalBreak, &references);
     QString error, notice;
     if (!saveWithBackup(name, bytes, &error, &notice)) {
         lastSaveFailed_ = true;
@@ -290,9 +289,9 @@ bool TEditForm::writeFile(const QString& name)
     if (enc != TextEncoding::Utf8) bom_ = false;
     Memo1->setModified(false);
     if (references > 0)
-        notes << (references == 1 ? QStringLiteral("1 character written as a reference")
-                                  : QStringLiteral("%1 characters written as references")
-                                        .arg(references));
+        notes << (references == 1
+                      ? QStringLiteral("1 character written as a reference")
+                      : QStringLiteral("%1 characters written as references").arg(references));
     // A save without a backup is worth knowing, but needs no answer.
     if (!notice.isEmpty()) notes << notice;
     if (!notes.isEmpty()) StatusBarPanel->setText(notes.join(QStringLiteral("; ")));

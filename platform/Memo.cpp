@@ -278,7 +278,8 @@ LineEnds TMemo::lineEnds() const
     for (int line = engine_->nextMarkedLine(0); line >= 0;
          line = engine_->nextMarkedLine(line + 1)) {
         const int mark = engine_->lineMark(line);
-        if (mark > 0 && LineEnd(mark - 1) != lineEnd_) ends.exceptions.append({line, LineEnd(mark - 1)});
+        if (mark > 0 && LineEnd(mark - 1) != lineEnd_)
+            ends.exceptions.append({line, LineEnd(mark - 1)});
     }
     return ends;
 }
@@ -312,9 +313,8 @@ void TMemo::convertLineEnds(LineEnd to)
     after.finalBreak = before.finalBreak;
     if (before == after) return;
     restoreLineEnds(after);
-    engine_->addUndoAction([this, before, after](bool undo) {
-        restoreLineEnds(undo ? before : after);
-    });
+    engine_->addUndoAction(
+        [this, before, after](bool undo) { restoreLineEnds(undo ? before : after); });
     if (!isModified()) setModified(true);
 }
 

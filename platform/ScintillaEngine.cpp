@@ -225,8 +225,8 @@ public:
         // Where text comes in while the text is all ASCII (the notice carries no text): looked
         // at for text beyond ASCII at the next use of a position.
         QObject::connect(view_, &QsciScintillaBase::SCN_MODIFIED, view_,
-                         [this](int position, int type, const char*, int length, int, int,
-                                int, int, int token, int) {
+                         [this](int position, int type, const char*, int length, int, int, int, int,
+                                int token, int) {
                              if (type & Sci::SC_MOD_CONTAINER) {
                                  runUndoAction(token, type);
                                  return;
@@ -526,8 +526,7 @@ private:
     void fixMarks(long position, int type, long length)
     {
         applyPendingMark();
-        if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) || length <= 0)
-            return;
+        if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) || length <= 0) return;
         const long line = sci(Sci::SCI_LINEFROMPOSITION, position);
         if (type & Sci::SC_MOD_BEFOREINSERT) {
             // The notice carries no text: the lines it adds are counted once it is in.

@@ -294,8 +294,7 @@ QByteArray encodeFile(QByteArrayView u, TextEncoding encoding, const LineEnds& e
             if (!nl) break;
             while (next != last && next->first < line)
                 ++next;
-            out.append(next != last && next->first == line ? lineEndBytes(next->second)
-                                                           : dominant);
+            out.append(next != last && next->first == line ? lineEndBytes(next->second) : dominant);
             ++line;
             p = nl + 1;
         }
@@ -543,9 +542,9 @@ qsizetype unencodableInScript(const QString& text, TextEncoding encoding, bool* 
         if (!m.hasMatch()) return -1;
         const qsizetype start = m.capturedEnd();
         const bool comment = m.capturedLength(1) == 0;
-        qsizetype end =
-            comment ? text.indexOf(QStringLiteral("-->"), start)
-                    : text.indexOf(QStringLiteral("</") + m.captured(1), start, Qt::CaseInsensitive);
+        qsizetype end = comment ? text.indexOf(QStringLiteral("-->"), start)
+                                : text.indexOf(QStringLiteral("</") + m.captured(1), start,
+                                               Qt::CaseInsensitive);
         if (end < 0) end = text.size();
         for (qsizetype i = start; i < end; ++i) {
             char32_t c = text.at(i).unicode();

@@ -39,9 +39,9 @@ void splitLineEnds(QByteArray& bytes, LineEnds* ends);
 struct DecodedFile {
     QByteArray utf8;
     TextEncoding encoding = TextEncoding::Utf8;
-    bool bom = false; // a UTF-8 byte-order mark, kept outside the text
+    bool bom = false;                     // a UTF-8 byte-order mark, kept outside the text
     std::optional<TextEncoding> declared; // what the page's markup declares
-    bool lossy = false; // read as UTF-8 although some bytes are not
+    bool lossy = false;                   // read as UTF-8 although some bytes are not
     LineEnds ends;
 };
 // Reads file bytes: a byte-order mark means UTF-8; else the page's declared charset; else UTF-8
@@ -73,7 +73,8 @@ std::pair<qsizetype, qsizetype> declaredCharsetRange(QByteArrayView bytes);
 // The position of the first character inside a <script> or <style> element, or an HTML comment,
 // that the encoding cannot hold (a character reference means nothing there), or -1. *inComment
 // says which it was.
-qsizetype unencodableInScript(const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
+qsizetype unencodableInScript(const QString& text,
+                              TextEncoding encoding = TextEncoding::Windows1252,
                               bool* inComment = nullptr);
 
 // UTF-8 memo text to file bytes: each line followed by CR LF.

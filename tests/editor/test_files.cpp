@@ -3,10 +3,10 @@
 
 #include "common/Fixtures.h"
 #include "common/SeamScript.h"
+#include "dialogs/lists/OrdListDlg.h"
 #include "editor/DocumentFile.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditForm.h"
-#include "dialogs/lists/OrdListDlg.h"
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
@@ -648,22 +648,22 @@ void FilesTest::fileKindsRoundTrip_data()
     QTest::addColumn<QString>("text");     // what the memo holds
     QTest::newRow("LF") << QByteArray("<p>a</p>\n<p>b</p>\n") << "UTF-8"
                         << "LF" << QStringLiteral("<p>a</p>\n<p>b</p>\n");
-    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "UTF-8" << "CR LF"
-                           << QStringLiteral("a\nb\n");
-    QTest::newRow("mixed") << QByteArray("a\rb\r\nc\n") << "UTF-8" << "CR LF"
-                           << QStringLiteral("a\nb\nc\n");
-    QTest::newRow("mostly LF") << QByteArray("a\nb\r\nc\nd\re\n") << "UTF-8" << "LF"
-                               << QStringLiteral("a\nb\nc\nd\ne\n");
-    QTest::newRow("lone CR") << QByteArray("a\rb\rc\r") << "UTF-8" << "CR"
-                             << QStringLiteral("a\nb\nc\n");
-    QTest::newRow("CR before CR LF, no final break")
-        << QByteArray("a\r\r\nb") << "UTF-8" << "CR LF" << QStringLiteral("a\n\nb");
-    QTest::newRow("empty line, no final break")
-        << QByteArray("a\r\n\r\nb") << "UTF-8" << "CR LF" << QStringLiteral("a\n\nb");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "UTF-8"
+                           << "CR LF" << QStringLiteral("a\nb\n");
+    QTest::newRow("mixed") << QByteArray("a\rb\r\nc\n") << "UTF-8"
+                           << "CR LF" << QStringLiteral("a\nb\nc\n");
+    QTest::newRow("mostly LF") << QByteArray("a\nb\r\nc\nd\re\n") << "UTF-8"
+                               << "LF" << QStringLiteral("a\nb\nc\nd\ne\n");
+    QTest::newRow("lone CR") << QByteArray("a\rb\rc\r") << "UTF-8"
+                             << "CR" << QStringLiteral("a\nb\nc\n");
+    QTest::newRow("CR before CR LF, no final break") << QByteArray("a\r\r\nb") << "UTF-8"
+                                                     << "CR LF" << QStringLiteral("a\n\nb");
+    QTest::newRow("empty line, no final break") << QByteArray("a\r\n\r\nb") << "UTF-8"
+                                                << "CR LF" << QStringLiteral("a\n\nb");
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbf<p>\xc3\xa9</p>\n") << "UTF-8"
                                     << "LF" << QStringLiteral("<p>\u00e9</p>\n");
-    QTest::newRow("UTF-8 without BOM") << QByteArray("caf\xc3\xa9\r\n") << "UTF-8" << "CR LF"
-                                       << QStringLiteral("caf\u00e9\n");
+    QTest::newRow("UTF-8 without BOM") << QByteArray("caf\xc3\xa9\r\n") << "UTF-8"
+                                       << "CR LF" << QStringLiteral("caf\u00e9\n");
     QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80\x81\r\n") << "Windows-1252"
                                   << "CR LF" << QStringLiteral("caf\u00e9 \u20ac\u0081\n");
     QTest::newRow("declared Latin-1, UTF-8-looking bytes")
@@ -699,8 +699,7 @@ void FilesTest::fileKindsRoundTrip()
     QCOMPARE(w.Memo1->text(), text);
     QVERIFY(w.Save1Click());
     QByteArray edited = bytes;
-    if (!text.endsWith(QLatin1Char('\n')))
-        edited += lineEndBytes(w.Memo1->lineEnd()).toByteArray();
+    if (!text.endsWith(QLatin1Char('\n'))) edited += lineEndBytes(w.Memo1->lineEnd()).toByteArray();
     QCOMPARE(readAll(name), edited);
 }
 
@@ -727,8 +726,8 @@ void FilesTest::typedLinesTakeUsualBreak()
     writeAll(name, bytes);
     TEditForm w(&host);
     QVERIFY(w.Open(name));
-    const int end = line + 1 < w.Memo1->lineCount() ? w.Memo1->lineStart(line + 1) - 1
-                                                    : w.Memo1->length();
+    const int end =
+        line + 1 < w.Memo1->lineCount() ? w.Memo1->lineStart(line + 1) - 1 : w.Memo1->length();
     w.Memo1->setCaret(end);
     QTest::keyClick(w.Memo1->editorWidget(), Qt::Key_Return);
     QTest::keyClicks(w.Memo1->editorWidget(), QStringLiteral("new"));
