@@ -230,7 +230,7 @@ bool TEditForm::writeFile(const QString& name)
     // names the new one, and an edited page that declares UTF-8 is written in UTF-8 even when
     // its bytes were not.
     QByteArray utf8 = Memo1->utf8Text();
-    const std::optional<TextEncoding> declared = declaredEncoding(utf8);
+    std::optional<TextEncoding> declared = declaredEncoding(utf8);
     TextEncoding enc = encoding_;
     if (declared &&
         (declared != declaredAtLoad_ || (*declared == TextEncoding::Utf8 && Memo1->isModified())))
@@ -260,6 +260,7 @@ bool TEditForm::writeFile(const QString& name)
                 Memo1->replace(Memo1->positionFromUtf8(from), Memo1->positionFromUtf8(to),
                                QStringLiteral("UTF-8"));
                 utf8 = Memo1->utf8Text();
+                declared = TextEncoding::Utf8;
                 notes << QStringLiteral("The page's charset declaration now says UTF-8");
             }
         }
@@ -285,7 +286,7 @@ bool TEditForm::writeFile(const QString& name)
     lossyOriginal_.clear();
     const bool changed = enc != encoding_;
     encoding_ = enc;
-    declaredAtLoad_ = declaredEncoding(utf8);
+    declaredAtLoad_ = declared;
     if (enc != TextEncoding::Utf8) bom_ = false;
     Memo1->setModified(false);
     if (references > 0)
