@@ -17,11 +17,13 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -58,6 +60,11 @@ TVekForm::TVekForm(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(mdiArea, 1);
     setCentralWidget(central);
     buildMenus();
+    // The active document's caret, encoding and line breaks.
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addPermanentWidget(StatusLabel);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, &TVekForm::updateMenus);
     FormCreate();
 }
@@ -242,6 +249,10 @@ TEditForm* TVekForm::createChild()
     }
     connect(form, &TEditForm::captionChanged, this, &TVekForm::updateMenus);
     connect(form, &QObject::destroyed, this, &TVekForm::updateMenus, Qt::QueuedConnection);
+    connect(form, &TEditForm::fileStateChanged, this, &TVekForm::updateStatus);
+    connect(form->Memo1, &TMemo::caretMoved, this, [this, form] {
+        if (activeDocument() == form) updateStatus();
+    });
     return form;
 }
 
@@ -338,6 +349,34 @@ void TVekForm::updateMenus()
     }
     for (QMenu* m : {Options1, Windows1, Hints1})
         bar->addMenu(m);
+    updateStatus();
+}
+
+QString TVekForm::statusText() const
+{
+    TEditForm* doc = activeDocument();
+    if (!doc) return QString();
+    // Line and column from the line index: no work that grows with the document.
+    const TMemo* memo = doc->Memo1;
+    const int caret = memo->caret();
+    const int line = memo->lineAt(caret);
+    return QStringLiteral("Ln %1, Col %2   %3   %4")
+        .arg(line + 1)
+        .arg(caret - memo->lineStart(line) + 1)
+        .arg(encodingName(doc->encoding()), lineEndName(memo->lineEnd()));
+}
+
+void TVekForm::updateStatus()
+{
+    const QString text = statusText();
+    if (StatusLabel->text() != text) StatusLabel->setText(text);
+    // The encoding and breaks also name the frame's icon, where a desktop's task list and
+    // tests read them (only when they change: not at every key).
+    TEditForm* doc = activeDocument();
+    const QString icon =
+        doc ? encodingName(doc->encoding()) + QLatin1Char(' ') + lineEndName(doc->Memo1->lineEnd())
+            : QString();
+    if (windowIconText() != icon) setWindowIconText(icon);
 }
 
 // ---- Toolbar forwarding ---------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 class QAction;
 class QFrame;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -36,6 +37,7 @@ public:
     QMenu* Options1;
     QMenu* Windows1;
     QMenu* Hints1;
+    QLabel* StatusLabel;
     FileDialog OpenFileDialog{FileDialog::Open};
     FileDialog SaveFileDialog{FileDialog::Save};
 
@@ -53,6 +55,8 @@ public:
     static void EditFormSize(QWidget* form);
     void UpDateButtons(bool enabled);
     TEditForm* activeDocument() const;
+    // "Ln 12, Col 5   UTF-8   LF" for the active document; empty without one.
+    QString statusText() const;
     QList<TEditForm*> documents() const;
 
     void FileSaveBtnClick();
@@ -86,6 +90,7 @@ private:
     TEditForm* createChild();
     void showChild(TEditForm* form, bool centred);
     void updateMenus();
+    void updateStatus();
     void forward(const std::function<void(TEditForm&)>& command);
 
     QHash<QString, QToolButton*> buttons_;

@@ -29,24 +29,20 @@ namespace
 {
 constexpr qsizetype kLongestLine = TEditForm::kLongestLine;
 
-bool refuseLongLine(const QString& name, qsizetype longest, QString* error)
+// Reads a file to insert it into a document: decoded as a document is, its breaks as '\n'.
+bool readForEditing(const QString& name, QString& text, QString* error)
 {
-    if (longest <= kLongestLine) return false;
-    *error = QStringLiteral("%1 has a line of %2 characters; lines of up to %3 characters "
-                            "can be edited.")
-                 .arg(name, QLocale().toString(longest), QLocale().toString(kLongestLine));
+    QByteArray bytes;
+    if (!readTextBytes(name, bytes, error)) return false;
+    text = QString::fromUtf8(decodeFile(std::move(bytes)).utf8);
     return true;
 }
 
-// Reads a document or imported file, refusing one the editor cannot show.
-bool readForEditing(const QString& name, QString& text, TextEncoding& enc, QString* error)
+// The note for a document with a line longer than the memo edits quickly.
+QString longLineNote(qsizetype longest)
 {
-    if (!readTextFile(name, text, enc, error)) return false;
-    if (refuseLongLine(name, longestLine(text), error)) {
-        text.clear();
-        return false;
-    }
-    return true;
+    return QStringLiteral("A line has %1 characters: editing that line is slow.")
+        .arg(QLocale().toString(longest));
 }
 
 const QString kInitialText =
@@ -133,6 +129,7 @@ void TEditForm::buildLayout()
     setFocusProxy(Memo1);
     resize(570, 426);
     connect(Memo1, &TMemo::modificationChanged, this, [this](bool m) { setWindowModified(m); });
+    connect(Memo1, &TMemo::lineEndChanged, this, &TEditForm::fileStateChanged);
 }
 
 void TEditForm::FormCreate()
@@ -169,22 +166,14 @@ int TEditForm::currentPage() const
 
 bool TEditForm::Open(const QString& name)
 {
+    return load(name, std::nullopt);
+}
+
+bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
+{
     QByteArray bytes;
-    QString text;
-    TextEncoding enc = TextEncoding::Utf8;
     QString error;
-    bool ok = readTextBytes(name, bytes, &error);
-    // UTF-8 goes to the memo as it is; anything else is decoded first.
-    const bool utf8 = ok && !bytes.startsWith("\xEF\xBB\xBF") && isValidUtf8(bytes);
-    if (ok && utf8) {
-        bytes = utf8WithNewlines(std::move(bytes));
-        ok = !refuseLongLine(name, longestUtf8Line(bytes), &error);
-    } else if (ok) {
-        text = decodeText(bytes, &enc);
-        bytes = QByteArray();
-        ok = !refuseLongLine(name, longestLine(text), &error);
-    }
-    if (!ok) {
+    if (!readTextBytes(name, bytes, &error)) {
         // The window stays with its initial text; it is not tied to the file it could not read,
         // so a later Save cannot overwrite that file with the initial text.
         FileName.clear();
@@ -192,50 +181,122 @@ bool TEditForm::Open(const QString& name)
         seam::errorBox(error);
         return false;
     }
+    // Bytes that are not UTF-8 read as UTF-8 all the same show as U+FFFD: the file's own bytes
+    // are kept to write back while the text is unedited.
+    const QByteArray raw = forced == TextEncoding::Utf8 ? bytes : QByteArray();
+    DecodedFile file = decodeFile(std::move(bytes), forced);
+    lossyOriginal_ = file.lossy ? raw : QByteArray();
+    const qsizetype longest = longestUtf8Line(file.utf8);
     FileName = QFileInfo(name).absoluteFilePath();
-    encoding_ = enc;
-    if (utf8)
-        Memo1->setUtf8Text(bytes);
-    else
-        Memo1->setText(text);
+    encoding_ = file.encoding;
+    bom_ = file.bom;
+    declaredAtLoad_ = file.declared;
+    Memo1->setUtf8Text(file.utf8);
+    Memo1->setLineEnds(file.ends);
+    if (file.lossy)
+        StatusBarPanel->setText(
+            QStringLiteral("Some bytes are not UTF-8: they show as \uFFFD and are kept while "
+                           "the text is unedited."));
+    if (longest > kLongestLine) {
+        // Opened all the same (every file vek saved opens again), laid out without word wrap.
+        if (Memo1->wordWrap()) SetWordWrap();
+        StatusBarPanel->setText(longLineNote(longest));
+    }
     setCaption(QFileInfo(name).fileName());
+    Q_EMIT fileStateChanged();
     return true;
+}
+
+void TEditForm::reopenWithEncoding(TextEncoding encoding)
+{
+    if (FileName.isEmpty()) return;
+    if (modified() &&
+        seam::okCancelBox(QApplication::applicationName(),
+                          QStringLiteral("Reopening '%1' as %2 discards its changes. Reopen it?")
+                              .arg(caption_, encodingName(encoding))) != mrOk)
+        return;
+    load(FileName, encoding);
+}
+
+void TEditForm::convertLineEnds(LineEnd to)
+{
+    Memo1->convertLineEnds(to);
+    Q_EMIT fileStateChanged();
 }
 
 bool TEditForm::writeFile(const QString& name)
 {
-    // A page that declares its character set is written in it; others as they were read.
-    const QByteArray utf8 = Memo1->utf8Text();
-    TextEncoding enc = declaredEncoding(utf8).value_or(encoding_);
-    QString text;
-    if (enc == TextEncoding::Windows1252) {
-        text = Memo1->text();
-        const qsizetype at = unencodableInScript(text);
+    // Written in the encoding the text was read in; a declaration the author changed since
+    // names the new one, and an edited page that declares UTF-8 is written in UTF-8 even when
+    // its bytes were not.
+    QByteArray utf8 = Memo1->utf8Text();
+    std::optional<TextEncoding> declared = declaredEncoding(utf8);
+    TextEncoding enc = encoding_;
+    if (declared &&
+        (declared != declaredAtLoad_ || (*declared == TextEncoding::Utf8 && Memo1->isModified())))
+        enc = *declared;
+    QStringList notes;
+    if (enc != TextEncoding::Utf8) {
+        const QString text = Memo1->text();
+        bool inComment = false;
+        const qsizetype at = unencodableInScript(text, enc, &inComment);
         if (at >= 0) {
             const int line = int(QStringView(text).left(at).count(QLatin1Char('\n'))) + 1;
             const QString question =
-                QStringLiteral("Line %1 has a character in a script or style that Windows-1252, "
-                               "the page's character set, cannot hold. Save the page in UTF-8?")
-                    .arg(line);
+                QStringLiteral("Line %1 has a character in %2 that %3, the page's character set, "
+                               "cannot hold. Save the page in UTF-8?")
+                    .arg(line)
+                    .arg(inComment ? QStringLiteral("a comment")
+                                   : QStringLiteral("a script or style"),
+                         encodingName(enc));
             if (seam::okCancelBox(QApplication::applicationName(), question) != mrOk) {
                 lastSaveFailed_ = true;
                 return false;
             }
             enc = TextEncoding::Utf8;
+            // The page then says what it is: its declaration names UTF-8 (one undo step).
+            const auto [from, to] = declaredCharsetRange(utf8);
+            if (from >= 0) {
+                Memo1->replace(Memo1->positionFromUtf8(from), Memo1->positionFromUtf8(to),
+                               QStringLiteral("UTF-8"));
+                utf8 = Memo1->utf8Text();
+                declared = TextEncoding::Utf8;
+                notes << QStringLiteral("The page's charset declaration now says UTF-8");
+            }
         }
     }
+    LineEnds ends = Memo1->lineEnds();
+    // An unedited document keeps its bytes; an edited one ends with a line break.
+    const bool addFinalBreak = ends.finalBreak || Memo1->isModified();
+    int references = 0;
+    const QByteArray bytes = !lossyOriginal_.isEmpty() && !Memo1->isModified()
+                                 ? lossyOriginal_
+                                 : encodeFile(utf8, enc, ends, bom_ && enc == TextEncoding::Utf8,
+                                              addFinalBreak, &references);
     QString error, notice;
-    if (!saveWithBackup(name,
-                        enc == TextEncoding::Utf8 ? encodeUtf8Text(utf8) : encodeText(text, enc),
-                        &error, &notice)) {
+    if (!saveWithBackup(name, bytes, &error, &notice)) {
         lastSaveFailed_ = true;
         seam::errorBox(error);
         return false;
     }
+    if (addFinalBreak && !ends.finalBreak) {
+        ends.finalBreak = true;
+        Memo1->setLineEnds(ends);
+    }
+    lossyOriginal_.clear();
+    const bool changed = enc != encoding_;
     encoding_ = enc;
+    declaredAtLoad_ = declared;
+    if (enc != TextEncoding::Utf8) bom_ = false;
     Memo1->setModified(false);
+    if (references > 0)
+        notes << (references == 1
+                      ? QStringLiteral("1 character written as a reference")
+                      : QStringLiteral("%1 characters written as references").arg(references));
     // A save without a backup is worth knowing, but needs no answer.
-    if (!notice.isEmpty()) StatusBarPanel->setText(notice);
+    if (!notice.isEmpty()) notes << notice;
+    if (!notes.isEmpty()) StatusBarPanel->setText(notes.join(QStringLiteral("; ")));
+    if (changed) Q_EMIT fileStateChanged();
     return true;
 }
 
@@ -267,9 +328,8 @@ void TEditForm::Import1Click()
     FileDialog& dlg = host_->openFileDialog();
     if (!dlg.execute(this)) return;
     QString text;
-    TextEncoding enc;
     QString error;
-    if (!readForEditing(dlg.FileName, text, enc, &error)) {
+    if (!readForEditing(dlg.FileName, text, &error)) {
         seam::errorBox(error);
         return;
     }
@@ -286,7 +346,12 @@ void TEditForm::Export1Click()
     FileDialog& dlg = host_->saveFileDialog();
     if (!dlg.execute(this)) return;
     QString error;
-    if (!writeFileBytes(dlg.FileName, encodeText(Memo1->selectedText(), encoding_), &error))
+    // The selection's lines, each ended by the document's usual break.
+    LineEnds ends;
+    ends.dominant = Memo1->lineEnd();
+    if (!writeFileBytes(dlg.FileName,
+                        encodeFile(Memo1->selectedText().toUtf8(), encoding_, ends, false, true),
+                        &error))
         seam::errorBox(error);
 }
 

@@ -47,9 +47,9 @@ public:
     QMenu* Text1;
     QMenu* MemoPopUp;
 
-    // The longest line a document may have. Scintilla lays a line out whole: a line of 4,000,000
-    // characters shows in about a second, and each key in it takes over half a second; this
-    // limit keeps a margin for slower machines.
+    // The longest line the memo edits quickly. Scintilla lays a line out whole: a line of
+    // 4,000,000 characters shows in about a second, and each key in it takes over half a second.
+    // A document with a longer line opens without word wrap and with a note that it is slow.
     static constexpr qsizetype kLongestLine = 3000000;
 
     // The size a restored window gets: 570 by 426.
@@ -58,6 +58,12 @@ public:
     QString caption() const { return caption_; }
     bool modified() const;
     TextEncoding encoding() const { return encoding_; }
+    // Whether the file began with a UTF-8 byte-order mark (kept outside the text, written back).
+    bool hasByteOrderMark() const { return bom_; }
+    // Reads the document's file again in the given encoding, asking first when it has changes.
+    void reopenWithEncoding(TextEncoding encoding);
+    // Every line break becomes `to`, as one undo step.
+    void convertLineEnds(LineEnd to);
     TagWriter& writer() { return writer_; }
     // A menu item or button of the window by its name ("Cut1", "ItemBold", "StructBtn" ...).
     QAction* action(const QString& name) const { return actions_.value(name); }
@@ -124,6 +130,8 @@ public:
 
 Q_SIGNALS:
     void captionChanged();
+    // The encoding or the usual line break changed.
+    void fileStateChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,6 +146,7 @@ private:
     void setCaption(const QString& caption);
     void setInitialText();
     bool writeFile(const QString& name);
+    bool load(const QString& name, std::optional<TextEncoding> forced);
     void setItemEnabling();
     bool isEnabledShortcut(const QKeySequence& key) const;
 
@@ -145,6 +154,9 @@ private:
     TagWriter writer_;
     QString caption_;
     TextEncoding encoding_ = TextEncoding::Utf8;
+    bool bom_ = false;
+    std::optional<TextEncoding> declaredAtLoad_; // the declaration the text was read with
+    QByteArray lossyOriginal_; // the file's bytes, when reading it as UTF-8 lost some
     bool closeApproved_ = false;
     bool lastSaveFailed_ = false; // the last save hit an input/output error
     QHash<QString, QAction*> actions_;

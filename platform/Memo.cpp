@@ -61,6 +61,7 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     engine_->setVerticalScrollBarAlwaysOn(verticalBarAlwaysOn_);
     engine_->setHighlighting(highlighting_);
     engine_->onModifiedChanged = [this] { updateModified(); };
+    engine_->onCaretMoved = [this] { Q_EMIT caretMoved(); };
     layout()->addWidget(w);
     w->show();
 }
@@ -97,6 +98,7 @@ QString TMemo::text() const
 void TMemo::setText(const QString& text)
 {
     engine_->setText(withNewlines(text));
+    restoreLineEnds(LineEnds{});
     forcedModified_ = false;
     updateModified();
 }
@@ -109,6 +111,7 @@ QByteArray TMemo::utf8Text() const
 void TMemo::setUtf8Text(const QByteArray& utf8)
 {
     engine_->setUtf8Text(utf8);
+    restoreLineEnds(LineEnds{});
     forcedModified_ = false;
     updateModified();
 }
@@ -268,6 +271,55 @@ void TMemo::updateModified()
     Q_EMIT modificationChanged(now);
 }
 
+LineEnds TMemo::lineEnds() const
+{
+    LineEnds ends;
+    ends.dominant = lineEnd_;
+    ends.finalBreak = finalBreak_;
+    if (!marked_) return ends;
+    for (int line = engine_->nextMarkedLine(0); line >= 0;
+         line = engine_->nextMarkedLine(line + 1)) {
+        const int mark = engine_->lineMark(line);
+        if (mark > 0 && LineEnd(mark - 1) != lineEnd_)
+            ends.exceptions.append({line, LineEnd(mark - 1)});
+    }
+    return ends;
+}
+
+void TMemo::restoreLineEnds(const LineEnds& ends)
+{
+    const LineEnd before = lineEnd_;
+    if (marked_) engine_->clearLineMarks();
+    marked_ = false;
+    lineEnd_ = ends.dominant;
+    finalBreak_ = ends.finalBreak;
+    const int lines = lineCount();
+    for (const auto& [line, end] : ends.exceptions) {
+        if (line >= lines - 1) break; // the last line has no break
+        engine_->setLineMark(line, int(end) + 1);
+        marked_ = true;
+    }
+    if (before != lineEnd_) Q_EMIT lineEndChanged();
+}
+
+void TMemo::setLineEnds(const LineEnds& ends)
+{
+    restoreLineEnds(ends);
+}
+
+void TMemo::convertLineEnds(LineEnd to)
+{
+    const LineEnds before = lineEnds();
+    LineEnds after;
+    after.dominant = to;
+    after.finalBreak = before.finalBreak;
+    if (before == after) return;
+    restoreLineEnds(after);
+    engine_->addUndoAction(
+        [this, before, after](bool undo) { restoreLineEnds(undo ? before : after); });
+    if (!isModified()) setModified(true);
+}
+
 int TMemo::lineCount() const
 {
     return engine_->lineCount();
@@ -346,13 +398,17 @@ void TMemo::setAlignment(Qt::Alignment alignment)
         const int a = anchor();
         const int c = caret();
         const bool modified = isModified();
+        const LineEnds ends = lineEnds();
         auto next = scintilla ? makeScintillaEngine(this) : makePlainEngine(this);
         next->setText(t);
         std::unique_ptr<MemoEngine> old = std::move(engine_);
         old->onModifiedChanged = nullptr;
+        old->onCaretMoved = nullptr;
         old->widget()->removeEventFilter(this);
         old->widget()->hide();
         installEngine(std::move(next));
+        marked_ = false;
+        restoreLineEnds(ends);
         forcedModified_ = modified;
         lastModified_ = modified;
         engine_->setSelection(a, c);

@@ -9,6 +9,8 @@
 // the same interface. Changing the alignment moves the text, the caret and the Modified flag
 // across.
 
+#include "TextFile.h"
+
 #include <QColor>
 #include <QKeySequence>
 #include <QList>
@@ -84,6 +86,16 @@ public:
     // false marks the text as saved; true marks it changed even when no edit was made.
     void setModified(bool modified);
 
+    // ---- Line ends on disk. The text holds '\n' alone; the memo remembers the usual break of
+    // the file and the lines that ended otherwise (those marks move with their lines as the text
+    // is edited). New lines take the usual break. setText and setUtf8Text start a document with
+    // CR LF breaks.
+    LineEnds lineEnds() const;
+    void setLineEnds(const LineEnds& ends);
+    LineEnd lineEnd() const { return lineEnd_; }
+    // Every line's break becomes `to`, as one undo step; the memo becomes modified.
+    void convertLineEnds(LineEnd to);
+
     // ---- Lines: the text split at '\n'. A text ending with '\n' has an empty last line.
     int lineCount() const;
     int lineAt(int position) const;
@@ -122,6 +134,10 @@ public:
 
 Q_SIGNALS:
     void modificationChanged(bool modified);
+    // The caret moved or the text changed (for a status line; cheap to answer with caret()).
+    void caretMoved();
+    // The usual line break changed (a conversion, or its undo).
+    void lineEndChanged();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -137,6 +153,10 @@ private:
     bool verticalBarAlwaysOn_ = false;
     bool highlighting_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
+    void restoreLineEnds(const LineEnds& ends);
+    LineEnd lineEnd_ = LineEnd::CrLf;
+    bool finalBreak_ = true;
+    bool marked_ = false; // whether any line was ever marked in this engine
     bool forcedModified_ = false;
     bool lastModified_ = false;
 };

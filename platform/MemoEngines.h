@@ -70,6 +70,16 @@ public:
     virtual int lineStart(int line) const = 0;
     virtual QList<int> displayLineStarts(int line) const = 0;
 
+    // A small number kept with each line that moves with the line as text is edited (0: none).
+    // The memo keeps there how a line ended on disk when that differs from the usual break.
+    virtual int lineMark(int line) const = 0;
+    virtual void setLineMark(int line, int mark) = 0;
+    // The first line at or after `from` with a mark, or -1.
+    virtual int nextMarkedLine(int from) const = 0;
+    virtual void clearLineMarks() = 0;
+    // An undo step that is no text change: `apply(true)` undoes it, `apply(false)` does it again.
+    virtual void addUndoAction(std::function<void(bool undo)> apply) = 0;
+
     virtual void setFont(const QFont& font) = 0;
     virtual void setWordWrap(bool on) = 0;
     virtual void setHighlighting(bool on) = 0;
@@ -80,11 +90,16 @@ public:
     virtual void setVerticalScrollBarAlwaysOn(bool on) = 0;
 
     std::function<void()> onModifiedChanged;
+    std::function<void()> onCaretMoved;
 
 protected:
     void modifiedChanged() const
     {
         if (onModifiedChanged) onModifiedChanged();
+    }
+    void caretMoved() const
+    {
+        if (onCaretMoved) onCaretMoved();
     }
 };
 

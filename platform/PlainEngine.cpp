@@ -5,6 +5,7 @@
 #include "MemoEngines.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAbstractUndoItem>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -47,6 +48,8 @@ public:
         view_->setPalette(pal);
         QObject::connect(view_->document(), &QTextDocument::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
+        QObject::connect(view_, &QPlainTextEdit::cursorPositionChanged, view_,
+                         [this] { caretMoved(); });
     }
     ~PlainEngine() override { delete view_; }
 
@@ -147,6 +150,38 @@ public:
             for (int i = 1; i < layout->lineCount(); ++i)
                 starts.append(layout->lineAt(i).textStart());
         return starts;
+    }
+
+    int lineMark(int line) const override
+    {
+        return std::max(0, doc()->findBlockByNumber(line).userState());
+    }
+    void setLineMark(int line, int mark) override
+    {
+        QTextBlock b = doc()->findBlockByNumber(line);
+        if (b.isValid()) b.setUserState(mark > 0 ? mark : -1);
+    }
+    int nextMarkedLine(int from) const override
+    {
+        for (QTextBlock b = doc()->findBlockByNumber(from); b.isValid(); b = b.next())
+            if (b.userState() > 0) return b.blockNumber();
+        return -1;
+    }
+    void clearLineMarks() override
+    {
+        for (QTextBlock b = doc()->begin(); b.isValid(); b = b.next())
+            b.setUserState(-1);
+    }
+    void addUndoAction(std::function<void(bool undo)> apply) override
+    {
+        struct Item : QAbstractUndoItem {
+            std::function<void(bool)> apply;
+            void undo() override { apply(true); }
+            void redo() override { apply(false); }
+        };
+        auto* item = new Item;
+        item->apply = std::move(apply);
+        doc()->appendUndoItem(item);
     }
 
     void setFont(const QFont& font) override { view_->setFont(font); }

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+#include <vector>
+
 namespace vek
 {
 
@@ -197,7 +199,12 @@ public:
         // Only the notices before a change: for every notice of a change made, the Qt binding's
         // accessibility support counts the characters from the start of the text, which makes
         // each edit cost as much as the whole document. Nothing here needs those notices.
-        sci(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
+        // The container's own undo steps are told too.
+        sci(Sci::SCI_SETMODEVENTMASK,
+            Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE | Sci::SC_MOD_CONTAINER);
+        // Line marks are markers that draw nothing.
+        for (int m = 0; m < kMarks; ++m)
+            sci(Sci::SCI_MARKERDEFINE, m, Sci::SC_MARK_EMPTY);
         // The selection keeps its colours while the memo has no focus.
         const QPalette& app = view_->palette();
         view_->setSelectionBackgroundColor(app.color(QPalette::Active, QPalette::Highlight));
@@ -219,9 +226,19 @@ public:
         // at for text beyond ASCII at the next use of a position.
         QObject::connect(view_, &QsciScintillaBase::SCN_MODIFIED, view_,
                          [this](int position, int type, const char*, int length, int, int, int, int,
-                                int, int) { noteChange(position, type, length); });
+                                int token, int) {
+                             if (type & Sci::SC_MOD_CONTAINER) {
+                                 runUndoAction(token, type);
+                                 return;
+                             }
+                             fixMarks(position, type, length);
+                             noteChange(position, type, length);
+                         });
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
+        QObject::connect(view_, &QsciScintillaBase::SCN_UPDATEUI, view_, [this](int updated) {
+            if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT)) caretMoved();
+        });
     }
     ~ScintillaEngine() override { delete view_; }
 
@@ -261,6 +278,8 @@ public:
         sci(Sci::SCI_SETUNDOCOLLECTION, 0);
         view_->SendScintilla(Sci::SCI_SETTEXT, utf8.constData());
         changed_ = false;
+        pending_ = Pending{};
+        undoActions_.clear();
         sci(Sci::SCI_SETUNDOCOLLECTION, 1);
         sci(Sci::SCI_EMPTYUNDOBUFFER);
         sci(Sci::SCI_SETSAVEPOINT);
@@ -363,6 +382,36 @@ public:
         return starts;
     }
 
+    int lineMark(int line) const override
+    {
+        applyPendingMark();
+        const long mask = sci(Sci::SCI_MARKERGET, line) & kMarkMask;
+        for (int m = 0; m < kMarks; ++m)
+            if (mask & (1 << m)) return m + 1;
+        return 0;
+    }
+    void setLineMark(int line, int mark) override
+    {
+        applyPendingMark();
+        sci(Sci::SCI_MARKERDELETE, line, -1);
+        if (mark > 0 && mark <= kMarks) sci(Sci::SCI_MARKERADD, line, mark - 1);
+    }
+    int nextMarkedLine(int from) const override
+    {
+        applyPendingMark();
+        return int(sci(Sci::SCI_MARKERNEXT, from, kMarkMask));
+    }
+    void clearLineMarks() override
+    {
+        pending_ = Pending{};
+        sci(Sci::SCI_MARKERDELETEALL, -1);
+    }
+    void addUndoAction(std::function<void(bool undo)> apply) override
+    {
+        undoActions_.push_back(std::move(apply));
+        sci(Sci::SCI_ADDUNDOACTION, undoActions_.size(), 0);
+    }
+
     void setFont(const QFont& font) override
     {
         font_ = font;
@@ -413,6 +462,8 @@ private:
     }
 
     static constexpr long kUtf16 = Sci::SC_LINECHARACTERINDEX_UTF16;
+    static constexpr int kMarks = 3;
+    static constexpr long kMarkMask = (1 << kMarks) - 1;
 
     long sci(unsigned int msg, unsigned long w = 0, long l = 0) const
     {
@@ -481,6 +532,62 @@ private:
         sci(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
         ascii_ = false;
     }
+    void runUndoAction(int token, int type) const
+    {
+        const size_t i = size_t(token) - 1;
+        if (token <= 0 || i >= undoActions_.size()) return;
+        if (type & Sci::SC_PERFORMED_UNDO)
+            undoActions_[i](true);
+        else if (type & Sci::SC_PERFORMED_REDO)
+            undoActions_[i](false);
+    }
+    // A line's mark belongs to the break that ends it. Scintilla keeps a line's markers on the
+    // first part when text with line breaks goes into its middle, and merges a removed line's
+    // markers into the line before. Both are mended after the change, at the next look at the
+    // marks or the next change: the mark goes to the line that now ends with the break it names.
+    void fixMarks(long position, int type, long length)
+    {
+        applyPendingMark();
+        if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) || length <= 0) return;
+        const long line = sci(Sci::SCI_LINEFROMPOSITION, position);
+        if (type & Sci::SC_MOD_BEFOREINSERT) {
+            // The notice carries no text: the lines it adds are counted once it is in.
+            if (position == lineByte(line)) return;
+            const int mark = lineMarkNow(line);
+            if (mark) pending_ = {line, mark, sci(Sci::SCI_GETLINECOUNT)};
+        } else {
+            const long lastLine = sci(Sci::SCI_LINEFROMPOSITION, position + length);
+            if (lastLine == line) return;
+            const int first = lineMarkNow(line);
+            const int last = lineMarkNow(lastLine);
+            if (first != last) pending_ = {line, last, -1};
+        }
+    }
+    int lineMarkNow(long line) const
+    {
+        const long mask = sci(Sci::SCI_MARKERGET, line) & kMarkMask;
+        for (int m = 0; m < kMarks; ++m)
+            if (mask & (1 << m)) return m + 1;
+        return 0;
+    }
+    void applyPendingMark() const
+    {
+        if (pending_.line < 0) return;
+        const Pending p = pending_;
+        pending_ = Pending{};
+        long line = p.line;
+        if (p.linesBefore >= 0) {
+            // Text with line breaks went into the middle of a marked line: the mark goes to
+            // the last of its parts.
+            const long added = sci(Sci::SCI_GETLINECOUNT) - p.linesBefore;
+            if (added <= 0) return;
+            sci(Sci::SCI_MARKERDELETE, line, -1);
+            line += added;
+        }
+        sci(Sci::SCI_MARKERDELETE, line, -1);
+        if (p.mark > 0) sci(Sci::SCI_MARKERADD, line, p.mark - 1);
+    }
+
     void noteChange(long position, int type, long length)
     {
         if (!ascii_) return;
@@ -522,6 +629,15 @@ private:
     long changedTo_ = 0;
     long inserted_ = 0;
     long deleted_ = 0;
+    // A mark to set once the change under way is made (line -1: none); for an insertion, the
+    // line count before it.
+    struct Pending {
+        long line = -1;
+        int mark = 0;
+        long linesBefore = -1;
+    };
+    mutable Pending pending_;
+    std::vector<std::function<void(bool)>> undoActions_;
     QsciLexerHTML* lexer_ = nullptr;
     QFont font_;
     QColor paper_ = Qt::white;

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <vector>
+
 namespace vek
 {
 namespace
@@ -43,7 +45,264 @@ void normaliseBreaks(QString& s)
     s.truncate(w);
 }
 
+// The byte a single-byte encoding writes for a character, or -1.
+int singleByte(TextEncoding encoding, char32_t c)
+{
+    if (encoding == TextEncoding::Latin1) return c <= 0xFF ? int(c) : -1;
+    return c <= 0xFFFF ? cp1252Byte(char16_t(c)) : -1;
+}
+
+char16_t singleByteChar(TextEncoding encoding, uchar b)
+{
+    if (encoding == TextEncoding::Windows1252 && b >= 0x80 && b < 0xA0)
+        return kCp1252High[b - 0x80];
+    return b;
+}
+
+void appendUtf8(QByteArray& out, char32_t c)
+{
+    if (c < 0x80) {
+        out.append(char(c));
+    } else if (c < 0x800) {
+        out.append(char(0xC0 | (c >> 6)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.append(char(0xE0 | (c >> 12)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (c >> 18)));
+        out.append(char(0x80 | ((c >> 12) & 0x3F)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    }
+}
+
+// The code point of the valid UTF-8 sequence at p, moving p past it.
+char32_t nextCodePoint(const uchar*& p, const uchar* end)
+{
+    const uchar c = *p++;
+    if (c < 0x80) return c;
+    const int n = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+    char32_t cp = c & (0x3F >> n);
+    for (int i = 0; i < n && p < end; ++i)
+        cp = (cp << 6) | (*p++ & 0x3F);
+    return cp;
+}
+
 } // namespace
+
+QString encodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Windows1252:
+        return QStringLiteral("Windows-1252");
+    case TextEncoding::Latin1:
+        return QStringLiteral("ISO-8859-1");
+    }
+    return QString();
+}
+
+QString lineEndName(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf:
+        return QStringLiteral("LF");
+    case LineEnd::CrLf:
+        return QStringLiteral("CR LF");
+    case LineEnd::Cr:
+        return QStringLiteral("CR");
+    }
+    return QString();
+}
+
+QByteArrayView lineEndBytes(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf:
+        return "\n";
+    case LineEnd::CrLf:
+        return "\r\n";
+    case LineEnd::Cr:
+        return "\r";
+    }
+    return {};
+}
+
+bool canEncode(TextEncoding encoding, char32_t c)
+{
+    return encoding == TextEncoding::Utf8 || singleByte(encoding, c) >= 0;
+}
+
+void splitLineEnds(QByteArray& bytes, LineEnds* ends)
+{
+    LineEnds found;
+    found.finalBreak = bytes.isEmpty() || bytes.back() == '\n' || bytes.back() == '\r';
+    if (!bytes.contains('\r')) {
+        // LF alone (or no break at all, which keeps the CR LF of a new document).
+        if (bytes.contains('\n')) found.dominant = LineEnd::Lf;
+        if (ends) *ends = std::move(found);
+        return;
+    }
+    // One pass of memchr runs: breaks become '\n'. Each line's break is kept only once a second
+    // kind is seen, so a file with one kind of break costs no more than the pass.
+    qsizetype counts[3] = {0, 0, 0};
+    std::vector<LineEnd> kinds;
+    LineEnd first = LineEnd::CrLf;
+    int line = 0;
+    auto note = [&](LineEnd kind) {
+        if (line == 0)
+            first = kind;
+        else if (kinds.empty() && kind != first)
+            kinds.assign(size_t(line), first);
+        if (!kinds.empty()) kinds.push_back(kind);
+        ++counts[int(kind)];
+        ++line;
+    };
+    char* d = bytes.data();
+    const char* p = d;
+    const char* end = d + bytes.size();
+    char* out = d;
+    auto copy = [&](const char* from, const char* to) {
+        if (out != from) memmove(out, from, size_t(to - from));
+        out += to - from;
+    };
+    while (p < end) {
+        const char* nl = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+        const char* stop = nl ? nl : end;
+        const bool crlf = nl && stop > p && stop[-1] == '\r';
+        const char* run = crlf ? stop - 1 : stop;
+        // Lone CRs inside the line.
+        for (const char* cr; (cr = static_cast<const char*>(memchr(p, '\r', size_t(run - p))));) {
+            copy(p, cr);
+            *out++ = '\n';
+            note(LineEnd::Cr);
+            p = cr + 1;
+        }
+        copy(p, run);
+        if (!nl) break;
+        *out++ = '\n';
+        note(crlf ? LineEnd::CrLf : LineEnd::Lf);
+        p = nl + 1;
+    }
+    const qsizetype w = out - d;
+    bytes.truncate(w);
+    // The most common break; a tie goes to CR LF, then LF.
+    found.dominant = LineEnd::CrLf;
+    if (counts[int(LineEnd::Lf)] > counts[int(found.dominant)]) found.dominant = LineEnd::Lf;
+    if (counts[int(LineEnd::Cr)] > counts[int(found.dominant)]) found.dominant = LineEnd::Cr;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i] != found.dominant) found.exceptions.append({int(i), kinds[i]});
+    if (ends) *ends = std::move(found);
+}
+
+DecodedFile decodeFile(QByteArray bytes, std::optional<TextEncoding> forced)
+{
+    DecodedFile file;
+    if (bytes.startsWith("\xEF\xBB\xBF") && (!forced || *forced == TextEncoding::Utf8) &&
+        isValidUtf8(QByteArrayView(bytes).sliced(3))) {
+        file.bom = true;
+        bytes.remove(0, 3);
+        forced = TextEncoding::Utf8;
+    }
+    file.declared = declaredEncoding(bytes);
+    TextEncoding enc = TextEncoding::Utf8;
+    if (!file.bom) {
+        enc = forced ? *forced : file.declared.value_or(TextEncoding::Utf8);
+        if (enc == TextEncoding::Utf8 && !isValidUtf8(bytes)) {
+            if (forced)
+                file.lossy = true;
+            else
+                enc = TextEncoding::Windows1252;
+        }
+    }
+    file.encoding = enc;
+    splitLineEnds(bytes, &file.ends);
+    if (enc == TextEncoding::Utf8) {
+        file.utf8 = file.lossy ? QString::fromUtf8(bytes).toUtf8() : std::move(bytes);
+        return file;
+    }
+    // Single bytes to UTF-8: ASCII runs copied as they are.
+    qsizetype high = 0;
+    for (char c : std::as_const(bytes))
+        high += uchar(c) >= 0x80;
+    if (high == 0) {
+        file.utf8 = std::move(bytes);
+        return file;
+    }
+    file.utf8.reserve(bytes.size() + high * 2);
+    for (char c : std::as_const(bytes)) {
+        if (uchar(c) < 0x80)
+            file.utf8.append(c);
+        else
+            appendUtf8(file.utf8, singleByteChar(enc, uchar(c)));
+    }
+    return file;
+}
+
+QByteArray encodeFile(QByteArrayView u, TextEncoding encoding, const LineEnds& ends, bool bom,
+                      bool addFinalBreak, int* references)
+{
+    int refs = 0;
+    QByteArray out;
+    const bool finalBreak = addFinalBreak && !u.isEmpty() && u.back() != '\n';
+    const bool plain = ends.exceptions.isEmpty() && ends.dominant == LineEnd::Lf;
+    if (encoding == TextEncoding::Utf8 && plain) {
+        // Nothing to change: one copy.
+        out.reserve(u.size() + 4);
+        if (bom) out.append("\xEF\xBB\xBF");
+        out.append(u);
+    } else if (encoding == TextEncoding::Utf8 && ends.exceptions.isEmpty() &&
+               ends.dominant == LineEnd::CrLf) {
+        out = encodeUtf8Text(u);
+        // encodeUtf8Text ends every line: take back the break it added to an open last line.
+        if (!u.isEmpty() && u.back() != '\n') out.chop(2);
+        if (bom) out.prepend("\xEF\xBB\xBF");
+    } else {
+        out.reserve(u.size() + u.size() / 16 + 4);
+        if (bom && encoding == TextEncoding::Utf8) out.append("\xEF\xBB\xBF");
+        const QByteArrayView dominant = lineEndBytes(ends.dominant);
+        auto next = ends.exceptions.cbegin();
+        const auto last = ends.exceptions.cend();
+        int line = 0;
+        const auto* p = reinterpret_cast<const uchar*>(u.data());
+        const uchar* end = p + u.size();
+        while (p < end) {
+            const uchar* nl = static_cast<const uchar*>(memchr(p, '\n', size_t(end - p)));
+            const uchar* stop = nl ? nl : end;
+            if (encoding == TextEncoding::Utf8) {
+                out.append(reinterpret_cast<const char*>(p), stop - p);
+                p = stop;
+            } else {
+                while (p < stop) {
+                    if (*p < 0x80) {
+                        out.append(char(*p++));
+                        continue;
+                    }
+                    const char32_t cp = nextCodePoint(p, stop);
+                    const int b = singleByte(encoding, cp);
+                    if (b >= 0) {
+                        out.append(char(b));
+                    } else {
+                        out.append("&#" + QByteArray::number(uint(cp)) + ';');
+                        ++refs;
+                    }
+                }
+            }
+            if (!nl) break;
+            while (next != last && next->first < line)
+                ++next;
+            out.append(next != last && next->first == line ? lineEndBytes(next->second) : dominant);
+            ++line;
+            p = nl + 1;
+        }
+    }
+    if (finalBreak) out.append(lineEndBytes(ends.dominant));
+    if (references) *references = refs;
+    return out;
+}
 
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding)
 {
@@ -219,11 +478,45 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
     return out;
 }
 
-std::optional<TextEncoding> declaredEncoding(const QByteArray& utf8)
+namespace
+{
+// The label of the charset the first <meta> tag naming one declares, as a byte range.
+std::pair<qsizetype, qsizetype> charsetLabel(QByteArrayView bytes)
 {
     static const QRegularExpression charset(
         QStringLiteral("charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9_:.-]+)"),
         QRegularExpression::CaseInsensitiveOption);
+    // A declaration belongs in the head: the search ends at the body's start tag, or after the
+    // first megabyte, so saving a large document costs no scan of all its tags.
+    const qsizetype limit = std::min<qsizetype>(bytes.size(), 1 << 20);
+    const char* b = bytes.data();
+    for (qsizetype at = 0;;) {
+        at = bytes.indexOf('<', at);
+        if (at < 0 || at + 5 > limit) return {-1, -1};
+        if (qstrnicmp(b + at + 1, 4, "body", 4) == 0) return {-1, -1};
+        if (qstrnicmp(b + at + 1, 4, "meta", 4) != 0 ||
+            (at + 5 < bytes.size() && !QChar::isSpace(uchar(b[at + 5])) && b[at + 5] != '>' &&
+             b[at + 5] != '/')) {
+            ++at;
+            continue;
+        }
+        qsizetype end = bytes.indexOf('>', at);
+        if (end < 0) end = bytes.size();
+        // The tag's bytes as Latin-1, so a match's offsets are byte offsets.
+        const auto m = charset.match(QString::fromLatin1(b + at, end - at));
+        if (m.hasMatch()) return {at + m.capturedStart(1), at + m.capturedEnd(1)};
+        at = end;
+    }
+}
+} // namespace
+
+std::pair<qsizetype, qsizetype> declaredCharsetRange(QByteArrayView bytes)
+{
+    return charsetLabel(bytes);
+}
+
+std::optional<TextEncoding> declaredEncoding(QByteArrayView bytes)
+{
     static const QByteArrayList windows1252 = {
         "ansi_x3.4-1968", "ascii",           "cp1252",     "cp819",     "csisolatin1",
         "ibm819",         "iso-8859-1",      "iso-ir-100", "iso8859-1", "iso88591",
@@ -231,45 +524,37 @@ std::optional<TextEncoding> declaredEncoding(const QByteArray& utf8)
         "windows-1252",   "x-cp1252"};
     static const QByteArrayList utf8Labels = {
         "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "utf-8", "utf8", "x-unicode20utf8"};
-    // A declaration belongs in the head: the search ends at the body's start tag, or after the
-    // first megabyte, so saving a large document costs no scan of all its tags.
-    const QByteArray& bytes = utf8;
-    const qsizetype limit = std::min<qsizetype>(bytes.size(), 1 << 20);
-    for (qsizetype at = 0;;) {
-        at = bytes.indexOf('<', at);
-        if (at < 0 || at + 5 > limit) return std::nullopt;
-        if (qstrnicmp(bytes.constData() + at + 1, "body", 4) == 0) return std::nullopt;
-        if (qstrnicmp(bytes.constData() + at + 1, "meta", 4) != 0 ||
-            (at + 5 < bytes.size() && !QChar::isSpace(uchar(bytes[at + 5])) &&
-             bytes[at + 5] != '>' && bytes[at + 5] != '/')) {
-            ++at;
-            continue;
-        }
-        qsizetype end = bytes.indexOf('>', at);
-        if (end < 0) end = bytes.size();
-        const auto m = charset.match(QString::fromUtf8(bytes.mid(at, end - at)));
-        at = end;
-        if (!m.hasMatch()) continue;
-        const QByteArray label = m.captured(1).toLatin1().toLower();
-        if (windows1252.contains(label)) return TextEncoding::Windows1252;
-        if (utf8Labels.contains(label)) return TextEncoding::Utf8;
-        return std::nullopt;
-    }
+    const auto [from, to] = charsetLabel(bytes);
+    if (from < 0) return std::nullopt;
+    const QByteArray label = bytes.sliced(from, to - from).toByteArray().toLower();
+    if (windows1252.contains(label)) return TextEncoding::Windows1252;
+    if (utf8Labels.contains(label)) return TextEncoding::Utf8;
+    return std::nullopt;
 }
 
-qsizetype unencodableInScript(const QString& text)
+qsizetype unencodableInScript(const QString& text, TextEncoding encoding, bool* inComment)
 {
-    static const QRegularExpression open(QStringLiteral("<(script|style)(?=[\\s>/])"),
+    if (encoding == TextEncoding::Utf8) return -1;
+    static const QRegularExpression open(QStringLiteral("<(script|style)(?=[\\s>/])|<!--"),
                                          QRegularExpression::CaseInsensitiveOption);
     for (qsizetype at = 0;;) {
         const auto m = open.match(text, at);
         if (!m.hasMatch()) return -1;
         const qsizetype start = m.capturedEnd();
-        qsizetype end =
-            text.indexOf(QStringLiteral("</") + m.captured(1), start, Qt::CaseInsensitive);
+        const bool comment = m.capturedLength(1) == 0;
+        qsizetype end = comment ? text.indexOf(QStringLiteral("-->"), start)
+                                : text.indexOf(QStringLiteral("</") + m.captured(1), start,
+                                               Qt::CaseInsensitive);
         if (end < 0) end = text.size();
-        for (qsizetype i = start; i < end; ++i)
-            if (cp1252Byte(text.at(i).unicode()) < 0) return i;
+        for (qsizetype i = start; i < end; ++i) {
+            char32_t c = text.at(i).unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < end && text.at(i + 1).isLowSurrogate())
+                c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            if (!canEncode(encoding, c)) {
+                if (inComment) *inComment = comment;
+                return i;
+            }
+        }
         at = end;
         if (at >= text.size()) return -1;
     }

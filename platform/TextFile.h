@@ -1,16 +1,61 @@
 #pragma once
-// Document files: text read as UTF-8 when the bytes are valid UTF-8, else as Windows-1252, and
-// written back in the encoding it was read in. In memory a line break is '\n'; on disk every line
-// ends with CR LF.
+// Document files: text read in the charset the page declares, else as UTF-8 when the bytes are
+// valid UTF-8, else as Windows-1252, and written back in the encoding it was read in. In memory a
+// line break is '\n'; on disk each line keeps the break it was read with (LF, CR LF or a lone CR).
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace vek
 {
 
-enum class TextEncoding { Utf8, Windows1252 };
+enum class TextEncoding { Utf8, Windows1252, Latin1 };
+// The name the status bar and the menus show.
+QString encodingName(TextEncoding encoding);
+
+enum class LineEnd : unsigned char { Lf, CrLf, Cr };
+QString lineEndName(LineEnd end);
+// The bytes of a line break.
+QByteArrayView lineEndBytes(LineEnd end);
+
+// How a text's lines ended on disk: the most common break, the lines (numbered from 0) whose
+// break differs from it, and whether the last line had one.
+struct LineEnds {
+    LineEnd dominant = LineEnd::CrLf;
+    QList<std::pair<int, LineEnd>> exceptions; // ascending by line
+    bool finalBreak = true;
+    bool operator==(const LineEnds&) const = default;
+};
+
+// Turns every line break in bytes (LF, CR LF, lone CR) into '\n' in place and says which each was.
+// Works on UTF-8 and single-byte text alike: CR and LF never occur inside a UTF-8 sequence.
+void splitLineEnds(QByteArray& bytes, LineEnds* ends);
+
+// A document file read for the memo: its text in UTF-8 with '\n' breaks, and what is needed to
+// write the same bytes back.
+struct DecodedFile {
+    QByteArray utf8;
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool bom = false;                     // a UTF-8 byte-order mark, kept outside the text
+    std::optional<TextEncoding> declared; // what the page's markup declares
+    bool lossy = false;                   // read as UTF-8 although some bytes are not
+    LineEnds ends;
+};
+// Reads file bytes: a byte-order mark means UTF-8; else the page's declared charset; else UTF-8
+// when the bytes are valid UTF-8, else Windows-1252. A page declared UTF-8 whose bytes are not
+// valid UTF-8 is read as Windows-1252, so no byte is lost on saving. `forced` reads in that
+// encoding instead; forced UTF-8 shows bytes that are not UTF-8 as U+FFFD (`lossy`).
+DecodedFile decodeFile(QByteArray bytes, std::optional<TextEncoding> forced = std::nullopt);
+// The memo's UTF-8 text to file bytes: each '\n' as its line's break, a character the encoding
+// cannot hold as a character reference (counted in *references). A text not ending with '\n'
+// gets the dominant break at its end when addFinalBreak.
+QByteArray encodeFile(QByteArrayView utf8, TextEncoding encoding, const LineEnds& ends, bool bom,
+                      bool addFinalBreak, int* references = nullptr);
+// Whether an encoding holds a character.
+bool canEncode(TextEncoding encoding, char32_t c);
 
 // Bytes of a file to the text the memo holds (CR LF, lone CR and LF become '\n').
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding);
@@ -22,10 +67,15 @@ QByteArray encodeText(const QString& text, TextEncoding encoding);
 // before the body (charset="..." or http-equiv content "...; charset=..."): Windows-1252 for the
 // labels browsers read as it (ISO-8859-1, US-ASCII, ...), UTF-8 for UTF-8; nothing for any other or
 // none.
-std::optional<TextEncoding> declaredEncoding(const QByteArray& utf8);
-// The position of the first character inside a <script> or <style> element that Windows-1252
-// cannot hold (a character reference means nothing there), or -1.
-qsizetype unencodableInScript(const QString& text);
+std::optional<TextEncoding> declaredEncoding(QByteArrayView bytes);
+// Where the charset label of that <meta> tag lies in the bytes ({-1, -1} for none).
+std::pair<qsizetype, qsizetype> declaredCharsetRange(QByteArrayView bytes);
+// The position of the first character inside a <script> or <style> element, or an HTML comment,
+// that the encoding cannot hold (a character reference means nothing there), or -1. *inComment
+// says which it was.
+qsizetype unencodableInScript(const QString& text,
+                              TextEncoding encoding = TextEncoding::Windows1252,
+                              bool* inComment = nullptr);
 
 // UTF-8 memo text to file bytes: each line followed by CR LF.
 QByteArray encodeUtf8Text(QByteArrayView utf8);

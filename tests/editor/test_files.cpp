@@ -3,11 +3,13 @@
 
 #include "common/Fixtures.h"
 #include "common/SeamScript.h"
+#include "dialogs/lists/OrdListDlg.h"
 #include "editor/DocumentFile.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditForm.h"
 #include "platform/Forms.h"
 #include "platform/Memo.h"
+#include "platform/Seams.h"
 
 #include <QFile>
 #include <QLabel>
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void openFailureKeepsFileSafe_data();
     void openFailureKeepsFileSafe();
     void longestLineOpens();
+    void longLineOpensWithNote_data();
+    void longLineOpensWithNote();
     void backupName_data();
     void backupName();
     void saveKeepsOneBackup();
@@ -78,6 +82,15 @@ private Q_SLOTS:
     void declaredCharset();
     void encodingsRoundTrip_data();
     void encodingsRoundTrip();
+    void fileKindsRoundTrip_data();
+    void fileKindsRoundTrip();
+    void typedLinesTakeUsualBreak_data();
+    void typedLinesTakeUsualBreak();
+    void listsSameOnLfAndCrLf_data();
+    void listsSameOnLfAndCrLf();
+    void referencesAreCounted();
+    void reopenWithEncoding();
+    void convertLineEndsIsOneUndoStep();
 };
 
 void FilesTest::newWindow()
@@ -114,6 +127,35 @@ void FilesTest::openFile()
     QVERIFY(wide.Memo1->caretInView());
 }
 
+void FilesTest::longLineOpensWithNote_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("ASCII") << QByteArray(TEditForm::kLongestLine + 500000, 'x') + "\r\n";
+    QTest::newRow("beyond ASCII")
+        << QByteArray("<p>") +
+               QByteArray(TEditForm::kLongestLine - 2, 'x').replace("x", "\xc3\xa9") + "\n";
+}
+
+void FilesTest::longLineOpensWithNote()
+{
+    // A file vek saved opens again, however long its lines: without word wrap, with a note.
+    QFETCH(QByteArray, content);
+    const QString name = path("long.htm");
+    writeAll(name, content);
+    test::SeamScript script;
+    script.install();
+    TEditForm w(&host);
+    w.SetWordWrap();
+    QVERIFY(w.Memo1->wordWrap());
+    QVERIFY(w.Open(name));
+    QVERIFY(script.messages.isEmpty());
+    QVERIFY(!w.Memo1->wordWrap());
+    QVERIFY2(w.StatusBarPanel->text().contains(QStringLiteral("slow")),
+             qPrintable(w.StatusBarPanel->text()));
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), content);
+}
+
 void FilesTest::longestLineOpens()
 {
     // The limit counts characters, not bytes: this line has twice as many bytes.
@@ -130,11 +172,6 @@ void FilesTest::openFailureKeepsFileSafe_data()
     QTest::addColumn<QByteArray>("content"); // empty: the file does not exist
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("nul bytes") << QByteArray("GIF89a\0\0\x01", 9);
-    QTest::newRow("a line too long to show")
-        << QByteArray(TEditForm::kLongestLine + 1, 'x') + "\r\n";
-    QTest::newRow("a line too long to show, beyond ASCII")
-        << QByteArray("<p>") +
-               QByteArray(TEditForm::kLongestLine - 2, 'x').replace("x", "\xc3\xa9") + "\r\n";
 }
 
 void FilesTest::openFailureKeepsFileSafe()
@@ -515,7 +552,10 @@ void FilesTest::declaredCharset_data()
         << latin1 + "&#8594;<script>\x80</script>\r\n";
     QTest::newRow("in a script, UTF-8 accepted")
         << latin1 << QStringLiteral("\u00e9<script>x='\u2192'</script>") << int(mrOk)
-        << latin1 + "\xc3\xa9<script>x='\xe2\x86\x92'</script>\r\n";
+        << QByteArray("<meta charset=\"UTF-8\">\r\n\xc3\xa9<script>x='\xe2\x86\x92'</script>\r\n");
+    QTest::newRow("in a comment, UTF-8 accepted")
+        << latin1 << QStringLiteral("<!-- \u2192 -->") << int(mrOk)
+        << QByteArray("<meta charset=\"UTF-8\">\r\n<!-- \xe2\x86\x92 -->\r\n");
     QTest::newRow("in a style, refused: nothing saved")
         << latin1 << QStringLiteral("<STYLE type=x>p:after{content:'\u2192'}</STYLE>")
         << int(mrCancel) << latin1;
@@ -544,7 +584,14 @@ void FilesTest::declaredCharset()
     if (answer)
         QVERIFY2(asked.first().contains(QStringLiteral("UTF-8")), qPrintable(asked.first()));
     QCOMPARE(readAll(name), after);
-    QCOMPARE(w.modified(), answer == mrCancel);
+    // The changed declaration is said; it is one undo step.
+    if (answer == mrOk) {
+        QVERIFY2(w.StatusBarPanel->text().contains(QStringLiteral("now says UTF-8")),
+                 qPrintable(w.StatusBarPanel->text()));
+        w.Memo1->undo();
+        QVERIFY(w.Memo1->text().startsWith(QString::fromLatin1(before.left(20))));
+    }
+    QCOMPARE(w.modified(), answer == mrCancel || answer == mrOk);
     QVERIFY(script.messages.isEmpty());
 }
 
@@ -589,6 +636,218 @@ void FilesTest::encodingsRoundTrip()
     w.CopyToClipboard();
     w.Memo1->insert(0, QStringLiteral("x"));
     w.Memo1->replace(0, 1, QString());
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), bytes);
+}
+
+void FilesTest::fileKindsRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding"); // as the status bar names it
+    QTest::addColumn<QString>("lineEnd");  // the usual break
+    QTest::addColumn<QString>("text");     // what the memo holds
+    QTest::newRow("LF") << QByteArray("<p>a</p>\n<p>b</p>\n") << "UTF-8"
+                        << "LF" << QStringLiteral("<p>a</p>\n<p>b</p>\n");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "UTF-8"
+                           << "CR LF" << QStringLiteral("a\nb\n");
+    QTest::newRow("mixed") << QByteArray("a\rb\r\nc\n") << "UTF-8"
+                           << "CR LF" << QStringLiteral("a\nb\nc\n");
+    QTest::newRow("mostly LF") << QByteArray("a\nb\r\nc\nd\re\n") << "UTF-8"
+                               << "LF" << QStringLiteral("a\nb\nc\nd\ne\n");
+    QTest::newRow("lone CR") << QByteArray("a\rb\rc\r") << "UTF-8"
+                             << "CR" << QStringLiteral("a\nb\nc\n");
+    QTest::newRow("CR before CR LF, no final break") << QByteArray("a\r\r\nb") << "UTF-8"
+                                                     << "CR LF" << QStringLiteral("a\n\nb");
+    QTest::newRow("empty line, no final break") << QByteArray("a\r\n\r\nb") << "UTF-8"
+                                                << "CR LF" << QStringLiteral("a\n\nb");
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbf<p>\xc3\xa9</p>\n") << "UTF-8"
+                                    << "LF" << QStringLiteral("<p>\u00e9</p>\n");
+    QTest::newRow("UTF-8 without BOM") << QByteArray("caf\xc3\xa9\r\n") << "UTF-8"
+                                       << "CR LF" << QStringLiteral("caf\u00e9\n");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80\x81\r\n") << "Windows-1252"
+                                  << "CR LF" << QStringLiteral("caf\u00e9 \u20ac\u0081\n");
+    QTest::newRow("declared Latin-1, UTF-8-looking bytes")
+        << QByteArray("<meta charset=\"iso-8859-1\">\n<p>caf\xc3\xa9</p>\n") << "Windows-1252"
+        << "LF" << QStringLiteral("<meta charset=\"iso-8859-1\">\n<p>caf\u00c3\u00a9</p>\n");
+}
+
+void FilesTest::fileKindsRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(QString, lineEnd);
+    QFETCH(QString, text);
+    const QString name = path("kind.htm");
+    writeAll(name, bytes);
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    QCOMPARE(w.Memo1->text(), text);
+    // Positions are the text's characters, a byte-order mark or not.
+    QCOMPARE(w.Memo1->length(), int(text.size()));
+    QCOMPARE(encodingName(w.encoding()), encoding);
+    QCOMPARE(lineEndName(w.Memo1->lineEnd()), lineEnd);
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), bytes);
+
+    // A line broken and joined again around each line's end keeps every break; the edited
+    // document ends with a line break.
+    for (int line = 0; line + 1 < w.Memo1->lineCount(); ++line) {
+        const int end = w.Memo1->lineStart(line + 1) - 1;
+        w.Memo1->insert(end, QStringLiteral("\nz"));
+        w.Memo1->replace(end, end + 2, QString());
+    }
+    QCOMPARE(w.Memo1->text(), text);
+    QVERIFY(w.Save1Click());
+    QByteArray edited = bytes;
+    if (!text.endsWith(QLatin1Char('\n'))) edited += lineEndBytes(w.Memo1->lineEnd()).toByteArray();
+    QCOMPARE(readAll(name), edited);
+}
+
+void FilesTest::typedLinesTakeUsualBreak_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line"); // "\nnew" is typed at this line's end
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("LF file") << QByteArray("a\nb\n") << 0 << QByteArray("a\nnew\nb\n");
+    QTest::newRow("new line after a CR LF line of an LF file")
+        << QByteArray("a\nb\r\nc\n") << 1 << QByteArray("a\nb\nnew\r\nc\n");
+    QTest::newRow("new line after a CR line of a CR LF file")
+        << QByteArray("a\r\nb\rc\r\n") << 1 << QByteArray("a\r\nb\r\nnew\rc\r\n");
+    QTest::newRow("open last line gets the usual break")
+        << QByteArray("a\nb") << 1 << QByteArray("a\nb\nnew\n");
+}
+
+void FilesTest::typedLinesTakeUsualBreak()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QByteArray, after);
+    const QString name = path("typed.htm");
+    writeAll(name, bytes);
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    const int end =
+        line + 1 < w.Memo1->lineCount() ? w.Memo1->lineStart(line + 1) - 1 : w.Memo1->length();
+    w.Memo1->setCaret(end);
+    QTest::keyClick(w.Memo1->editorWidget(), Qt::Key_Return);
+    QTest::keyClicks(w.Memo1->editorWidget(), QStringLiteral("new"));
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), after);
+}
+
+void FilesTest::listsSameOnLfAndCrLf_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<int>("firstLine"); // the lines selected, whole
+    QTest::addColumn<int>("lastLine");
+    QTest::newRow("ordered list over three lines") << "ItemOlClick" << 1 << 3;
+    QTest::newRow("ordered list over one line") << "ItemOlClick" << 2 << 2;
+    QTest::newRow("item over three lines") << "ItemLiClick" << 1 << 3;
+    QTest::newRow("item over the last lines") << "ItemLiClick" << 3 << 4;
+}
+
+void FilesTest::listsSameOnLfAndCrLf()
+{
+    // The list and item commands count a line break as two characters: an LF document gets the
+    // markup a CR LF document gets.
+    QFETCH(QString, handler);
+    QFETCH(int, firstLine);
+    QFETCH(int, lastLine);
+    if (!forms().OrdListDlg) forms().OrdListDlg = new TOrdListDlg;
+    seam::setModalHandler([](QDialog&) { return int(mrOk); });
+    const QByteArray lf("<body>\none\ntwo\nthree\nfour\n</body>\n");
+    QByteArray saved[2];
+    for (int crlf = 0; crlf < 2; ++crlf) {
+        const QString name = path(crlf ? "crlf.htm" : "lf.htm");
+        writeAll(name, crlf ? QByteArray(lf).replace("\n", "\r\n") : lf);
+        TEditForm w(&host);
+        QVERIFY(w.Open(name));
+        w.Memo1->setSelection(w.Memo1->lineStart(firstLine), w.Memo1->lineStart(lastLine + 1));
+        w.runHandler(handler);
+        QVERIFY(w.modified());
+        QVERIFY(w.Save1Click());
+        saved[crlf] = readAll(name);
+    }
+    seam::setModalHandler(nullptr);
+    QVERIFY(!saved[0].contains('\r'));
+    QCOMPARE(saved[1], QByteArray(saved[0]).replace("\n", "\r\n"));
+    QVERIFY(saved[0] != lf);
+}
+
+void FilesTest::referencesAreCounted()
+{
+    // Characters the page's charset cannot hold are written as references, and the status bar
+    // says how many, once per save.
+    const QString name = path("refs.htm");
+    writeAll(name, "<meta charset=windows-1252>\n<p>x</p>\n");
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    typeAtEnd(w, QStringLiteral("\u03a9\u2192\U0001F600\u00e9"));
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name),
+             QByteArray("<meta charset=windows-1252>\n<p>x</p>\n&#937;&#8594;&#128512;\xe9\n"));
+    QCOMPARE(w.StatusBarPanel->text(), QStringLiteral("3 characters written as references"));
+    w.StatusBarPanel->setText(QStringLiteral("Structured"));
+    typeAtEnd(w, QStringLiteral("\n"));
+    QVERIFY(w.Save1Click());
+    QCOMPARE(w.StatusBarPanel->text(), QStringLiteral("3 characters written as references"));
+}
+
+void FilesTest::reopenWithEncoding()
+{
+    const QString name = path("reopen.htm");
+    const QByteArray bytes("caf\xc3\xa9 \x80\n");
+    writeAll(name, bytes);
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    QCOMPARE(w.encoding(), TextEncoding::Windows1252); // not valid UTF-8
+    // A change is not thrown away without asking.
+    typeAtEnd(w, QStringLiteral("x"));
+    QStringList asked;
+    seam::setOkCancelHandler([&](const QString&, const QString& text, seam::BoxIcon) {
+        asked << text;
+        return int(mrCancel);
+    });
+    w.reopenWithEncoding(TextEncoding::Latin1);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(w.Memo1->text().endsWith(QStringLiteral("x")));
+    seam::setOkCancelHandler(nullptr);
+    w.Memo1->setModified(false);
+    const struct {
+        TextEncoding encoding;
+        QString text;
+    } cases[] = {{TextEncoding::Latin1, QStringLiteral("caf\u00c3\u00a9 \u0080\n")},
+                 {TextEncoding::Windows1252, QStringLiteral("caf\u00c3\u00a9 \u20ac\n")},
+                 {TextEncoding::Utf8, QStringLiteral("caf\u00e9 \ufffd\n")}};
+    for (const auto& c : cases) {
+        w.reopenWithEncoding(c.encoding);
+        QCOMPARE(w.Memo1->text(), c.text);
+        QCOMPARE(w.encoding(), c.encoding);
+        // Unedited, the file keeps its bytes, also the one UTF-8 could not read.
+        QVERIFY(w.Save1Click());
+        QCOMPARE(readAll(name), bytes);
+    }
+    // Edited, the text is written as read.
+    typeAtEnd(w, QStringLiteral("x"));
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), QByteArray("caf\xc3\xa9 \xef\xbf\xbd\nx\n"));
+}
+
+void FilesTest::convertLineEndsIsOneUndoStep()
+{
+    const QString name = path("convert.htm");
+    const QByteArray bytes("a\nb\r\nc\n");
+    writeAll(name, bytes);
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    w.convertLineEnds(LineEnd::CrLf);
+    QVERIFY(w.modified());
+    QCOMPARE(w.Memo1->lineEnd(), LineEnd::CrLf);
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), QByteArray("a\r\nb\r\nc\r\n"));
+    w.Memo1->undo();
+    QVERIFY(w.modified());
+    QCOMPARE(w.Memo1->lineEnd(), LineEnd::Lf);
     QVERIFY(w.Save1Click());
     QCOMPARE(readAll(name), bytes);
 }

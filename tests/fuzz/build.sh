@@ -9,3 +9,11 @@ clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -DQT_NO_CAST
     -I"$root" $(pkg-config --cflags Qt6Core) \
     "$root/tests/fuzz/ini_fuzz.cpp" "$root/platform/IniFile.cpp" \
     $(pkg-config --libs Qt6Core) -o "$out/ini_fuzz"
+
+# The document-file fuzzer: decode and encode round trip, line breaks and declarations.
+#   build-fuzz/textfile_fuzz -max_total_time=300 build-fuzz/text_corpus tests/fuzz/text_corpus
+mkdir -p "$out/text_corpus"
+clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -DQT_NO_CAST_FROM_ASCII \
+    -I"$root" $(pkg-config --cflags Qt6Core) \
+    "$root/tests/fuzz/textfile_fuzz.cpp" "$root/platform/TextFile.cpp" \
+    $(pkg-config --libs Qt6Core) -o "$out/textfile_fuzz"

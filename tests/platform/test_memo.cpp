@@ -64,6 +64,8 @@ private Q_SLOTS:
     void keys();
     void pageKeysMoveByScreenfuls();
     void utf8OffsetsBothWays();
+    void lineEndsInBothViews_data();
+    void lineEndsInBothViews();
     void textBeyondAsciiComingIntoAsciiText();
     void accessibleCountsNoCharacters();
 };
@@ -217,6 +219,43 @@ void MemoTest::utf8OffsetsBothWays()
         }
     }
     memo->setAlignment(Qt::AlignLeft);
+}
+
+void MemoTest::lineEndsInBothViews_data()
+{
+    QTest::addColumn<int>("alignment"); // the view the work is done in
+    QTest::newRow("Scintilla") << int(Qt::AlignLeft);
+    QTest::newRow("plain view") << int(Qt::AlignHCenter);
+}
+
+void MemoTest::lineEndsInBothViews()
+{
+    // Lines that ended otherwise keep their break across a change of view, and a conversion is
+    // one undo step in either view.
+    QFETCH(int, alignment);
+    memo->setAlignment(Qt::AlignLeft);
+    memo->setText(QStringLiteral("a\nb\nc\nd\n"));
+    LineEnds read;
+    read.dominant = LineEnd::Lf;
+    read.exceptions = {{1, LineEnd::CrLf}, {2, LineEnd::Cr}};
+    memo->setLineEnds(read);
+    QCOMPARE(memo->lineEnds(), read);
+    memo->setAlignment(Qt::Alignment(alignment));
+    QCOMPARE(memo->lineEnds(), read);
+    memo->convertLineEnds(LineEnd::CrLf);
+    LineEnds converted;
+    converted.dominant = LineEnd::CrLf;
+    QCOMPARE(memo->lineEnds(), converted);
+    QVERIFY(memo->isModified());
+    memo->undo();
+    QCOMPARE(memo->lineEnds(), read);
+    QCOMPARE(memo->text(), QStringLiteral("a\nb\nc\nd\n"));
+    memo->setAlignment(Qt::AlignRight);
+    memo->setAlignment(Qt::AlignLeft);
+    QCOMPARE(memo->lineEnds(), read);
+    // A new text starts with CR LF and no marks.
+    memo->setText(QStringLiteral("x\ny\n"));
+    QCOMPARE(memo->lineEnds(), LineEnds{});
 }
 
 void MemoTest::textBeyondAsciiComingIntoAsciiText()
