@@ -804,7 +804,7 @@ void FilesTest::reopenWithEncoding()
     // A change is not thrown away without asking.
     typeAtEnd(w, QStringLiteral("x"));
     QStringList asked;
-    seam::setOkCancelHandler([&](const QString&, const QString& text, seam::BoxIcon) {
+    seam::setOkCancelHandler([&](const QString&, const QString& text, seam::BoxIcon, int) {
         asked << text;
         return int(mrCancel);
     });
