@@ -10,6 +10,7 @@
 #include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "platform/Settings.h"
+#include "platform/TextFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <unistd.h>
 
 namespace vek
 {
@@ -301,7 +304,17 @@ TEditForm* TVekForm::OpenChildParam(const QString& name)
 void TVekForm::openCommandLineFile(const QStringList& arguments)
 {
     const QString name = arguments.value(0);
-    if (!name.isEmpty() && QFileInfo::exists(name)) OpenChildParam(name);
+    if (name.isEmpty()) return;
+    // A name that cannot be opened (missing, a folder, a link loop, a pipe...) is said so, and
+    // makes no window.
+    QString error;
+    const int fd = openRegularFile(name, &error);
+    if (fd < 0) {
+        seam::errorBox(error);
+        return;
+    }
+    ::close(fd);
+    OpenChildParam(name);
 }
 
 void TVekForm::UpDateButtons(bool enabled)

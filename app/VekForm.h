@@ -72,7 +72,7 @@ public:
     void MapEdit1Click();
     void Highlight1Click();
 
-    // Opens the command-line file (the first argument) when it names an existing file.
+    // Opens the command-line file (the first argument); one that cannot be opened is said so.
     void openCommandLineFile(const QStringList& arguments);
 
 protected:
