@@ -123,6 +123,14 @@ bool writeBackup(const QString& real, const QString& bak, const QByteArray& old,
 // renamed over the old backup in one step. Where the file system has no hard links, a copy.
 bool replaceBackup(const QString& real, const QString& bak, QString* why)
 {
+    // A save killed between the two renames left the backup as a second name of the current
+    // version: that is the backup wanted (and a rename between two names of one file would do
+    // nothing, leaving the temporary name behind).
+    struct stat r {
+    }, b{};
+    if (::stat(native(real).constData(), &r) == 0 && ::stat(native(bak).constData(), &b) == 0 &&
+        r.st_dev == b.st_dev && r.st_ino == b.st_ino)
+        return true;
     const QString prefix = tempPrefix(real);
     QByteArray linkName;
     int linked = -1;
