@@ -295,8 +295,7 @@ bool TEditForm::event(QEvent* event)
     // coming to the front inside the frame tells through its sub-window's state.
     if (event->type() == QEvent::WindowActivate) {
         auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-        if (!sub || (sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub))
-            QTimer::singleShot(0, this, &TEditForm::FormActivate);
+        if (!sub || (sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub)) cameToFront();
     } else if (event->type() == QEvent::ParentChange) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             connect(sub, &QMdiSubWindow::windowStateChanged, this,
@@ -307,7 +306,16 @@ bool TEditForm::event(QEvent* event)
 
 void TEditForm::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
 {
-    if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
+    if (!(before & Qt::WindowActive) && (now & Qt::WindowActive)) cameToFront();
+}
+
+void TEditForm::cameToFront()
+{
+    // Read again at once, before a key typed meanwhile reaches the old text; a question or a
+    // notice waits until the activation is over.
+    if (!modified() && diskState(FileName).exists)
+        FormActivate();
+    else
         QTimer::singleShot(0, this, &TEditForm::FormActivate);
 }
 

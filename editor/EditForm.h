@@ -147,6 +147,7 @@ private:
     void reloadFile();
     bool changedOnDisk() const;
     void subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
+    void cameToFront();
 
     // What a file on disk was when it was read or saved, to tell a change by another program.
     struct DiskState {
