@@ -1,6 +1,7 @@
 #include "VekForm.h"
 
 #include "AboutDlg.h"
+#include "SplashForm.h"
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
 #include "imaging/GifViewerDlg.h"
@@ -310,11 +311,18 @@ void TVekForm::openCommandLineFile(const QStringList& arguments)
     QString error;
     const int fd = openRegularFile(name, &error);
     if (fd < 0) {
-        seam::errorBox(error);
+        refuseCommandLineFile(error);
         return;
     }
     ::close(fd);
     OpenChildParam(name);
+}
+
+void TVekForm::refuseCommandLineFile(const QString& error)
+{
+    // The splash stays on top of the screen's middle, where the box comes: it makes way.
+    if (TSplashForm* splash = forms().SplashForm) splash->hide();
+    seam::errorBox(error);
 }
 
 void TVekForm::UpDateButtons(bool enabled)

@@ -3,7 +3,6 @@
 #include "app/SplashForm.h"
 #include "app/VekForm.h"
 #include "platform/Forms.h"
-#include "platform/Seams.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
 
@@ -29,8 +28,8 @@ int main(int argc, char* argv[])
     // A name that is not valid UTF-8 cannot be passed on as it was given: it would name
     // another file.
     if (argc > 1 && !vek::isValidUtf8(QByteArrayView(argv[1])))
-        vek::seam::errorBox(QStringLiteral("Cannot open %1: the name is not valid UTF-8.")
-                                .arg(QString::fromLocal8Bit(argv[1])));
+        frame->refuseCommandLineFile(QStringLiteral("Cannot open %1: the name is not valid UTF-8.")
+                                         .arg(QString::fromLocal8Bit(argv[1])));
     else
         frame->openCommandLineFile(QApplication::arguments().mid(1));
     const int rc = QApplication::exec();
