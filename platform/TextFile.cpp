@@ -412,7 +412,18 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error
         if (error) *error = QStringLiteral("Cannot write %1: it is a folder.").arg(path);
         return false;
     }
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // O_NONBLOCK: a named pipe without a reader fails at once instead of waiting for one.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (error)
+            *error = QStringLiteral("Cannot create %1: %2.")
+                         .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         if (error) *error = QStringLiteral("Cannot create %1: %2.").arg(path, f.errorString());
         return false;
     }

@@ -685,6 +685,7 @@ void FilesTest::saveFaults_data()
     QTest::newRow("the only other name is the .BAK") << QStringLiteral("bak link");
     QTest::newRow("temporary files of killed saves") << QStringLiteral("stale");
     QTest::newRow("file size limit") << QStringLiteral("size limit");
+    QTest::newRow("export to a named pipe nobody reads") << QStringLiteral("pipe");
 }
 
 void FilesTest::saveFaults()
@@ -722,6 +723,16 @@ void FilesTest::saveFaults()
         ::close(fd);
         QCOMPARE(entries(d.path()), QStringLiteral(".page.htm.vek-save-Zz98Yy "
                                                    ".page.htm.vek-save-notours page.BAK page.htm"));
+    } else if (fault == QLatin1String("pipe")) {
+        const QString pipe = d.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        test::SeamScript script;
+        script.install();
+        script.fileNames.push_back(pipe);
+        w.Memo1->selectAll();
+        w.Export1Click();
+        QCOMPARE(script.messages.size(), 1);
+        QVERIFY2(script.messages.first().contains(pipe), qPrintable(script.messages.first()));
     } else {
         // In a child with a limit of 4 bytes: the save fails with its message, the window stays
         // modified, and the child lives on to say so.
