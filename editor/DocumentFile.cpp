@@ -205,13 +205,13 @@ bool writeInPlace(const QString& real, const QString& shown, const QByteArray& b
 
 // The names a file has besides its own backup: a document whose only other name is the .BAK
 // (a save killed at the wrong moment leaves that) is no shared file.
-nlink_t otherNames(const struct stat& st, const QString& bak)
+long long otherNames(const struct stat& st, const QString& bak)
 {
     struct stat b {
     };
     const bool bakIsIt =
         ::stat(native(bak).constData(), &b) == 0 && b.st_dev == st.st_dev && b.st_ino == st.st_ino;
-    return st.st_nlink - (bakIsIt ? 1 : 0) - 1;
+    return static_cast<long long>(st.st_nlink) - (bakIsIt ? 1 : 0) - 1;
 }
 
 } // namespace
