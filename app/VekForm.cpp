@@ -1,6 +1,7 @@
 #include "VekForm.h"
 
 #include "AboutDlg.h"
+#include "SplashForm.h"
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
 #include "imaging/GifViewerDlg.h"
@@ -10,6 +11,7 @@
 #include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "platform/Settings.h"
+#include "platform/TextFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <unistd.h>
 
 namespace vek
 {
@@ -312,7 +316,24 @@ TEditForm* TVekForm::OpenChildParam(const QString& name)
 void TVekForm::openCommandLineFile(const QStringList& arguments)
 {
     const QString name = arguments.value(0);
-    if (!name.isEmpty() && QFileInfo::exists(name)) OpenChildParam(name);
+    if (name.isEmpty()) return;
+    // A name that cannot be opened (missing, a folder, a link loop, a pipe...) is said so, and
+    // makes no window.
+    QString error;
+    const int fd = openRegularFile(name, &error);
+    if (fd < 0) {
+        refuseCommandLineFile(error);
+        return;
+    }
+    ::close(fd);
+    OpenChildParam(name);
+}
+
+void TVekForm::refuseCommandLineFile(const QString& error)
+{
+    // The splash stays on top of the screen's middle, where the box comes: it makes way.
+    if (TSplashForm* splash = forms().SplashForm) splash->hide();
+    seam::errorBox(error);
 }
 
 void TVekForm::UpDateButtons(bool enabled)

@@ -76,8 +76,10 @@ public:
     void MapEdit1Click();
     void Highlight1Click();
 
-    // Opens the command-line file (the first argument) when it names an existing file.
+    // Opens the command-line file (the first argument); one that cannot be opened is said so.
     void openCommandLineFile(const QStringList& arguments);
+    // Says why a command-line name cannot be opened, at once.
+    void refuseCommandLineFile(const QString& error);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

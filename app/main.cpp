@@ -4,6 +4,7 @@
 #include "app/VekForm.h"
 #include "platform/Forms.h"
 #include "platform/Settings.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vek"));
     QApplication::setWindowIcon(QIcon(vek::programPicture(QSize(64, 64))));
+    // A save beyond the file size limit fails with its message instead of ending the program.
+    vek::ignoreFileSizeSignal();
     vek::readSettings();
     // The program's title is the frame's caption (TVekForm sets it). No application display
     // name is set: Qt would append it to every window's caption ("Atention!!!! — ...").
@@ -22,7 +25,13 @@ int main(int argc, char* argv[])
     frame->show();
     // The splash stays above the frame until its timer ends it.
     if (forms.SplashForm && forms.SplashForm->isVisible()) forms.SplashForm->raise();
-    frame->openCommandLineFile(QApplication::arguments().mid(1));
+    // A name that is not valid UTF-8 cannot be passed on as it was given: it would name
+    // another file.
+    if (argc > 1 && !vek::isValidUtf8(QByteArrayView(argv[1])))
+        frame->refuseCommandLineFile(QStringLiteral("Cannot open %1: the name is not valid UTF-8.")
+                                         .arg(QString::fromLocal8Bit(argv[1])));
+    else
+        frame->openCommandLineFile(QApplication::arguments().mid(1));
     const int rc = QApplication::exec();
     vek::destroyForms(forms);
     return rc;

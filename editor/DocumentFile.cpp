@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,36 +28,134 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
-bool writeAllTo(int fd, const QByteArray& bytes)
+bool writeAllTo(int fd, const QByteArray& bytes, off_t at = -1)
 {
     const char* p = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
+        const ssize_t n = at < 0 ? ::write(fd, p, size_t(left)) : ::pwrite(fd, p, size_t(left), at);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         p += n;
         left -= n;
+        if (at >= 0) at += n;
     }
     // No fsync: the new version replaces the old one by rename, so the name always holds one
     // whole version, and a save costs what the write costs.
     return true;
 }
 
-// A fresh copy of the old bytes as the backup; false when it cannot be made.
-bool writeBackup(const QString& bak, const QByteArray& old, QString* why)
+// Our temporary files beside a document are named ".NAME.vek-save-XXXXXX", so that the next
+// save of NAME can tell its own leftovers (from a save that was killed) from anything else.
+QString tempPrefix(const QString& real)
 {
-    ::unlink(native(bak).constData());
-    const int fd = ::open(native(bak).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const QFileInfo info(real);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+           QStringLiteral(".vek-save-");
+}
+
+// A new temporary file of the document, locked for as long as its descriptor is open: a lock
+// that goes with its process marks the file as in use by a save still running.
+int makeTemp(const QString& real, QByteArray* name)
+{
+    for (int tries = 0; tries < 8; ++tries) {
+        *name = native(tempPrefix(real) + QStringLiteral("XXXXXX"));
+        const int fd = ::mkostemp(name->data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        struct stat st {
+        };
+        // A second save cleaning up between the creation and the lock took it away: again.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    errno = EBUSY;
+    return -1;
+}
+
+// Removes the temporary files a killed save of this document left: those no running save holds
+// locked.
+void removeStaleTemps(const QString& real)
+{
+    const QFileInfo prefix(tempPrefix(real));
+    const QByteArray folder = native(prefix.absolutePath());
+    const QByteArray start = native(prefix.fileName());
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray entry(e->d_name);
+        if (entry.size() != start.size() + 6 || !entry.startsWith(start)) continue;
+        const QByteArray path = folder + '/' + entry;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {
+        };
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// A fresh copy of the old bytes as the backup, written under a temporary name and renamed over
+// the old backup, so a backup is there at every moment; false when it cannot be made.
+bool writeBackup(const QString& real, const QString& bak, const QByteArray& old, QString* why)
+{
+    QByteArray tmp;
+    const int fd = makeTemp(real, &tmp);
     if (fd < 0) {
         *why = lastError();
         return false;
     }
-    const bool ok = writeAllTo(fd, old);
-    if (!ok) *why = lastError();
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool ok = writeAllTo(fd, old) && ::fchmod(fd, 0666 & ~mask) == 0 &&
+              ::rename(tmp.constData(), native(bak).constData()) == 0;
+    if (!ok) {
+        *why = lastError();
+        ::unlink(tmp.constData());
+    }
     ::close(fd);
-    if (!ok) ::unlink(native(bak).constData());
     return ok;
+}
+
+// The current version of the document becomes its backup: a second name for it, then that name
+// renamed over the old backup in one step. Where the file system has no hard links, a copy.
+bool replaceBackup(const QString& real, const QString& bak, QString* why)
+{
+    // A save killed between the two renames left the backup as a second name of the current
+    // version: that is the backup wanted (and a rename between two names of one file would do
+    // nothing, leaving the temporary name behind).
+    struct stat r {
+    }, b{};
+    if (::stat(native(real).constData(), &r) == 0 && ::stat(native(bak).constData(), &b) == 0 &&
+        r.st_dev == b.st_dev && r.st_ino == b.st_ino)
+        return true;
+    const QString prefix = tempPrefix(real);
+    QByteArray linkName;
+    int linked = -1;
+    for (int tries = 0; tries < 16 && linked != 0; ++tries) {
+        static const char letters[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        linkName = native(prefix + suffix);
+        linked = ::link(native(real).constData(), linkName.constData());
+        if (linked != 0 && errno != EEXIST) break;
+    }
+    if (linked == 0) {
+        if (::rename(linkName.constData(), native(bak).constData()) == 0) return true;
+        *why = lastError();
+        ::unlink(linkName.constData());
+        return false;
+    }
+    QFile in(real);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *why = in.errorString();
+        return false;
+    }
+    return writeBackup(real, bak, in.readAll(), why);
 }
 
 QString noBackup(const QString& fileName, const QString& why)
@@ -77,18 +178,19 @@ bool writeInPlace(const QString& real, const QString& shown, const QByteArray& b
     in.close();
     QString why = QStringLiteral("its name ends in .BAK");
     const QString bak = backupName(real);
-    const bool backedUp = bak != real && writeBackup(bak, old, &why);
+    const bool backedUp = bak != real && writeBackup(real, bak, old, &why);
 
     const int fd = ::open(native(real).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         *error = QStringLiteral("Cannot write %1: %2.").arg(shown, lastError());
         return false;
     }
-    bool ok = ::ftruncate(fd, 0) == 0 && writeAllTo(fd, bytes);
+    // Over the old bytes first, then cut to the new length: the file is never empty on the way.
+    bool ok = writeAllTo(fd, bytes, 0) && ::ftruncate(fd, off_t(bytes.size())) == 0;
     if (!ok) {
         *error = QStringLiteral("Cannot write %1: %2.").arg(shown, lastError());
         // Put the old version back as it was.
-        if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0 || !writeAllTo(fd, old))
+        if (!writeAllTo(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0)
             *error += QStringLiteral(" Its old text could not be written back");
         ::close(fd);
         return false;
@@ -99,6 +201,17 @@ bool writeInPlace(const QString& real, const QString& shown, const QByteArray& b
     }
     if (!backedUp && notice) *notice = noBackup(shown, why);
     return true;
+}
+
+// The names a file has besides its own backup: a document whose only other name is the .BAK
+// (a save killed at the wrong moment leaves that) is no shared file.
+long long otherNames(const struct stat& st, const QString& bak)
+{
+    struct stat b {
+    };
+    const bool bakIsIt =
+        ::stat(native(bak).constData(), &b) == 0 && b.st_dev == st.st_dev && b.st_ino == st.st_ino;
+    return static_cast<long long>(st.st_nlink) - (bakIsIt ? 1 : 0) - 1;
 }
 
 } // namespace
@@ -129,17 +242,23 @@ bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* e
     if (shown.isSymLink())
         real = shown.exists() ? shown.canonicalFilePath() : shown.symLinkTarget();
     const QFileInfo target(real);
-    // A device or pipe is written in place; it has no previous version to keep.
-    if (target.exists() && !target.isFile()) return writeFileBytes(fileName, bytes, error);
+    // A pipe or device is no document: opening one to write could wait for ever for a reader.
+    if (target.exists() && !target.isFile()) {
+        *error = QStringLiteral("Cannot write %1: it is not a regular file.").arg(fileName);
+        return false;
+    }
 
+    ignoreFileSizeSignal();
+    removeStaleTemps(real);
+    const QString bak = backupName(real);
     struct stat st {
     };
     const bool exists = ::stat(native(real).constData(), &st) == 0;
-    if (exists && st.st_nlink > 1) return writeInPlace(real, fileName, bytes, error, notice);
+    if (exists && otherNames(st, bak) > 0)
+        return writeInPlace(real, fileName, bytes, error, notice);
 
-    QByteArray tmpName = native(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                                QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(tmpName.data(), O_CLOEXEC);
+    QByteArray tmpName;
+    const int fd = makeTemp(real, &tmpName);
     if (fd < 0) {
         const QString why = lastError();
         // A writable file in a folder that takes no new file is still written, in place.
@@ -148,9 +267,10 @@ bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* e
         *error = QStringLiteral("Cannot create %1: %2.").arg(fileName, why);
         return false;
     }
+    // The descriptor stays open, and so the file locked, until the new version has its name.
     const auto fail = [&](const QString& why) {
-        ::close(fd);
         ::unlink(tmpName.constData());
+        ::close(fd);
         *error = QStringLiteral("Cannot write %1: %2.").arg(fileName, why);
         return false;
     };
@@ -165,28 +285,13 @@ bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* e
         ::umask(mask);
         if (::fchmod(fd, 0666 & ~mask) != 0) return fail(lastError());
     }
-    if (::close(fd) != 0) {
-        ::unlink(tmpName.constData());
-        *error = QStringLiteral("Cannot write %1: %2.").arg(fileName, lastError());
-        return false;
-    }
-    // The current version becomes the backup under a second name, so the file stays in place
-    // until the rename below replaces it in one step.
-    const QString bak = backupName(real);
+    // The current version becomes the backup, and stays in place until the rename below
+    // replaces it in one step.
     QString why;
-    bool backedUp = true;
-    if (exists && bak != real) {
-        ::unlink(native(bak).constData());
-        if (::link(native(real).constData(), native(bak).constData()) != 0) {
-            QFile in(real);
-            backedUp = in.open(QIODevice::ReadOnly) && writeBackup(bak, in.readAll(), &why);
-            if (why.isEmpty() && !backedUp) why = in.errorString();
-        }
-    }
-    if (::rename(tmpName.constData(), native(real).constData()) != 0) {
-        const QString renameError = lastError();
-        ::unlink(tmpName.constData());
-        *error = QStringLiteral("Cannot write %1: %2.").arg(fileName, renameError);
+    const bool backedUp = !exists || bak == real || replaceBackup(real, bak, &why);
+    if (::rename(tmpName.constData(), native(real).constData()) != 0) return fail(lastError());
+    if (::close(fd) != 0) {
+        *error = QStringLiteral("Cannot write %1: %2.").arg(fileName, lastError());
         return false;
     }
     if (!backedUp && notice) *notice = noBackup(fileName, why);

@@ -17,10 +17,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
 
 namespace vek
 {
@@ -171,9 +177,8 @@ bool TEditForm::Open(const QString& name)
 
 bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
 {
-    QByteArray bytes;
     QString error;
-    if (!readTextBytes(name, bytes, &error)) {
+    if (!loadFile(name, forced, &error)) {
         // The window stays with its initial text; it is not tied to the file it could not read,
         // so a later Save cannot overwrite that file with the initial text.
         FileName.clear();
@@ -181,13 +186,25 @@ bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
         seam::errorBox(error);
         return false;
     }
+    FileName = QFileInfo(name).absoluteFilePath();
+    setCaption(QFileInfo(name).fileName());
+    Q_EMIT fileStateChanged();
+    return true;
+}
+
+bool TEditForm::loadFile(const QString& name, std::optional<TextEncoding> forced,
+                         QString* error)
+{
+    // Taken before the read: a change made while reading is seen as one at the next look.
+    const DiskState before = diskState(name);
+    QByteArray bytes;
+    if (!readTextBytes(name, bytes, error)) return false;
     // Bytes that are not UTF-8 read as UTF-8 all the same show as U+FFFD: the file's own bytes
     // are kept to write back while the text is unedited.
     const QByteArray raw = forced == TextEncoding::Utf8 ? bytes : QByteArray();
     DecodedFile file = decodeFile(std::move(bytes), forced);
     lossyOriginal_ = file.lossy ? raw : QByteArray();
     const qsizetype longest = longestUtf8Line(file.utf8);
-    FileName = QFileInfo(name).absoluteFilePath();
     encoding_ = file.encoding;
     bom_ = file.bom;
     declaredAtLoad_ = file.declared;
@@ -202,9 +219,111 @@ bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
         if (Memo1->wordWrap()) SetWordWrap();
         StatusBarPanel->setText(longLineNote(longest));
     }
-    setCaption(QFileInfo(name).fileName());
-    Q_EMIT fileStateChanged();
+    diskName_ = QFileInfo(name).absoluteFilePath();
+    readState_ = seenState_ = before;
     return true;
+}
+
+TEditForm::DiskState TEditForm::diskState(const QString& name)
+{
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(name).constData(), &st) != 0) return {};
+    return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+void TEditForm::noteDiskState(const QString& name)
+{
+    diskName_ = QFileInfo(name).absoluteFilePath();
+    readState_ = seenState_ = diskState(name);
+}
+
+bool TEditForm::changedOnDisk() const
+{
+    if (diskName_ != FileName || !readState_.exists) return false;
+    const DiskState now = diskState(FileName);
+    return now.exists && now != readState_;
+}
+
+void TEditForm::FormActivate()
+{
+    if (checkingDisk_ || FileName.isEmpty() || diskName_ != FileName) return;
+    const DiskState now = diskState(FileName);
+    if (now == seenState_) return;
+    // A question box takes the front from this window and gives it back: one look at a time.
+    const QScopedValueRollback busy(checkingDisk_, true);
+    seenState_ = now;
+    const QString name = QFileInfo(FileName).fileName();
+    if (!now.exists) {
+        // The text now lives only here: closing asks, and Save writes the file again.
+        Memo1->setModified(true);
+        seam::messageBox(
+            QApplication::applicationName(),
+            QStringLiteral("%1 was deleted by another program. Save writes it again.").arg(name),
+            seam::BoxIcon::Warning);
+        return;
+    }
+    if (modified()) {
+        TMessageDialog* box = forms().MessageDialog;
+        const int answer =
+            box ? box->ask(QStringLiteral("%1 was changed by another program. Reload it and lose "
+                                          "your changes? (No keeps your text.)")
+                               .arg(name))
+                : int(mrNo);
+        if (answer != mrYes) return;
+    }
+    reloadFile();
+}
+
+void TEditForm::reloadFile()
+{
+    const int caret = Memo1->caret();
+    const int line = Memo1->lineAt(caret);
+    const int column = caret - Memo1->lineStart(line);
+    QString error;
+    if (!loadFile(FileName, std::nullopt, &error)) {
+        seam::errorBox(error);
+        return;
+    }
+    // The caret stays on its line (or the last one), as near its column as the line allows.
+    const int to = std::min(line, Memo1->lineCount() - 1);
+    Memo1->setCaret(Memo1->lineStart(to) + std::min(column, int(Memo1->lineText(to).size())));
+    Memo1->ensureCaretVisible();
+    StatusBarPanel->setText(
+        QStringLiteral("%1 was changed by another program and has been read again.")
+            .arg(QFileInfo(FileName).fileName()));
+    Q_EMIT fileStateChanged();
+}
+
+bool TEditForm::event(QEvent* event)
+{
+    // The frame coming to the front brings its current document with it; a document window
+    // coming to the front inside the frame tells through its sub-window's state.
+    if (event->type() == QEvent::WindowActivate) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (!sub || (sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub)) cameToFront();
+    } else if (event->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    &TEditForm::subWindowStateChanged, Qt::UniqueConnection);
+    }
+    return QWidget::event(event);
+}
+
+void TEditForm::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
+{
+    if (!(before & Qt::WindowActive) && (now & Qt::WindowActive)) cameToFront();
+}
+
+void TEditForm::cameToFront()
+{
+    // Read again at once, before a key typed meanwhile reaches the old text; a question or a
+    // notice waits until the activation is over.
+    if (!modified() && diskState(FileName).exists)
+        FormActivate();
+    else
+        QTimer::singleShot(0, this, &TEditForm::FormActivate);
 }
 
 void TEditForm::reopenWithEncoding(TextEncoding encoding)
@@ -289,6 +408,7 @@ bool TEditForm::writeFile(const QString& name)
     declaredAtLoad_ = declared;
     if (enc != TextEncoding::Utf8) bom_ = false;
     Memo1->setModified(false);
+    noteDiskState(name);
     if (references > 0)
         notes << (references == 1
                       ? QStringLiteral("1 character written as a reference")
@@ -309,6 +429,14 @@ bool TEditForm::Save1Click()
                          QStringLiteral("%1 is read-only.").arg(QFileInfo(FileName).fileName()),
                          seam::BoxIcon::Warning);
         return SaveAs1Click();
+    }
+    if (changedOnDisk()) {
+        TMessageDialog* box = forms().MessageDialog;
+        const QString question =
+            QStringLiteral("%1 was changed by another program since it was read. Replace it "
+                           "with this text?")
+                .arg(QFileInfo(FileName).fileName());
+        if ((box ? box->ask(question) : int(mrCancel)) != mrYes) return false;
     }
     return writeFile(FileName);
 }

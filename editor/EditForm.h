@@ -74,6 +74,10 @@ public:
 
     // Files
     bool Open(const QString& name);
+    // The window came to the front: a file that another program changed since it was read or
+    // saved is read again when the window has no unsaved changes, else the author chooses
+    // between the two; a deleted file is said so, and Save writes it again.
+    void FormActivate();
     // Save and Save As return false when nothing was saved (cancelled or failed).
     bool Save1Click();
     bool SaveAs1Click();
@@ -135,6 +139,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -147,6 +152,23 @@ private:
     void setInitialText();
     bool writeFile(const QString& name);
     bool load(const QString& name, std::optional<TextEncoding> forced);
+    bool loadFile(const QString& name, std::optional<TextEncoding> forced, QString* error);
+    void reloadFile();
+    bool changedOnDisk() const;
+    void subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
+    void cameToFront();
+
+    // What a file on disk was when it was read or saved, to tell a change by another program.
+    struct DiskState {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 mtimeNs = 0;
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const DiskState&) const = default;
+    };
+    static DiskState diskState(const QString& name);
+    void noteDiskState(const QString& name);
     void setItemEnabling();
     bool isEnabledShortcut(const QKeySequence& key) const;
 
@@ -159,6 +181,10 @@ private:
     QByteArray lossyOriginal_; // the file's bytes, when reading it as UTF-8 lost some
     bool closeApproved_ = false;
     bool lastSaveFailed_ = false; // the last save hit an input/output error
+    QString diskName_;            // the file the two states below are of
+    DiskState readState_;         // as this window last read or saved it
+    DiskState seenState_;         // as the author was last told of it
+    bool checkingDisk_ = false;
     QHash<QString, QAction*> actions_;
     QHash<QString, QToolButton*> buttons_;
     QHash<QKeySequence, QAction*> shortcutOwner_; // the first item in menu order with a key

@@ -1,5 +1,7 @@
 #include "imaging/ImageMan.h"
 
+#include "platform/TextFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unistd.h>
 
 namespace vek
 {
@@ -95,18 +98,25 @@ struct Loaded {
 std::optional<Loaded> readPicture(const QString& fileName, QString& error, bool& tooLarge)
 {
     tooLarge = false;
-    const QFileInfo info(fileName);
-    if (fileName.isEmpty() || !info.exists()) {
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
         error = QStringLiteral("File not found");
         return std::nullopt;
     }
-    if (info.isDir()) {
+    if (QFileInfo(fileName).isDir()) {
         error = QStringLiteral("Is a folder, not a picture");
         return std::nullopt;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    // Only a regular file: a pipe or device named like a picture would hang the open or never
+    // end.
+    QString why;
+    const int fd = openRegularFile(fileName, &why);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        // The reason alone, as the other reasons read: "It is a named pipe, not a file".
+        error = why.section(QStringLiteral(": "), -1);
+        if (error.endsWith(QLatin1Char('.'))) error.chop(1);
+        if (!error.isEmpty()) error[0] = error[0].toUpper();
         return std::nullopt;
     }
     const GifLayout gif = scanGif(file);
@@ -116,8 +126,12 @@ std::optional<Loaded> readPicture(const QString& fileName, QString& error, bool&
     }
     file.seek(0);
     // The reader decides the format from the content alone, so a file named .gif that holds no
-    // picture is refused whatever its name says.
+    // picture is refused whatever its name says (the descriptor gives it no name to go by, and
+    // it is told not to guess). No reader may allocate more than the cap, whatever size it
+    // announced beforehand.
+    QImageReader::setAllocationLimit(int(TImageMan::MaxPictureBytes >> 20));
     QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
     QSize size = reader.size();
     if (gif.isGif) size = size.expandedTo(gif.extent);
     if (size.isValid() && qint64(size.width()) * size.height() * 4 > TImageMan::MaxPictureBytes) {
@@ -131,6 +145,13 @@ std::optional<Loaded> readPicture(const QString& fileName, QString& error, bool&
     out.image = reader.read();
     if (out.image.isNull()) {
         error = reader.errorString();
+        return std::nullopt;
+    }
+    if (qint64(out.image.width()) * out.image.height() * 4 > TImageMan::MaxPictureBytes) {
+        error = QStringLiteral("The picture is too large (%1 x %2 pixels)")
+                    .arg(out.image.width())
+                    .arg(out.image.height());
+        tooLarge = true;
         return std::nullopt;
     }
     if (out.image.colorCount() > 0)

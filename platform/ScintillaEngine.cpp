@@ -193,9 +193,6 @@ public:
         sci(Sci::SCI_SETCARETWIDTH, 1);
         sci(Sci::SCI_SETWRAPVISUALFLAGS, Sci::SC_WRAPVISUALFLAG_NONE);
         sci(Sci::SCI_SETENDATLASTLINE, 1);
-        // The markup is coloured in idle time after loading too, so that a jump to the end of a
-        // large document does not wait for the whole text to be styled.
-        sci(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_ALL);
         // Only the notices before a change: for every notice of a change made, the Qt binding's
         // accessibility support counts the characters from the start of the text, which makes
         // each edit cost as much as the whole document. Nothing here needs those notices.
@@ -498,7 +495,13 @@ private:
             if (!lexer_) lexer_ = new QsciLexerHTML(view_);
             styleLexer(*lexer_, font_, paper_);
             view_->setLexer(lexer_);
+            // The markup is coloured in idle time after loading too, so that a jump to the end
+            // of a large document does not wait for the whole text to be styled.
+            sci(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_ALL);
         } else {
+            // Without a lexer nothing ever styles the text, so idle styling would never end:
+            // one core busy for as long as the memo lives.
+            sci(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_NONE);
             view_->setLexer(nullptr);
             view_->setFont(font_);
             view_->setColor(Qt::black);

@@ -2,9 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vek
@@ -581,22 +588,98 @@ bool readTextFile(const QString& path, QString& text, TextEncoding& encoding, QS
     return true;
 }
 
+namespace
+{
+
+QString kindOfFile(mode_t mode)
+{
+    if (S_ISDIR(mode)) return QStringLiteral("it is a folder");
+    if (S_ISFIFO(mode)) return QStringLiteral("it is a named pipe, not a file");
+    if (S_ISSOCK(mode)) return QStringLiteral("it is a socket, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("it is a device, not a file");
+    return QStringLiteral("it is not a regular file");
+}
+
+} // namespace
+
+int openRegularFile(const QString& path, QString* error)
+{
+    const auto fail = [&](const QString& why) {
+        if (error) *error = QStringLiteral("Cannot open %1: %2.").arg(path, why);
+        return -1;
+    };
+    if (path.isEmpty()) return fail(QStringLiteral("no file name"));
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {
+    };
+    if (::stat(name.constData(), &st) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(st.st_mode)) return fail(kindOfFile(st.st_mode));
+    // The name may have become a pipe since: O_NONBLOCK keeps the open from waiting for a
+    // writer, and the descriptor is looked at again.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(kindOfFile(st.st_mode));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+void ignoreFileSizeSignal()
+{
+    static const bool ignored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+    Q_UNUSED(ignored);
+}
+
 bool readTextBytes(const QString& path, QByteArray& bytes, QString* error)
 {
-    QFile f(path);
-    if (QFileInfo(path).isDir()) {
-        if (error) *error = QStringLiteral("Cannot open %1: it is a folder.").arg(path);
+    const int fd = openRegularFile(path, error);
+    if (fd < 0) return false;
+    struct stat st {
+    };
+    ::fstat(fd, &st);
+    const auto tooLarge = [&] {
+        ::close(fd);
+        bytes.clear();
+        if (error)
+            *error = QStringLiteral("%1 is too large: files of up to %2 bytes can be opened.")
+                         .arg(path, QLocale().toString(kLargestTextFile));
         return false;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("Cannot open %1: %2.").arg(path, f.errorString());
+    };
+    if (st.st_size > kLargestTextFile) return tooLarge();
+    const auto readFailed = [&] {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        bytes.clear();
+        if (error) *error = QStringLiteral("Cannot read %1: %2.").arg(path, why);
         return false;
+    };
+    // The size the file has, straight into place; then on to its end, which comes later for a
+    // file still growing, but never past the limit.
+    bytes = QByteArray(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype have = 0;
+    while (have < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return readFailed();
+        if (n == 0) break;
+        have += n;
     }
-    bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error) *error = QStringLiteral("Cannot read %1: %2.").arg(path, f.errorString());
-        return false;
+    bytes.truncate(have);
+    if (have == st.st_size) {
+        char chunk[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return readFailed();
+            if (n == 0) break;
+            if (bytes.size() + n > kLargestTextFile) return tooLarge();
+            bytes.append(chunk, n);
+        }
     }
+    ::close(fd);
     if (bytes.contains('\0')) {
         if (error)
             *error = QStringLiteral("%1 is not a text file (it contains NUL bytes).").arg(path);
@@ -607,12 +690,24 @@ bool readTextBytes(const QString& path, QByteArray& bytes, QString* error)
 
 bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
+    ignoreFileSizeSignal();
     QFile f(path);
     if (QFileInfo(path).isDir()) {
         if (error) *error = QStringLiteral("Cannot write %1: it is a folder.").arg(path);
         return false;
     }
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // O_NONBLOCK: a named pipe without a reader fails at once instead of waiting for one.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (error)
+            *error = QStringLiteral("Cannot create %1: %2.")
+                         .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         if (error) *error = QStringLiteral("Cannot create %1: %2.").arg(path, f.errorString());
         return false;
     }

@@ -90,9 +90,22 @@ qsizetype longestUtf8Line(QByteArrayView utf8);
 // The length of the longest line of a memo text.
 qsizetype longestLine(const QString& text);
 
+// The largest file read as a document, in bytes: 256 MB, four times the largest document the
+// benchmarks open, so that an endless or huge file cannot take all memory.
+constexpr qint64 kLargestTextFile = qint64(256) << 20;
+
+// Opens a regular file (or a link to one) for reading and returns its descriptor. A folder,
+// pipe, device or socket is refused before it is opened, and the open never waits for a pipe's
+// writer; on failure returns -1 and a message naming the file.
+int openRegularFile(const QString& path, QString* error);
+// Makes a write beyond the file size limit (ulimit -f) fail with its error instead of ending the
+// program with SIGXFSZ. Every writer calls it; it acts once.
+void ignoreFileSizeSignal();
+
 // Reads a whole text file; on failure returns false and a message naming the file.
 bool readTextFile(const QString& path, QString& text, TextEncoding& encoding, QString* error);
-// The same, without decoding: the bytes of a file that can be a text file.
+// The same, without decoding: the bytes of a file that can be a text file. Only a regular file
+// of at most kLargestTextFile bytes is read.
 bool readTextBytes(const QString& path, QByteArray& bytes, QString* error);
 // Writes bytes to path (creating or truncating it); false and a message on failure.
 bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error);

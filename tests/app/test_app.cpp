@@ -259,7 +259,26 @@ void AppTest::newAndOpenChildren()
 void AppTest::commandLineFile()
 {
     QTemporaryDir dir;
-    frame->openCommandLineFile({dir.filePath(QStringLiteral("missing.htm"))});
+    // Names that cannot be opened are said so, each with its reason, and make no window.
+    QStringList said;
+    seam::setMessageHandler(
+        [&](const QString&, const QString& text, seam::BoxIcon) { said << text; });
+    const QString loop = dir.filePath(QStringLiteral("loop.htm"));
+    QVERIFY(QFile::link(loop, loop));
+    const struct {
+        QString name;
+        QString reason;
+    } refused[] = {{dir.filePath(QStringLiteral("missing.htm")), QStringLiteral("No such file")},
+                   {dir.path(), QStringLiteral("folder")},
+                   {loop, QStringLiteral("symbolic links")}};
+    for (const auto& r : refused) {
+        said.clear();
+        frame->openCommandLineFile({r.name});
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(r.name) && said.first().contains(r.reason),
+                 qPrintable(said.first()));
+    }
+    seam::setMessageHandler(nullptr);
     frame->openCommandLineFile({});
     QCOMPARE(frame->documents().size(), 0);
     const QString name = dir.filePath(QStringLiteral("cmd.htm"));

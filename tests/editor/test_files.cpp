@@ -17,7 +17,10 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include <csignal>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,6 +41,44 @@ void writeAll(const QString& path, const QByteArray& bytes)
 void typeAtEnd(TEditForm& w, const QString& text)
 {
     w.Memo1->insert(w.Memo1->length(), text);
+}
+
+// The names in a folder, hidden ones included, in order, separated by blanks.
+QString entries(const QString& folder)
+{
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name)
+        .join(QLatin1Char(' '));
+}
+
+ino_t inode(const QString& path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Runs work in a child process and returns what it wrote to its pipe, with how it ended.
+QByteArray inChild(const std::function<QByteArray()>& work, int* status)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const QByteArray report = work();
+        (void)!::write(fds[1], report.constData(), size_t(report.size()));
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray report;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+        report.append(buf, n);
+    ::close(fds[0]);
+    ::waitpid(pid, status, 0);
+    return report;
 }
 
 } // namespace
@@ -91,6 +132,13 @@ private Q_SLOTS:
     void referencesAreCounted();
     void reopenWithEncoding();
     void convertLineEndsIsOneUndoStep();
+    void openFaults_data();
+    void openFaults();
+    void saveFaults_data();
+    void saveFaults();
+    void killedSavesLoseNothing();
+    void changedElsewhere_data();
+    void changedElsewhere();
 };
 
 void FilesTest::newWindow()
@@ -850,6 +898,276 @@ void FilesTest::convertLineEndsIsOneUndoStep()
     QCOMPARE(w.Memo1->lineEnd(), LineEnd::Lf);
     QVERIFY(w.Save1Click());
     QCOMPARE(readAll(name), bytes);
+}
+
+void FilesTest::openFaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // in the message
+    QTest::newRow("named pipe") << QStringLiteral("pipe") << QStringLiteral("named pipe");
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero") << QStringLiteral("device");
+    QTest::newRow("larger than a document may be")
+        << QStringLiteral("huge") << QStringLiteral("too large");
+}
+
+// Each is refused at once with its reason, and the window goes on working.
+void FilesTest::openFaults()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir d;
+    QString name = d.filePath(kind);
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (kind == QLatin1String("huge")) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(kLargestTextFile + 1)); // sparse: nothing is written
+    } else {
+        name = kind;
+    }
+    test::SeamScript script;
+    script.install();
+    TEditForm w(&host);
+    QVERIFY(!w.Open(name));
+    QCOMPARE(script.messages.size(), 1);
+    QVERIFY2(script.messages.first().contains(name) && script.messages.first().contains(reason),
+             qPrintable(script.messages.first()));
+    QCOMPARE(w.caption(), QStringLiteral("NONAME"));
+    typeAtEnd(w, QStringLiteral("still working"));
+    QVERIFY(w.Memo1->text().endsWith(QStringLiteral("still working")));
+}
+
+void FilesTest::saveFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the only other name is the .BAK") << QStringLiteral("bak link");
+    QTest::newRow("temporary files of killed saves") << QStringLiteral("stale");
+    QTest::newRow("file size limit") << QStringLiteral("size limit");
+    QTest::newRow("export to a named pipe nobody reads") << QStringLiteral("pipe");
+}
+
+void FilesTest::saveFaults()
+{
+    QFETCH(QString, fault);
+    QTemporaryDir d;
+    const QString name = d.filePath(QStringLiteral("page.htm"));
+    const QString bak = d.filePath(QStringLiteral("page.BAK"));
+    writeAll(name, "old\r\n");
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    typeAtEnd(w, QStringLiteral("new"));
+    const QByteArray saved("old\r\nnew\r\n");
+
+    if (fault == QLatin1String("bak link")) {
+        // What a save killed between making the backup's name and the rename leaves.
+        QCOMPARE(::link(QFile::encodeName(name).constData(), QFile::encodeName(bak).constData()),
+                 0);
+        const ino_t before = inode(name);
+        QVERIFY(w.Save1Click());
+        QCOMPARE(readAll(name), saved);
+        QCOMPARE(readAll(bak), QByteArray("old\r\n"));
+        QVERIFY(inode(name) != before); // the normal way, not over the shared bytes
+    } else if (fault == QLatin1String("stale")) {
+        const QString stale = d.filePath(QStringLiteral(".page.htm.vek-save-Ab12Cd"));
+        const QString running = d.filePath(QStringLiteral(".page.htm.vek-save-Zz98Yy"));
+        const QString other = d.filePath(QStringLiteral(".page.htm.vek-save-notours"));
+        writeAll(stale, "half a save");
+        writeAll(running, "a save still running");
+        writeAll(other, "someone else's");
+        // A save in progress holds its file locked; that one stays.
+        const int fd = ::open(QFile::encodeName(running).constData(), O_RDONLY);
+        QCOMPARE(::flock(fd, LOCK_EX), 0);
+        QVERIFY(w.Save1Click());
+        ::close(fd);
+        QCOMPARE(entries(d.path()), QStringLiteral(".page.htm.vek-save-Zz98Yy "
+                                                   ".page.htm.vek-save-notours page.BAK page.htm"));
+    } else if (fault == QLatin1String("pipe")) {
+        const QString pipe = d.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        test::SeamScript script;
+        script.install();
+        script.fileNames.push_back(pipe);
+        w.Memo1->selectAll();
+        w.Export1Click();
+        QCOMPARE(script.messages.size(), 1);
+        QVERIFY2(script.messages.first().contains(pipe), qPrintable(script.messages.first()));
+    } else {
+        // In a child with a limit of 4 bytes: the save fails with its message, the window stays
+        // modified, and the child lives on to say so.
+        test::SeamScript script;
+        script.install();
+        int status = 0;
+        const QByteArray report = inChild(
+            [&] {
+                const rlimit limit{4, 4};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                const bool ok = w.Save1Click();
+                return QByteArray(ok ? "saved|" : "failed|") + (w.modified() ? "modified|" : "|") +
+                       script.messages.value(0).toUtf8();
+            },
+            &status);
+        QVERIFY2(WIFEXITED(status),
+                 qPrintable(QStringLiteral("ended by signal %1")
+                                .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
+        const QList<QByteArray> parts = report.split('|');
+        QCOMPARE(parts.value(0), QByteArray("failed"));
+        QCOMPARE(parts.value(1), QByteArray("modified"));
+        QVERIFY2(report.contains("page.htm: File too large"), report.constData());
+        QCOMPARE(entries(d.path()), QStringLiteral("page.htm"));
+        QCOMPARE(readAll(name), QByteArray("old\r\n"));
+    }
+}
+
+// Saves killed at every moment of their work: the document holds one whole version, the .BAK is
+// there after the first save, and the next save leaves no temporary file. VEK_SAVE_KILLS and
+// VEK_SAVE_KILL_MB make the run longer (200 kills of a 50 MB document).
+void FilesTest::killedSavesLoseNothing()
+{
+    const int kills = qEnvironmentVariableIntValue("VEK_SAVE_KILLS") > 0
+                          ? qEnvironmentVariableIntValue("VEK_SAVE_KILLS")
+                          : 24;
+    const int megabytes = qEnvironmentVariableIntValue("VEK_SAVE_KILL_MB") > 0
+                              ? qEnvironmentVariableIntValue("VEK_SAVE_KILL_MB")
+                              : 4;
+    QTemporaryDir d;
+    const QString name = d.filePath(QStringLiteral("big.htm"));
+    const QString bak = d.filePath(QStringLiteral("big.BAK"));
+    const QByteArray versions[2] = {QByteArray(megabytes << 20, 'a'),
+                                    QByteArray((megabytes << 20) + 4096, 'b')};
+    writeAll(name, versions[1]);
+    QString error;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY2(saveWithBackup(name, versions[0], &error), qPrintable(error));
+    const qint64 oneSave = std::max<qint64>(1, clock.nsecsElapsed() / 1000);
+    QCOMPARE(readAll(bak), versions[1]);
+    int versionsSeen[2] = {0, 0};
+    for (int k = 0; k < kills; ++k) {
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(ready[0]);
+            for (int i = 0;; ++i) {
+                (void)!::write(ready[1], "s", 1);
+                saveWithBackup(name, versions[i % 2], nullptr);
+            }
+        }
+        ::close(ready[1]);
+        // Killed somewhere in its first or second save: the moment only chooses which step.
+        char c;
+        QCOMPARE(::read(ready[0], &c, 1), ssize_t(1));
+        ::usleep(useconds_t(QRandomGenerator::global()->bounded(2 * oneSave)));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(ready[0]);
+        const QByteArray now = readAll(name);
+        QVERIFY2(now == versions[0] || now == versions[1],
+                 qPrintable(
+                     QStringLiteral("kill %1: the document has %2 bytes").arg(k).arg(now.size())));
+        ++versionsSeen[now == versions[1]];
+        const QByteArray backup = readAll(bak);
+        QVERIFY2(
+            backup == versions[0] || backup == versions[1],
+            qPrintable(QStringLiteral("kill %1: the .BAK has %2 bytes").arg(k).arg(backup.size())));
+    }
+    QVERIFY2(saveWithBackup(name, versions[0], &error), qPrintable(error));
+    QCOMPARE(entries(d.path()), QStringLiteral("big.BAK big.htm"));
+    qInfo("%d kills: the document held the first version %d times, the second %d times", kills,
+          versionsSeen[0], versionsSeen[1]);
+}
+
+void FilesTest::changedElsewhere_data()
+{
+    QTest::addColumn<bool>("edited");    // unsaved changes in the window
+    QTest::addColumn<QString>("change"); // what the other program does
+    QTest::addColumn<int>("answer");     // to the question, or 0: none is asked
+    QTest::addColumn<bool>("reloaded");
+    QTest::newRow("no change: nothing") << false << QStringLiteral("none") << 0 << false;
+    QTest::newRow("rewritten, no unsaved changes: read again")
+        << false << QStringLiteral("write") << 0 << true;
+    QTest::newRow("replaced by rename, same size: read again")
+        << false << QStringLiteral("rename") << 0 << true;
+    QTest::newRow("unsaved changes, Yes: theirs")
+        << true << QStringLiteral("write") << int(mrYes) << true;
+    QTest::newRow("unsaved changes, No: mine, and Save asks")
+        << true << QStringLiteral("write") << int(mrNo) << false;
+    QTest::newRow("deleted: said so, Save writes it again")
+        << false << QStringLiteral("delete") << 0 << false;
+}
+
+void FilesTest::changedElsewhere()
+{
+    QFETCH(bool, edited);
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    QFETCH(bool, reloaded);
+    QTemporaryDir d;
+    const QString name = d.filePath(QStringLiteral("page.htm"));
+    writeAll(name, "one\r\ntwo lines\r\nthree\r\n");
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    w.Memo1->setCaret(w.Memo1->lineStart(1) + 5);
+    if (edited) typeAtEnd(w, QStringLiteral("mine"));
+    const QString before = w.Memo1->text();
+    // What a save of the window's text writes.
+    const QByteArray mine =
+        (before.endsWith(QLatin1Char('\n')) ? before : before + QLatin1Char('\n'))
+            .toUtf8()
+            .replace("\n", "\r\n");
+    const QByteArray theirs = change == QLatin1String("rename")
+                                  ? QByteArray("ONE\r\nTWO LINES\r\nTHREE\r\n")
+                                  : QByteArray("1\r\n2\r\n");
+    if (change == QLatin1String("write")) {
+        writeAll(name, theirs);
+    } else if (change == QLatin1String("rename")) {
+        writeAll(d.filePath(QStringLiteral("new")), theirs);
+        QVERIFY(::rename(QFile::encodeName(d.filePath(QStringLiteral("new"))).constData(),
+                         QFile::encodeName(name).constData()) == 0);
+    } else if (change == QLatin1String("delete")) {
+        QVERIFY(QFile::remove(name));
+    }
+    test::SeamScript script;
+    script.install();
+    if (answer) script.answers.push_back(answer);
+    w.FormActivate();
+    QCOMPARE(script.questions.size(), answer ? 1 : 0);
+    if (reloaded) {
+        QCOMPARE(w.Memo1->text(), QString::fromLatin1(theirs).remove(QLatin1Char('\r')));
+        QVERIFY(!w.modified());
+        QVERIFY2(w.StatusBarPanel->text().contains(QStringLiteral("page.htm")),
+                 qPrintable(w.StatusBarPanel->text()));
+        // The caret stays on its line, as near its column as the line allows.
+        QCOMPARE(w.Memo1->lineAt(w.Memo1->caret()), 1);
+        QCOMPARE(w.Memo1->caret() - w.Memo1->lineStart(1),
+                 std::min(5, int(w.Memo1->lineText(1).size())));
+    } else {
+        QCOMPARE(w.Memo1->text(), before);
+    }
+    // Coming to the front again asks or says nothing more.
+    w.FormActivate();
+    QCOMPARE(script.questions.size(), answer ? 1 : 0);
+    if (change == QLatin1String("delete")) {
+        QCOMPARE(script.messages.size(), 1);
+        QVERIFY2(script.messages.first().contains(QStringLiteral("deleted")),
+                 qPrintable(script.messages.first()));
+        QVERIFY(w.modified()); // closing asks: the text is nowhere else now
+        QVERIFY(w.Save1Click());
+        QCOMPARE(readAll(name), mine);
+    } else {
+        QVERIFY(script.messages.isEmpty());
+    }
+    if (answer == mrNo) {
+        // Save asks before writing over the other program's version: No keeps theirs, Yes
+        // writes mine.
+        script.answers = {mrNo, mrYes};
+        QVERIFY(!w.Save1Click());
+        QCOMPARE(readAll(name), theirs);
+        QVERIFY(w.Save1Click());
+        QCOMPARE(script.questions.size(), 3);
+        QCOMPARE(readAll(name), mine);
+    }
 }
 
 QTEST_MAIN(FilesTest)

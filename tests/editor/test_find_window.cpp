@@ -2,6 +2,7 @@
 // before any Find, the not-found box, and a Replace All of 100,000 occurrences painted once.
 
 #include "common/Fixtures.h"
+#include "common/IdleWork.h"
 #include "editor/EditForm.h"
 #include "editor/FindDialog.h"
 #include "platform/Memo.h"
@@ -25,12 +26,15 @@ struct Box {
     QString text;
 };
 
-// Counts the paint events a widget gets.
+// Counts the paints of the whole of a widget. A blinking caret repaints its own line only, and
+// comes whenever the clock says; the text painted again is the whole view.
 struct PaintCounter : QObject {
     int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* object, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint) ++paints;
+        if (e->type() == QEvent::Paint &&
+            static_cast<QPaintEvent*>(e)->rect() == static_cast<QWidget*>(object)->rect())
+            ++paints;
         return false;
     }
 };
@@ -193,10 +197,11 @@ void TestFindWindow::replaceAllPaintsOnce()
     for (int i = 0; i < 100000; ++i)
         text += QStringLiteral("ab cd\n");
     // Without highlighting: the colours, styled in idle time, would repaint the text again.
+    test::IdleWork idle;
     w.Memo1->setHighlighting(false);
     w.Memo1->setText(text);
     w.Memo1->setCaret(0);
-    QCoreApplication::processEvents();
+    QVERIFY(idle.ends());
     PaintCounter counter;
     QWidget* view = w.Memo1->editorWidget();
     QWidget* viewport = view->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
@@ -205,26 +210,31 @@ void TestFindWindow::replaceAllPaintsOnce()
     w.ReplaceDialog1->FindTextEdit->setText(QStringLiteral("cd"));
     w.ReplaceDialog1->ReplaceTextEdit->setText(QStringLiteral("xyz"));
     w.ReplaceDialog1->ReplaceAllBtn->click();
-    QCOMPARE(counter.paints, 0); // nothing is painted while the replacements are made
-    QTRY_VERIFY(counter.paints >= 1);
-    QCoreApplication::processEvents();
-    QCOMPARE(counter.paints, 1);
+    // Done at once, and nothing painted while the replacements were made.
     QCOMPARE(w.Memo1->text().count(QStringLiteral("xyz")), 100000);
+    QCOMPARE(counter.paints, 0);
+    QTRY_VERIFY(counter.paints >= 1);
+    QVERIFY(idle.ends());
+    QCOMPARE(counter.paints, 1);
 
-    // With highlighting the colours come in idle time: a few more paints, not one an occurrence.
+    // With highlighting the colours come in idle time: the view is painted again after an idle
+    // styling step at most, never once an occurrence.
     w.Memo1->setHighlighting(true);
+    QVERIFY(idle.ends());
     w.ReplaceDialog1->FindTextEdit->setText(QStringLiteral("xyz"));
     w.ReplaceDialog1->ReplaceTextEdit->setText(QStringLiteral("cd"));
     w.Memo1->setCaret(0);
-    QCoreApplication::processEvents();
+    QVERIFY(idle.ends());
     counter.paints = 0;
+    idle.steps = 0;
     w.ReplaceDialog1->ReplaceAllBtn->click();
+    QCOMPARE(w.Memo1->text().count(QStringLiteral("cd")), 100000);
     QCOMPARE(counter.paints, 0);
     QTRY_VERIFY(counter.paints >= 1);
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents();
-    QVERIFY2(counter.paints < 10, qPrintable(QString::number(counter.paints)));
-    QCOMPARE(w.Memo1->text().count(QStringLiteral("cd")), 100000);
+    QVERIFY(idle.ends());
+    QVERIFY2(
+        counter.paints <= idle.steps + 1,
+        qPrintable(QStringLiteral("%1 paints, %2 idle steps").arg(counter.paints).arg(idle.steps)));
     painted->removeEventFilter(&counter);
 }
 

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace vek;
 using vek::test::GifShape;
 using vek::test::makeGif;
@@ -152,6 +154,11 @@ void ImageManTest::refusedFilesKeepThePicture_data()
     QTest::newRow("text named .gif") << QByteArray("not a picture\n") << "text.gif";
     QTest::newRow("GIF signature, then garbage")
         << QByteArray("GIF89a\x10\x00\x10\x00\x80\x00\x00garbage", 20) << "garbage.gif";
+    // Read by its name's reader this would decode as a 4097 x 4096 picture.
+    QTest::newRow("no picture, named .gif")
+        << QByteArray::fromHex("000000000000011000100000002c00000000010001000002024401")
+        << "x.gif";
+    QTest::newRow("named pipe named .gif") << QByteArray() << "pipe.gif";
     QTest::newRow("missing file") << QByteArray() << "missing";
     QTest::newRow("folder") << QByteArray() << "folder";
     QTest::newRow("empty name") << QByteArray() << "";
@@ -177,6 +184,10 @@ void ImageManTest::refusedFilesKeepThePicture()
         QVERIFY(QDir().mkpath(path));
     } else if (name == QLatin1String("missing")) {
         path = dir.filePath(name);
+    } else if (name == QLatin1String("pipe.gif")) {
+        path = dir.filePath(name);
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else {
         path = file(name, bytes);
     }

@@ -1,5 +1,6 @@
 // The memo as an author uses it: the keys of a plain multi-line edit box, and nothing else.
 
+#include "common/IdleWork.h"
 #include "platform/Memo.h"
 
 #include <QAccessible>
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void lineEndsInBothViews();
     void textBeyondAsciiComingIntoAsciiText();
     void accessibleCountsNoCharacters();
+    void idleWorkEnds_data();
+    void idleWorkEnds();
 };
 
 void MemoTest::keys_data()
@@ -293,6 +296,34 @@ void MemoTest::accessibleCountsNoCharacters()
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::EditableText);
     QVERIFY(!a->textInterface());
+}
+
+void MemoTest::idleWorkEnds_data()
+{
+    QTest::addColumn<bool>("madeHighlighted");
+    QTest::addColumn<bool>("highlighting");
+    QTest::newRow("without highlighting") << false << false;
+    QTest::newRow("with highlighting") << true << true;
+    QTest::newRow("highlighting turned off") << true << false;
+    QTest::newRow("highlighting turned on") << false << true;
+}
+
+// The colours come in idle time, which must end: an idle memo costs no CPU, with or without
+// highlighting.
+void MemoTest::idleWorkEnds()
+{
+    QFETCH(bool, madeHighlighted);
+    QFETCH(bool, highlighting);
+    TMemo m(nullptr, madeHighlighted);
+    m.resize(400, 300);
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    test::IdleWork idle;
+    m.setText(QStringLiteral("<p>some <b>markup</b> here</p>\n").repeated(40000));
+    m.setHighlighting(highlighting);
+    QVERIFY(idle.ends());
+    m.insert(0, QStringLiteral("<i>"));
+    QVERIFY(idle.ends());
 }
 
 QTEST_MAIN(MemoTest)

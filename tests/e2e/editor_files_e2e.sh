@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The real vek with files it must refuse on its command line (an endless device, a named pipe):
+# each is said so at once and the program goes on; and a document changed by another program
+# while its window is behind another: read again when it has no unsaved changes, a question when
+# it has, and Save asks before writing over the other program's version.
+VEK=$1
+. "$(dirname "$0")/lib.sh"
+e2e_start_x
+
+# vek FILE: the error box comes (captioned with the program's name), Enter closes it, and the
+# program still answers its keys: Alt+F4 ends it with status 0.
+refused() {
+    e2e_start_vek "$1"
+    local box
+    box=$(e2e_window '^vek$' 30)
+    [ -n "$box" ] || e2e_fail "vek $1 said nothing"
+    e2e_focus "$box"
+    xdotool key Return
+    e2e_wait_hidden "$box" || e2e_fail "the box about $1 did not close"
+    e2e_focus "$e2e_frame"
+    xdotool key alt+F4
+    e2e_wait_exit "$e2e_vek" 60 || e2e_fail "vek did not end after refusing $1"
+    [ "$e2e_status" = 0 ] || e2e_fail "vek ended with status $e2e_status after refusing $1"
+    echo "ok: vek $1 is refused with a message, and the program goes on"
+}
+refused /dev/zero
+mkfifo "$e2e_work/pipe.htm"
+refused "$e2e_work/pipe.htm"
+
+# The file changes while another document window is in front; then page.htm comes back to the
+# front (Windows > Next).
+page=$e2e_work/page.htm
+printf 'one\r\n' >"$page"
+e2e_start_vek "$page"
+frame=$e2e_frame
+frame_caption_has() { xdotool getwindowname "$frame" | grep -q -F "$1"; }
+come_back() {
+    xdotool key shift+F1
+    e2e_wait_for 30 frame_caption_has NONAME || e2e_fail "File > New made no window"
+    printf "$1" >"$page"
+    xdotool key alt+w n
+    e2e_wait_for 30 frame_caption_has page.htm || e2e_fail "Windows > Next did not bring page.htm back"
+}
+
+come_back 'two\r\nlines\r\n'
+# Read again: typing and saving writes on the other program's text, and Save asks nothing.
+xdotool type --delay 15 'Z'
+xdotool key shift+F2
+e2e_wait_for 30 grep -q '^Ztwo' "$page" || e2e_fail "not read again: page.htm holds $(cat -A "$page")"
+printf 'Ztwo\r\nlines\r\n' >"$e2e_work/expected"
+cmp -s "$page" "$e2e_work/expected" || e2e_fail "page.htm holds $(cat -A "$page")"
+echo "ok: a document without unsaved changes is read again when it comes back to the front"
+
+# With unsaved changes: a question; Escape keeps mine, then Save asks before replacing theirs.
+xdotool type --delay 15 'Y'
+come_back 'theirs\r\n'
+box=$(e2e_window '^Atention!!!!$' 30)
+[ -n "$box" ] || e2e_fail "a changed file under unsaved changes asked nothing"
+e2e_focus "$box"
+xdotool key Escape
+e2e_wait_hidden "$box" || e2e_fail "Escape did not answer the question"
+e2e_focus "$frame"
+xdotool key shift+F2
+box=$(e2e_window '^Atention!!!!$' 30)
+[ -n "$box" ] || e2e_fail "Save wrote over the other program's version without asking"
+e2e_focus "$box"
+xdotool key Escape
+e2e_wait_hidden "$box" || e2e_fail "Escape did not answer the Save question"
+printf 'theirs\r\n' >"$e2e_work/expected"
+cmp -s "$page" "$e2e_work/expected" || e2e_fail "Save wrote over theirs: $(cat -A "$page")"
+echo "ok: unsaved changes are kept on request, and Save asks before replacing the other version"
+kill -0 "$e2e_vek" || e2e_fail "vek ended"
+echo "PASS"
