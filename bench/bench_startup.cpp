@@ -3,7 +3,7 @@
 
 #include "app/FormsFactory.h"
 #include "app/VekForm.h"
-#include "platform/Forms.h"
+
 #include "platform/Settings.h"
 
 #include <benchmark/benchmark.h>

@@ -54,8 +54,7 @@ const QString kInitialText =
 } // namespace
 
 TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
-    : QWidget(parent), Memo1(new TMemo), Memo2(new TMemo(nullptr, false)), host_(host),
-      writer_(Memo1)
+    : QWidget(parent), Memo1(new TMemo), host_(host), writer_(Memo1)
 {
     setObjectName(QStringLiteral("EditForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,10 +65,7 @@ TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
     FormCreate();
 }
 
-TEditForm::~TEditForm()
-{
-    delete Memo2;
-}
+TEditForm::~TEditForm() = default;
 
 void TEditForm::buildLayout()
 {
@@ -110,7 +106,6 @@ void TEditForm::buildLayout()
     Memo1->setParent(MainPanel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     mainLayout->addWidget(Memo1);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
 
     QFont memoFont(QStringLiteral("Sans Serif"));
     memoFont.setStyleHint(QFont::SansSerif);
@@ -352,9 +347,8 @@ void TEditForm::SelectAll()
 bool TEditForm::FormCloseQuery()
 {
     if (!modified()) return true;
-    TMessageDialog* box = forms().MessageDialog;
     const int answer =
-        box ? box->ask(QStringLiteral("Save changes to '%1'?").arg(caption_)) : int(mrCancel);
+        form<TMessageDialog>().ask(QStringLiteral("Save changes to '%1'?").arg(caption_));
     switch (answer) {
     case mrYes:
         // Closing goes on only when the text is safe: a cancelled Save As or a failed save

@@ -30,7 +30,6 @@ public:
     ~TEditForm() override;
 
     TMemo* Memo1;
-    TMemo* Memo2;
     QString FileName;
 
     QFrame* ChildToolbar;

@@ -252,7 +252,7 @@ void TGifViewerDlg::FileListBox1Click()
     // An open picture window follows the selection; after a file that could not be read it
     // keeps its picture (and caption), rather than reporting the same file a second time.
     if (shown)
-        if (TForm2* window = forms().Form2; window && window->isVisible()) NormalButtonClick();
+        if (TForm2* window = &form<TForm2>(); window->isVisible()) NormalButtonClick();
     raise();
     activateWindow();
     FileListBox1->setFocus();
@@ -261,8 +261,8 @@ void TGifViewerDlg::FileListBox1Click()
 void TGifViewerDlg::NormalButtonClick()
 {
     const QString path = FileName();
-    TForm2* window = forms().Form2;
-    if (path.isEmpty() || !window) return;
+    TForm2* window = &form<TForm2>();
+    if (path.isEmpty()) return;
     if (!window->LoadPicture(path)) {
         seam::errorBox(path + QStringLiteral(": ") + window->Image1->errorString());
         return;

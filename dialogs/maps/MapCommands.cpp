@@ -15,8 +15,7 @@ namespace vek
 
 void ItemMapClick(TagWriter& doc)
 {
-    TMapEditDlg* editor = forms().MapEditDlg;
-    if (!editor) return;
+    TMapEditDlg* editor = &form<TMapEditDlg>();
     editor->MapMode = TMapEditDlg::ClientSideMode;
     editor->setWindowTitle(QStringLiteral("Netscape 2 Map"));
     if (editor->execute() == mrOk && !editor->MapName.isEmpty()) {
@@ -25,7 +24,7 @@ void ItemMapClick(TagWriter& doc)
         TMemo* memo = doc.memo();
         memo->setCaret(memo->selectionStart());
         doc.InsertTag(editor->Memo1->text(), QString(), 3);
-        if (TImgDlg* image = forms().ImgDlg) image->UseMapEdit->setText(editor->MapName);
+        form<TImgDlg>().UseMapEdit->setText(editor->MapName);
         ItemImagesClick(doc);
     }
     // Every client-side map starts from an empty text box.

@@ -48,11 +48,11 @@ class FilesTest : public QObject
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
 private Q_SLOTS:
-    void initTestCase() { forms().MessageDialog = new TMessageDialog; }
+    void initTestCase() { formSlot<TMessageDialog>() = new TMessageDialog; }
     void cleanupTestCase()
     {
-        delete forms().MessageDialog;
-        forms().MessageDialog = nullptr;
+        delete formSlot<TMessageDialog>();
+        formSlot<TMessageDialog>() = nullptr;
     }
     void newWindow();
     void openFile();

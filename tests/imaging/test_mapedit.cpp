@@ -3,6 +3,7 @@
 // lines each mode writes, the five-line example with circles as centre and radius, the window laid
 // out around an opened picture, and OK saving the map file with CR LF.
 
+#include "common/Dialogs.h"
 #include "imaging/ImageMan.h"
 #include "imaging/MapDefDlg.h"
 #include "imaging/MapDrawLabel.h"
@@ -157,9 +158,9 @@ void MapEditTest::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QFile::copy(QStringLiteral(VEK_ASSETS "/vek.gif"),
                         m_dir->filePath(QStringLiteral("vek.gif"))));
-    forms().MapDefDlg = new TMapDefDlg;
-    forms().MapEditDlg = new TMapEditDlg;
-    forms().MapEditDlg->PictureFolders = {m_dir->path()};
+    formSlot<TMapDefDlg>() = new TMapDefDlg;
+    formSlot<TMapEditDlg>() = new TMapEditDlg;
+    test::dialog<TMapEditDlg>()->PictureFolders = {m_dir->path()};
     m_script = SeamScript();
     m_script.install();
     m_inputs.clear();
@@ -168,10 +169,10 @@ void MapEditTest::init()
 void MapEditTest::cleanup()
 {
     seam::resetAll();
-    delete forms().MapEditDlg;
-    delete forms().MapDefDlg;
-    forms().MapEditDlg = nullptr;
-    forms().MapDefDlg = nullptr;
+    delete formSlot<TMapEditDlg>();
+    delete formSlot<TMapDefDlg>();
+    formSlot<TMapEditDlg>() = nullptr;
+    formSlot<TMapDefDlg>() = nullptr;
     QFile::remove(m_dir->filePath(QStringLiteral("vek.gif")));
 }
 
@@ -181,8 +182,8 @@ void MapEditTest::open(int mode, const QString& name)
         m_inputs << c + QLatin1Char('|') + p + QLatin1Char('|') + v;
         return seam::InputAnswer{true, name};
     });
-    forms().MapEditDlg->MapMode = mode;
-    forms().MapEditDlg->FormActivate();
+    test::dialog<TMapEditDlg>()->MapMode = mode;
+    test::dialog<TMapEditDlg>()->FormActivate();
 }
 
 void MapEditTest::answerAreas(const QStringList& answers)
@@ -236,7 +237,7 @@ void MapEditTest::initialPicture()
         QFile::remove(path);
         if (!bytes.isEmpty()) QVERIFY(writeFile(path, bytes));
     }
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode);
     QCOMPARE(m_script.messages, messages);
     for (QWidget* w : std::initializer_list<QWidget*>{ed->OKBtn, ed->FileSaveBtn, ed->FileOpenBtn,
@@ -277,15 +278,15 @@ void MapEditTest::openingByMode()
     QFETCH(QStringList, lines);
     QFETCH(bool, saveShown);
     QFETCH(bool, commentEnabled);
-    TMapEditDlg* ed = forms().MapEditDlg;
-    forms().MapDefDlg->CommentEdit->setText(QStringLiteral("old"));
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
+    test::dialog<TMapDefDlg>()->CommentEdit->setText(QStringLiteral("old"));
     open(mode, name);
     QCOMPARE(m_inputs, QStringList{QStringLiteral("Map Name|Define a map name|") + proposed});
     QCOMPARE(ed->MapName, name);
     QCOMPARE(::lines(ed->Memo1), lines);
     QCOMPARE(ed->FileSaveBtn->isVisibleTo(ed), saveShown);
-    QCOMPARE(forms().MapDefDlg->CommentEdit->isEnabled(), commentEnabled);
-    QCOMPARE(forms().MapDefDlg->CommentEdit->text(),
+    QCOMPARE(test::dialog<TMapDefDlg>()->CommentEdit->isEnabled(), commentEnabled);
+    QCOMPARE(test::dialog<TMapDefDlg>()->CommentEdit->text(),
              commentEnabled ? QStringLiteral("old") : QString());
     if (mode == TMapEditDlg::MapFileMode)
         QCOMPARE(ed->windowTitle(), QStringLiteral("NCSA Map Edit"));
@@ -361,7 +362,7 @@ void MapEditTest::drawing()
     QFETCH(QString, events);
     QFETCH(QStringList, areas);
     QFETCH(QStringList, lines);
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(mode);
     (circ ? ed->CircRadio : ed->RectRadio)->click();
     answerAreas(areas);
@@ -393,7 +394,7 @@ void MapEditTest::outlineShowsWhatIsWritten()
     QFETCH(bool, circ);
     QFETCH(QList<QPoint>, on);
     QFETCH(QList<QPoint>, off);
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::ClientSideMode);
     (circ ? ed->CircRadio : ed->RectRadio)->click();
     play(ed->Image1, QStringLiteral("L150,30"));
@@ -413,7 +414,7 @@ void MapEditTest::outlineShowsWhatIsWritten()
 
 void MapEditTest::discardedAndRecordedFigures()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::ClientSideMode);
     play(ed->Image1, QStringLiteral("L10,10 M60,40 M80,50"));
     QVERIFY(ed->drawing());
@@ -437,8 +438,8 @@ void MapEditTest::discardedAndRecordedFigures()
 
 void MapEditTest::examplesOfBothModes()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
-    TMapDefDlg* def = forms().MapDefDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
+    TMapDefDlg* def = test::dialog<TMapDefDlg>();
     open(TMapEditDlg::ClientSideMode);
     answerAreas({QStringLiteral("a.htm"), QStringLiteral("b.htm")});
     play(ed->Image1, QStringLiteral("L10,20 M110,80 R110,80"));
@@ -477,7 +478,7 @@ void MapEditTest::examplesOfBothModes()
 
 void MapEditTest::shapeFollowsTheGroup()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     ed->CircRadio->setChecked(true); // chosen without a click: the opening reads the group
     open(TMapEditDlg::ClientSideMode);
     QCOMPARE(ed->shape(), 2);
@@ -511,7 +512,7 @@ void MapEditTest::openedPictureLayout()
     QFETCH(int, h);
     QFETCH(int, windowWidth);
     QFETCH(int, left);
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode);
     const QString file = m_dir->filePath(QStringLiteral("other.gif"));
     QVERIFY(writeFile(file, makeGif(gif(w, h, 4))));
@@ -532,7 +533,7 @@ void MapEditTest::openedPictureLayout()
 
 void MapEditTest::unreadablePictureKeepsTheLayout()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode);
     const QRect before = ed->MapImage->geometry();
     const QSize window = ed->size();
@@ -551,11 +552,11 @@ void MapEditTest::unreadablePictureKeepsTheLayout()
 
 void MapEditTest::okSavesTheMapFile()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode, QStringLiteral("my.map"));
     answerAreas({QStringLiteral("a.htm|top"), QStringLiteral("b.htm|")});
     play(ed->Image1, QStringLiteral("L10,20 M110,80 R110,80"));
-    forms().MapDefDlg->CommentEdit->clear();
+    test::dialog<TMapDefDlg>()->CommentEdit->clear();
     ed->CircRadio->click();
     play(ed->Image1, QStringLiteral("L150,30 M200,90 R200,90"));
     const QString file = m_dir->filePath(QStringLiteral("saved.map"));
@@ -574,7 +575,7 @@ void MapEditTest::okSavesTheMapFile()
 
 void MapEditTest::saveCancelledStillCloses()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode);
     answerAreas({QStringLiteral("a")});
     play(ed->Image1, QStringLiteral("L1,1 R5,5"));
@@ -587,7 +588,7 @@ void MapEditTest::saveCancelledStillCloses()
 
 void MapEditTest::saveFailureIsReported()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     QStringList errors;
     open(TMapEditDlg::MapFileMode);
     seam::setMessageHandler(
@@ -602,7 +603,7 @@ void MapEditTest::saveFailureIsReported()
 
 void MapEditTest::linesStayFromOneShowingToTheNext()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode, QStringLiteral("a.map"));
     answerAreas({QStringLiteral("a")});
     play(ed->Image1, QStringLiteral("L1,1 R5,5"));
@@ -623,7 +624,7 @@ void MapEditTest::keyboard()
 {
     using vek::test::pressInShownDialog;
     using vek::test::tabChain;
-    TMapDefDlg* def = forms().MapDefDlg;
+    TMapDefDlg* def = test::dialog<TMapDefDlg>();
     auto out = pressInShownDialog(*def, Qt::Key_Return);
     QVERIFY(out.focus);
     QCOMPARE(out.focus->objectName(), QStringLiteral("SrcEdit"));
@@ -642,7 +643,7 @@ void MapEditTest::keyboard()
 
     // The editor: the shape group has the focus; Enter is OK (here the save dialog, cancelled,
     // follows), Escape is Cancel.
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     seam::setInputHandler([](const QString&, const QString&, const QString& v) {
         return seam::InputAnswer{true, v};
     });
