@@ -1,5 +1,5 @@
 // The document window's command surface: menus, context menu, palette pages and toolbar, built
-// from tables in menu order, and the dispatch from handler names to commands.
+// from tables in menu order; each item and button is bound to its command row as it is built.
 
 #include "Commands.h"
 #include "EditForm.h"
@@ -18,8 +18,6 @@
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QToolButton>
-
-#include <functional>
 
 namespace vek
 {
@@ -381,16 +379,7 @@ void TEditForm::buildMenus()
                 a->setText(caption + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
             }
         }
-        const QString handler = QLatin1String(r.handler);
-        if (handler == QLatin1String("AlignClick")) {
-            a->setCheckable(true);
-            connect(a, &QAction::triggered, this, [this, a] { AlignClick(a); });
-        } else if (handler == QLatin1String("SetWordWrap")) {
-            a->setCheckable(true);
-            connect(a, &QAction::triggered, this, [this] { SetWordWrap(); });
-        } else if (!handler.isEmpty()) {
-            connect(a, &QAction::triggered, this, [this, handler] { runHandler(handler); });
-        }
+        if (*r.handler) bind(a, command(QLatin1StringView(r.handler)));
     }
     File1 = findChild<QMenu*>(QStringLiteral("File1"));
     Edit1 = findChild<QMenu*>(QStringLiteral("Edit1"));
@@ -404,15 +393,15 @@ void TEditForm::buildMenus()
     const struct {
         const char* name;
         const char* caption;
-        void (TEditForm::*run)();
-    } popup[] = {{"Cut2", "Corta (Cut)", &TEditForm::CutToClipboard},
-                 {"Copy2", "Copia (Copy)", &TEditForm::CopyToClipboard},
-                 {"Paste2", "Cola (Paste)", &TEditForm::PasteFromClipboard}};
+        const char* handler;
+    } popup[] = {{"Cut2", "Corta (Cut)", "CutToClipboard"},
+                 {"Copy2", "Copia (Copy)", "CopyToClipboard"},
+                 {"Paste2", "Cola (Paste)", "PasteFromClipboard"}};
     for (const auto& p : popup) {
         QAction* a = MemoPopUp->addAction(QLatin1String(p.caption));
         a->setObjectName(QLatin1String(p.name));
         actions_.insert(QLatin1String(p.name), a);
-        connect(a, &QAction::triggered, this, p.run);
+        bind(a, command(QLatin1StringView(p.handler)));
     }
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -474,8 +463,7 @@ void TEditForm::buildPalette()
                 f.setPointSize(6);
             }
             btn->setFont(fitCaption(f, btn->text(), btn->width()));
-            const QString handler = QLatin1String(b.handler);
-            connect(btn, &QToolButton::clicked, this, [this, handler] { runHandler(handler); });
+            bind(btn, command(QLatin1StringView(b.handler)));
             buttons_.insert(name, btn);
         }
         NoteBook1->addWidget(w);
@@ -496,8 +484,7 @@ void TEditForm::buildToolbar()
         btn->setToolTip(QString::fromUtf8(t.hint));
         btn->setAutoRaise(true);
         btn->setFocusPolicy(Qt::NoFocus);
-        const QString handler = QLatin1String(t.handler);
-        connect(btn, &QToolButton::clicked, this, [this, handler] { runHandler(handler); });
+        bind(btn, command(QLatin1StringView(t.handler)));
         buttons_.insert(name, btn);
     }
     LeftPanel = new QFrame(ChildToolbar);
@@ -515,7 +502,7 @@ void TEditForm::buildToolbar()
     browser->setToolTip(QStringLiteral("Test document (Call browser)"));
     browser->setAutoRaise(true);
     browser->setFocusPolicy(Qt::NoFocus);
-    connect(browser, &QToolButton::clicked, this, &TEditForm::BrowserBtnClick);
+    bind(browser, command(QLatin1StringView("BrowserBtnClick")));
     buttons_.insert(QStringLiteral("BrowserBtn"), browser);
     auto* layout = new QHBoxLayout(ChildToolbar);
     layout->setContentsMargins(0, 0, 1, 0);
@@ -585,50 +572,23 @@ void TEditForm::SetWordWrap()
     action(QStringLiteral("WordWrap1"))->setChecked(on);
 }
 
-// ---- Dispatch -------------------------------------------------------------------------------
+// ---- Binding items to their rows -------------------------------------------------------------
 
-void TEditForm::runHandler(const QString& handler)
+void TEditForm::bind(QAction* item, const Command& row)
 {
-    using Own = std::function<void(TEditForm&)>;
-    static const QHash<QString, Own> own = {
-        {QStringLiteral("Save1Click"), [](TEditForm& f) { f.Save1Click(); }},
-        {QStringLiteral("SaveAs1Click"), [](TEditForm& f) { f.SaveAs1Click(); }},
-        {QStringLiteral("New1Click"), &TEditForm::New1Click},
-        {QStringLiteral("Open1Click"), &TEditForm::Open1Click},
-        {QStringLiteral("Close1Click"), &TEditForm::Close1Click},
-        {QStringLiteral("Import1Click"), &TEditForm::Import1Click},
-        {QStringLiteral("Export1Click"), &TEditForm::Export1Click},
-        {QStringLiteral("Print1Click"), &TEditForm::Print1Click},
-        {QStringLiteral("PrintSetup1Click"), &TEditForm::PrintSetup1Click},
-        {QStringLiteral("Exit2Click"), &TEditForm::Exit2Click},
-        {QStringLiteral("CutToClipboard"), &TEditForm::CutToClipboard},
-        {QStringLiteral("CopyToClipboard"), &TEditForm::CopyToClipboard},
-        {QStringLiteral("PasteFromClipboard"), &TEditForm::PasteFromClipboard},
-        {QStringLiteral("Delete1Click"), &TEditForm::Delete1Click},
-        {QStringLiteral("SelectAll"), &TEditForm::SelectAll},
-        {QStringLiteral("ShowBtnClick"), &TEditForm::ShowBtnClick},
-        {QStringLiteral("IdBtnClick"), &TEditForm::IdBtnClick},
-        {QStringLiteral("BrowserBtnClick"), &TEditForm::BrowserBtnClick},
-        {QStringLiteral("Find1Click"), &TEditForm::Find1Click},
-        {QStringLiteral("Replace1Click"), &TEditForm::Replace1Click},
-        {QStringLiteral("Next1Click"), &TEditForm::Next1Click},
-    };
-    static const QHash<QString, int> pages = {
-        {QStringLiteral("StructBtnClick"), 0},   {QStringLiteral("BlockBtnClick"), 1},
-        {QStringLiteral("FormatBtnClick"), 2},   {QStringLiteral("FontsBtnClick"), 3},
-        {QStringLiteral("HdrBtnClick"), 4},      {QStringLiteral("ListBtnClick"), 5},
-        {QStringLiteral("FormBtnClick"), 6},     {QStringLiteral("TableBtnClick"), 7},
-        {QStringLiteral("NetscapeBtnClick"), 8}, {QStringLiteral("ExplorerBtnClick"), 9},
-    };
-    if (const auto it = own.constFind(handler); it != own.constEnd()) {
-        it.value()(*this);
-        return;
-    }
-    if (const auto it = pages.constFind(handler); it != pages.constEnd()) {
-        GoToPage(it.value());
-        return;
-    }
-    runElementCommand(handler, writer_);
+    item->setCheckable(row.checkable);
+    connect(item, &QAction::triggered, this, [this, item, &row] { run(row, item); });
+}
+
+void TEditForm::bind(QToolButton* button, const Command& row)
+{
+    connect(button, &QToolButton::clicked, this, [this, &row] { run(row, nullptr); });
+}
+
+void TEditForm::run(const Command& row, QAction* item)
+{
+    Q_EMIT commandStarted(&row);
+    row.run(*this, item);
 }
 
 } // namespace vek

@@ -2,6 +2,7 @@
 // The window of one HTML document: its memo, file commands, printing, the close question and the
 // command surface (menus, palette and toolbar) that runs the element commands on its text.
 
+#include "Commands.h"
 #include "platform/TextFile.h"
 #include "tags/TagWriter.h"
 
@@ -117,12 +118,15 @@ public:
     void Find(TFindDialog* dialog);
     void Replace(TFindDialog* dialog, bool all);
 
-    // Runs the command of a menu item, palette or toolbar button by its handler name.
-    void runHandler(const QString& handler);
     void BrowserBtnClick();
+
+    // Runs a command row; item is the menu item that asked for it, or nullptr.
+    void run(const Command& row, QAction* item = nullptr);
 
 Q_SIGNALS:
     void captionChanged();
+    // A menu item, key or button is about to run its row.
+    void commandStarted(const vek::Command* row);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -139,6 +143,8 @@ private:
     bool writeFile(const QString& name);
     void setItemEnabling();
     bool isEnabledShortcut(const QKeySequence& key) const;
+    void bind(QAction* item, const Command& row);
+    void bind(QToolButton* button, const Command& row);
 
     DocumentHost* host_;
     TagWriter writer_;
