@@ -163,15 +163,17 @@ constexpr std::array<Command, A + B> join(const Command (&a)[A], const std::arra
 
 constexpr auto kAll = join(kCommands, plainRows(std::make_index_sequence<kPlainElements.size()>()));
 
-constexpr bool handlersAreUnique()
+// Two rows with one name, or one function under two names, is a copying slip.
+constexpr bool rowsAreDistinct()
 {
     for (std::size_t i = 0; i < kAll.size(); ++i)
         for (std::size_t j = i + 1; j < kAll.size(); ++j)
-            if (std::string_view(kAll[i].handler) == std::string_view(kAll[j].handler))
+            if (std::string_view(kAll[i].handler) == std::string_view(kAll[j].handler) ||
+                kAll[i].run == kAll[j].run)
                 return false;
     return true;
 }
-static_assert(handlersAreUnique(), "two command rows share a handler name");
+static_assert(rowsAreDistinct(), "two command rows share a handler name or a function");
 
 } // namespace
 
