@@ -439,36 +439,57 @@ QFont fitCaption(QFont f, const QString& caption, int buttonWidth)
 
 void TEditForm::buildPalette()
 {
-    QFont small = QApplication::font();
-    small.setPointSize(8);
     for (const PalettePage& page : kPages) {
         auto* w = new QWidget(NoteBook1);
         w->setObjectName(QLatin1String(page.caption));
         w->setAccessibleName(QLatin1String(page.caption));
-        for (const PaletteButton& b : page.buttons) {
-            auto* btn = new QToolButton(w);
-            const QString name = QLatin1String(b.name);
-            btn->setObjectName(name);
-            btn->setText(QLatin1String(b.caption));
-            btn->setGeometry(2, b.top, 49, 17);
-            btn->setFocusPolicy(Qt::NoFocus);
-            btn->setAutoRaise(false);
-            QFont f = small;
-            if (name == QLatin1String("BQuoteBtn")) {
-                f = QFont(QStringLiteral("Arial"));
-                f.setPointSize(6);
-            } else if (name == QLatin1String("MapNameBtn")) {
-                f = QFont(QStringLiteral("Small Fonts"));
-                f.setStyleHint(QFont::SansSerif);
-                f.setPointSize(6);
-            }
-            btn->setFont(fitCaption(f, btn->text(), btn->width()));
-            bind(btn, command(QLatin1StringView(b.handler)));
-            buttons_.insert(name, btn);
-        }
         NoteBook1->addWidget(w);
     }
+    // A page's buttons are made when it is first shown, or one of them is asked for: most
+    // windows never show most pages, and the buttons are most of a window's widgets.
+    pageBuilt_.assign(std::size(kPages), false);
+    connect(NoteBook1, &QStackedWidget::currentChanged, this, &TEditForm::buildPage);
     NoteBook1->setCurrentIndex(0);
+    buildPage(0);
+}
+
+void TEditForm::buildPage(int index)
+{
+    if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
+    pageBuilt_[index] = true;
+    QWidget* w = NoteBook1->widget(index);
+    QFont small = QApplication::font();
+    small.setPointSize(8);
+    for (const PaletteButton& b : kPages[index].buttons) {
+        auto* btn = new QToolButton(w);
+        const QString name = QLatin1String(b.name);
+        btn->setObjectName(name);
+        btn->setText(QLatin1String(b.caption));
+        btn->setGeometry(2, b.top, 49, 17);
+        btn->setFocusPolicy(Qt::NoFocus);
+        btn->setAutoRaise(false);
+        QFont f = small;
+        if (name == QLatin1String("BQuoteBtn")) {
+            f = QFont(QStringLiteral("Arial"));
+            f.setPointSize(6);
+        } else if (name == QLatin1String("MapNameBtn")) {
+            f = QFont(QStringLiteral("Small Fonts"));
+            f.setStyleHint(QFont::SansSerif);
+            f.setPointSize(6);
+        }
+        btn->setFont(fitCaption(f, btn->text(), btn->width()));
+        bind(btn, command(QLatin1StringView(b.handler)));
+        buttons_.insert(name, btn);
+        btn->show(); // the page may be showing already
+    }
+}
+
+QToolButton* TEditForm::button(const QString& name)
+{
+    if (QToolButton* b = buttons_.value(name)) return b;
+    for (int i = 0; i < int(pageBuilt_.size()); ++i)
+        buildPage(i);
+    return buttons_.value(name);
 }
 
 void TEditForm::buildToolbar()

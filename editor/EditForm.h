@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <vector>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -61,7 +63,8 @@ public:
     TagWriter& writer() { return writer_; }
     // A menu item or button of the window by its name ("Cut1", "ItemBold", "StructBtn" ...).
     QAction* action(const QString& name) const { return actions_.value(name); }
-    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+    // A button of a palette page not yet shown makes that page's buttons.
+    QToolButton* button(const QString& name);
     int currentPage() const;
     // Whether a key is the short-cut of one of this window's menu items.
     bool ownsShortcut(const QKeySequence& key) const { return shortcutOwner_.contains(key); }
@@ -136,6 +139,7 @@ private:
     void buildLayout();
     void buildMenus();
     void buildPalette();
+    void buildPage(int index);
     void buildToolbar();
     void buildFindDialogs();
     void setCaption(const QString& caption);
@@ -154,6 +158,7 @@ private:
     bool lastSaveFailed_ = false; // the last save hit an input/output error
     QHash<QString, QAction*> actions_;
     QHash<QString, QToolButton*> buttons_;
+    std::vector<bool> pageBuilt_;                 // which palette pages have their buttons
     QHash<QKeySequence, QAction*> shortcutOwner_; // the first item in menu order with a key
 };
 

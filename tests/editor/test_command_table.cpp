@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -172,6 +173,9 @@ void CommandTableTest::everyButtonRunsOneRow_data()
     QTest::addColumn<QString>("button");
     QList<const Command*> ran;
     TEditForm* probe = openDocument(ran);
+    // Each palette page shown once, as a user would, so its buttons exist.
+    for (int i = 0; i < probe->NoteBook1->count(); ++i)
+        probe->GoToPage(i);
     const QList<QToolButton*> buttons = probe->findChildren<QToolButton*>();
     QVERIFY(buttons.size() > 90);
     for (const QToolButton* b : buttons)
