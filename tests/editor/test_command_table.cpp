@@ -4,6 +4,7 @@
 
 #include "app/FormsFactory.h"
 #include "app/VekForm.h"
+#include "common/FrameFixture.h"
 #include "common/SeamScript.h"
 #include "dialogs/structure/BodyDlg.h"
 #include "editor/Commands.h"
@@ -68,7 +69,7 @@ void collectItems(const QMenu* menu, QList<QAction*>& out)
 class CommandTableTest : public QObject
 {
     Q_OBJECT
-    QTemporaryDir config;
+    test::FrameFixture fixture;
     TVekForm* frame = nullptr;
     test::SeamScript script;
     QSet<QString> reached; // handlers run by the walk so far
@@ -88,13 +89,10 @@ class CommandTableTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("VEK_CONFIG_DIR", config.path().toLocal8Bit());
-        createForms(forms());
-        frame = forms().VekForm;
-        frame->show();
+        QVERIFY(fixture.open());
+        frame = fixture.frame;
         // Start-up makes the frame and the splash only.
         QVERIFY(formSlot<TBodyDlg>().isNull());
-        QVERIFY(QTest::qWaitForWindowActive(frame));
     }
     void init()
     {
@@ -118,7 +116,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
-        destroyForms(forms());
+        fixture.close();
         // The frame took the dialogs made for it along.
         QVERIFY(formSlot<TBodyDlg>().isNull());
     }
