@@ -1,6 +1,7 @@
 #include "VekForm.h"
 
 #include "AboutDlg.h"
+#include "FormsFactory.h"
 #include "SplashForm.h"
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
@@ -469,7 +470,7 @@ void TVekForm::NextWindowItemClick()
 
 void TVekForm::About1Click()
 {
-    if (TAboutDlg* about = forms().AboutDlg) seam::showModal(*about);
+    seam::showModal(form<TAboutDlg>());
 }
 
 void TVekForm::Browser1Click()
@@ -482,8 +483,7 @@ void TVekForm::Browser1Click()
 void TVekForm::BrowserCallBtnClick()
 {
     if (!startBrowser(BrowserPath(), QString()))
-        if (TMessageDialog* box = forms().MessageDialog)
-            box->ask(QStringLiteral("Browser not found or running!"));
+        form<TMessageDialog>().ask(QStringLiteral("Browser not found or running!"));
 }
 
 void TVekForm::Highlight1Click()
@@ -499,16 +499,15 @@ void TVekForm::Highlight1Click()
 // The viewer only shows pictures here; its result is of no use to the frame.
 void TVekForm::GifViewer1Click()
 {
-    if (TGifViewerDlg* viewer = forms().GifViewerDlg) viewer->execute();
+    form<TGifViewerDlg>().execute();
 }
 
 // The image-map editor in map-file mode; it saves its own file, so its result is of no use here.
 void TVekForm::MapEdit1Click()
 {
-    if (TMapEditDlg* editor = forms().MapEditDlg) {
-        editor->MapMode = TMapEditDlg::MapFileMode;
-        editor->execute();
-    }
+    TMapEditDlg& editor = form<TMapEditDlg>();
+    editor.MapMode = TMapEditDlg::MapFileMode;
+    editor.execute();
 }
 
 // ---- Closing --------------------------------------------------------------------------------

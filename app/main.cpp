@@ -2,7 +2,6 @@
 #include "app/Pictures.h"
 #include "app/SplashForm.h"
 #include "app/VekForm.h"
-#include "platform/Forms.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
 

@@ -164,13 +164,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    vek::forms().OrdListDlg = new vek::TOrdListDlg;
+    vek::formSlot<vek::TOrdListDlg>() = new vek::TOrdListDlg;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     windows().clear(); // the widgets go before the application
-    delete vek::forms().OrdListDlg;
-    vek::forms().OrdListDlg = nullptr;
+    delete vek::formSlot<vek::TOrdListDlg>();
     return 0;
 }

@@ -1,9 +1,13 @@
-// Start-up to the frame window shown, with every form and the splash created, beside a bare
-// QMainWindow holding a QMdiArea shown the same way.
+// Start-up to the frame window shown (the frame and the splash; dialogs are made when first
+// shown), beside a bare QMainWindow holding a QMdiArea shown the same way. Also, in a fresh
+// process: the first showing of the largest dialogs, and the memory of many open documents.
 
 #include "app/FormsFactory.h"
 #include "app/VekForm.h"
+#include "dialogs/structure/BodyDlg.h"
+#include "dialogs/tables/TableDlg.h"
 #include "platform/Forms.h"
+
 #include "platform/Settings.h"
 
 #include <benchmark/benchmark.h>
@@ -11,8 +15,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <QFile>
 #include <QMainWindow>
 #include <QMdiArea>
+
 #include <cstdio>
 
 namespace
@@ -33,16 +39,61 @@ void BM_StartupVek(benchmark::State& state)
 {
     for (auto _ : state) {
         vek::readSettings();
-        vek::Forms forms;
-        vek::createForms(forms);
-        forms.VekForm->show();
+        vek::createForms(vek::forms());
+        vek::forms().VekForm->show();
         QApplication::processEvents();
         state.PauseTiming();
-        vek::destroyForms(forms);
+        vek::destroyForms(vek::forms());
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartupVek)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The resident memory of this process in kB.
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// From asking for a dialog to its first frame painted, with the frame already up.
+template <class T> void firstShowing(const char* name)
+{
+    vek::readSettings();
+    vek::createForms(vek::forms());
+    vek::forms().VekForm->show();
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    T& dlg = vek::form<T>();
+    dlg.show();
+    QApplication::processEvents();
+    std::printf("first showing of %s: %.1f ms\n", name, t.nsecsElapsed() / 1e6);
+    dlg.hide();
+    vek::destroyForms(vek::forms());
+}
+
+// The memory each of n new document windows adds.
+void documents(int n)
+{
+    vek::readSettings();
+    vek::createForms(vek::forms());
+    vek::TVekForm* frame = vek::forms().VekForm;
+    frame->show();
+    frame->NewChild(); // the first window pays for what every window shares
+    QApplication::processEvents();
+    const long before = residentKb();
+    for (int i = 1; i < n; ++i)
+        frame->NewChild();
+    QApplication::processEvents();
+    const long after = residentKb();
+    std::printf("%d documents: %ld kB in all, %.0f kB per further window\n", n, after,
+                double(after - before) / (n - 1));
+    vek::destroyForms(vek::forms());
+}
 
 } // namespace
 
@@ -50,13 +101,20 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // --once vek|floor: one start-up in this fresh process, for whole-process timing.
+    // --once vek|floor: one start-up in this fresh process, for whole-process timing;
+    // --once body|table: the first showing of that dialog; --once documents [n]: memory.
     if (argc >= 3 && qstrcmp(argv[1], "--once") == 0) {
         if (qstrcmp(argv[2], "floor") == 0) {
             QMainWindow w;
             w.setCentralWidget(new QMdiArea);
             w.show();
             QApplication::processEvents();
+        } else if (qstrcmp(argv[2], "body") == 0) {
+            firstShowing<vek::TBodyDlg>("Body");
+        } else if (qstrcmp(argv[2], "table") == 0) {
+            firstShowing<vek::TTableDlg>("Table");
+        } else if (qstrcmp(argv[2], "documents") == 0) {
+            documents(argc >= 4 ? atoi(argv[3]) : 100);
         } else if (qstrcmp(argv[2], "trace") == 0) {
             QElapsedTimer t;
             t.start();

@@ -140,8 +140,7 @@ TColor holderColor(const QWidget* holder)
 
 bool chooseHolderColor(QWidget* holder)
 {
-    TColorTableDialog* picker = forms().ColorTableDialog;
-    if (!picker) return false;
+    TColorTableDialog* picker = &form<TColorTableDialog>();
     picker->CurrentColor = holderColor(holder);
     if (picker->execute() != mrOk) return false;
     setHolderColor(holder, picker->CurrentColor);
@@ -150,8 +149,7 @@ bool chooseHolderColor(QWidget* holder)
 
 void URLBtnClick(QLineEdit* target)
 {
-    TURLDlg* composer = forms().URLDlg;
-    if (!composer) return;
+    TURLDlg* composer = &form<TURLDlg>();
     if (seam::showModal(*composer) == mrOk) target->setText(composer->URLEdit->text());
 }
 

@@ -12,9 +12,8 @@ namespace vek
 
 void TEditForm::BrowserBtnClick()
 {
-    TMessageDialog* box = forms().MessageDialog;
     if (modified()) {
-        switch (box ? box->ask(QStringLiteral("Save before ???")) : int(mrCancel)) {
+        switch (form<TMessageDialog>().ask(QStringLiteral("Save before ???"))) {
         case mrYes:
             // A failed save stops here; a cancelled Save As still shows the file on disk.
             if (!Save1Click() && lastSaveFailed()) return;
@@ -25,8 +24,8 @@ void TEditForm::BrowserBtnClick()
             return;
         }
     }
-    if (!startBrowser(BrowserPath(), FileName) && box)
-        box->ask(QStringLiteral("Browser not found or running!"));
+    if (!startBrowser(BrowserPath(), FileName))
+        form<TMessageDialog>().ask(QStringLiteral("Browser not found or running!"));
 }
 
 } // namespace vek

@@ -1,5 +1,5 @@
 // The document window's command surface: menus, context menu, palette pages and toolbar, built
-// from tables in menu order, and the dispatch from handler names to commands.
+// from tables in menu order; each item and button is bound to its command row as it is built.
 
 #include "Commands.h"
 #include "EditForm.h"
@@ -18,8 +18,6 @@
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QToolButton>
-
-#include <functional>
 
 namespace vek
 {
@@ -48,12 +46,12 @@ constexpr MenuRow kMenus[] = {
     {1, "Save1", "&Save", "Shift+F2", "Save1Click"},
     {1, "SaveAs1", "Salve &as...", "Shift+F12", "SaveAs1Click"},
     {1, "ReopenWith1", "Reopen &with encoding", "", ""},
-    {2, "ReopenUtf81", "&UTF-8", "", "ReopenUtf8Click"},
-    {2, "ReopenWindows12521", "&Windows-1252", "", "ReopenWindows1252Click"},
-    {2, "ReopenLatin11", "&ISO-8859-1", "", "ReopenLatin1Click"},
+    {2, "ReopenUtf81", "&UTF-8", "", "ReopenUtf81Click"},
+    {2, "ReopenWindows12521", "&Windows-1252", "", "ReopenWindows12521Click"},
+    {2, "ReopenLatin11", "&ISO-8859-1", "", "ReopenLatin11Click"},
     {1, "LineEnds1", "Convert &line ends", "", ""},
-    {2, "LineEndsLf1", "&LF", "", "LineEndsLfClick"},
-    {2, "LineEndsCrLf1", "&CR LF", "", "LineEndsCrLfClick"},
+    {2, "LineEndsLf1", "&LF", "", "LineEndsLf1Click"},
+    {2, "LineEndsCrLf1", "&CR LF", "", "LineEndsCrLf1Click"},
     {1, "-", "", "", ""},
     {1, "Print1", "&Print...", "Shift+F10", "Print1Click"},
     {1, "PrintSetup1", "Printer set&up...", "", "PrintSetup1Click"},
@@ -388,16 +386,7 @@ void TEditForm::buildMenus()
                 a->setText(caption + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
             }
         }
-        const QString handler = QLatin1String(r.handler);
-        if (handler == QLatin1String("AlignClick")) {
-            a->setCheckable(true);
-            connect(a, &QAction::triggered, this, [this, a] { AlignClick(a); });
-        } else if (handler == QLatin1String("SetWordWrap")) {
-            a->setCheckable(true);
-            connect(a, &QAction::triggered, this, [this] { SetWordWrap(); });
-        } else if (!handler.isEmpty()) {
-            connect(a, &QAction::triggered, this, [this, handler] { runHandler(handler); });
-        }
+        if (*r.handler) bind(a, command(QLatin1StringView(r.handler)));
     }
     File1 = findChild<QMenu*>(QStringLiteral("File1"));
     Edit1 = findChild<QMenu*>(QStringLiteral("Edit1"));
@@ -411,15 +400,15 @@ void TEditForm::buildMenus()
     const struct {
         const char* name;
         const char* caption;
-        void (TEditForm::*run)();
-    } popup[] = {{"Cut2", "Corta (Cut)", &TEditForm::CutToClipboard},
-                 {"Copy2", "Copia (Copy)", &TEditForm::CopyToClipboard},
-                 {"Paste2", "Cola (Paste)", &TEditForm::PasteFromClipboard}};
+        const char* handler;
+    } popup[] = {{"Cut2", "Corta (Cut)", "CutToClipboard"},
+                 {"Copy2", "Copia (Copy)", "CopyToClipboard"},
+                 {"Paste2", "Cola (Paste)", "PasteFromClipboard"}};
     for (const auto& p : popup) {
         QAction* a = MemoPopUp->addAction(QLatin1String(p.caption));
         a->setObjectName(QLatin1String(p.name));
         actions_.insert(QLatin1String(p.name), a);
-        connect(a, &QAction::triggered, this, p.run);
+        bind(a, command(QLatin1StringView(p.handler)));
     }
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -457,37 +446,57 @@ QFont fitCaption(QFont f, const QString& caption, int buttonWidth)
 
 void TEditForm::buildPalette()
 {
-    QFont small = QApplication::font();
-    small.setPointSize(8);
     for (const PalettePage& page : kPages) {
         auto* w = new QWidget(NoteBook1);
         w->setObjectName(QLatin1String(page.caption));
         w->setAccessibleName(QLatin1String(page.caption));
-        for (const PaletteButton& b : page.buttons) {
-            auto* btn = new QToolButton(w);
-            const QString name = QLatin1String(b.name);
-            btn->setObjectName(name);
-            btn->setText(QLatin1String(b.caption));
-            btn->setGeometry(2, b.top, 49, 17);
-            btn->setFocusPolicy(Qt::NoFocus);
-            btn->setAutoRaise(false);
-            QFont f = small;
-            if (name == QLatin1String("BQuoteBtn")) {
-                f = QFont(QStringLiteral("Arial"));
-                f.setPointSize(6);
-            } else if (name == QLatin1String("MapNameBtn")) {
-                f = QFont(QStringLiteral("Small Fonts"));
-                f.setStyleHint(QFont::SansSerif);
-                f.setPointSize(6);
-            }
-            btn->setFont(fitCaption(f, btn->text(), btn->width()));
-            const QString handler = QLatin1String(b.handler);
-            connect(btn, &QToolButton::clicked, this, [this, handler] { runHandler(handler); });
-            buttons_.insert(name, btn);
-        }
         NoteBook1->addWidget(w);
     }
+    // A page's buttons are made when it is first shown, or one of them is asked for: most
+    // windows never show most pages, and the buttons are most of a window's widgets.
+    pageBuilt_.assign(std::size(kPages), false);
+    connect(NoteBook1, &QStackedWidget::currentChanged, this, &TEditForm::buildPage);
     NoteBook1->setCurrentIndex(0);
+    buildPage(0);
+}
+
+void TEditForm::buildPage(int index)
+{
+    if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
+    pageBuilt_[index] = true;
+    QWidget* w = NoteBook1->widget(index);
+    QFont small = QApplication::font();
+    small.setPointSize(8);
+    for (const PaletteButton& b : kPages[index].buttons) {
+        auto* btn = new QToolButton(w);
+        const QString name = QLatin1String(b.name);
+        btn->setObjectName(name);
+        btn->setText(QLatin1String(b.caption));
+        btn->setGeometry(2, b.top, 49, 17);
+        btn->setFocusPolicy(Qt::NoFocus);
+        btn->setAutoRaise(false);
+        QFont f = small;
+        if (name == QLatin1String("BQuoteBtn")) {
+            f = QFont(QStringLiteral("Arial"));
+            f.setPointSize(6);
+        } else if (name == QLatin1String("MapNameBtn")) {
+            f = QFont(QStringLiteral("Small Fonts"));
+            f.setStyleHint(QFont::SansSerif);
+            f.setPointSize(6);
+        }
+        btn->setFont(fitCaption(f, btn->text(), btn->width()));
+        bind(btn, command(QLatin1StringView(b.handler)));
+        buttons_.insert(name, btn);
+        btn->show(); // the page may be showing already
+    }
+}
+
+QToolButton* TEditForm::button(const QString& name)
+{
+    if (QToolButton* b = buttons_.value(name)) return b;
+    for (int i = 0; i < int(pageBuilt_.size()); ++i)
+        buildPage(i);
+    return buttons_.value(name);
 }
 
 void TEditForm::buildToolbar()
@@ -503,8 +512,7 @@ void TEditForm::buildToolbar()
         btn->setToolTip(QString::fromUtf8(t.hint));
         btn->setAutoRaise(true);
         btn->setFocusPolicy(Qt::NoFocus);
-        const QString handler = QLatin1String(t.handler);
-        connect(btn, &QToolButton::clicked, this, [this, handler] { runHandler(handler); });
+        bind(btn, command(QLatin1StringView(t.handler)));
         buttons_.insert(name, btn);
     }
     LeftPanel = new QFrame(ChildToolbar);
@@ -522,7 +530,7 @@ void TEditForm::buildToolbar()
     browser->setToolTip(QStringLiteral("Test document (Call browser)"));
     browser->setAutoRaise(true);
     browser->setFocusPolicy(Qt::NoFocus);
-    connect(browser, &QToolButton::clicked, this, &TEditForm::BrowserBtnClick);
+    bind(browser, command(QLatin1StringView("BrowserBtnClick")));
     buttons_.insert(QStringLiteral("BrowserBtn"), browser);
     auto* layout = new QHBoxLayout(ChildToolbar);
     layout->setContentsMargins(0, 0, 1, 0);
@@ -592,59 +600,23 @@ void TEditForm::SetWordWrap()
     action(QStringLiteral("WordWrap1"))->setChecked(on);
 }
 
-// ---- Dispatch -------------------------------------------------------------------------------
+// ---- Binding items to their rows -------------------------------------------------------------
 
-void TEditForm::runHandler(const QString& handler)
+void TEditForm::bind(QAction* item, const Command& row)
 {
-    using Own = std::function<void(TEditForm&)>;
-    static const QHash<QString, Own> own = {
-        {QStringLiteral("Save1Click"), [](TEditForm& f) { f.Save1Click(); }},
-        {QStringLiteral("SaveAs1Click"), [](TEditForm& f) { f.SaveAs1Click(); }},
-        {QStringLiteral("New1Click"), &TEditForm::New1Click},
-        {QStringLiteral("Open1Click"), &TEditForm::Open1Click},
-        {QStringLiteral("Close1Click"), &TEditForm::Close1Click},
-        {QStringLiteral("Import1Click"), &TEditForm::Import1Click},
-        {QStringLiteral("Export1Click"), &TEditForm::Export1Click},
-        {QStringLiteral("Print1Click"), &TEditForm::Print1Click},
-        {QStringLiteral("PrintSetup1Click"), &TEditForm::PrintSetup1Click},
-        {QStringLiteral("Exit2Click"), &TEditForm::Exit2Click},
-        {QStringLiteral("CutToClipboard"), &TEditForm::CutToClipboard},
-        {QStringLiteral("CopyToClipboard"), &TEditForm::CopyToClipboard},
-        {QStringLiteral("PasteFromClipboard"), &TEditForm::PasteFromClipboard},
-        {QStringLiteral("Delete1Click"), &TEditForm::Delete1Click},
-        {QStringLiteral("SelectAll"), &TEditForm::SelectAll},
-        {QStringLiteral("ShowBtnClick"), &TEditForm::ShowBtnClick},
-        {QStringLiteral("IdBtnClick"), &TEditForm::IdBtnClick},
-        {QStringLiteral("BrowserBtnClick"), &TEditForm::BrowserBtnClick},
-        {QStringLiteral("Find1Click"), &TEditForm::Find1Click},
-        {QStringLiteral("Replace1Click"), &TEditForm::Replace1Click},
-        {QStringLiteral("Next1Click"), &TEditForm::Next1Click},
-        {QStringLiteral("ReopenUtf8Click"),
-         [](TEditForm& f) { f.reopenWithEncoding(TextEncoding::Utf8); }},
-        {QStringLiteral("ReopenWindows1252Click"),
-         [](TEditForm& f) { f.reopenWithEncoding(TextEncoding::Windows1252); }},
-        {QStringLiteral("ReopenLatin1Click"),
-         [](TEditForm& f) { f.reopenWithEncoding(TextEncoding::Latin1); }},
-        {QStringLiteral("LineEndsLfClick"), [](TEditForm& f) { f.convertLineEnds(LineEnd::Lf); }},
-        {QStringLiteral("LineEndsCrLfClick"),
-         [](TEditForm& f) { f.convertLineEnds(LineEnd::CrLf); }},
-    };
-    static const QHash<QString, int> pages = {
-        {QStringLiteral("StructBtnClick"), 0},   {QStringLiteral("BlockBtnClick"), 1},
-        {QStringLiteral("FormatBtnClick"), 2},   {QStringLiteral("FontsBtnClick"), 3},
-        {QStringLiteral("HdrBtnClick"), 4},      {QStringLiteral("ListBtnClick"), 5},
-        {QStringLiteral("FormBtnClick"), 6},     {QStringLiteral("TableBtnClick"), 7},
-        {QStringLiteral("NetscapeBtnClick"), 8}, {QStringLiteral("ExplorerBtnClick"), 9},
-    };
-    if (const auto it = own.constFind(handler); it != own.constEnd()) {
-        it.value()(*this);
-        return;
-    }
-    if (const auto it = pages.constFind(handler); it != pages.constEnd()) {
-        GoToPage(it.value());
-        return;
-    }
-    runElementCommand(handler, writer_);
+    item->setCheckable(row.checkable);
+    connect(item, &QAction::triggered, this, [this, item, &row] { run(row, item); });
+}
+
+void TEditForm::bind(QToolButton* button, const Command& row)
+{
+    connect(button, &QToolButton::clicked, this, [this, &row] { run(row, nullptr); });
+}
+
+void TEditForm::run(const Command& row, QAction* item)
+{
+    Q_EMIT commandStarted(&row);
+    row.run(*this, item);
 }
 
 } // namespace vek

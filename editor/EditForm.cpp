@@ -56,8 +56,7 @@ const QString kInitialText =
 } // namespace
 
 TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
-    : QWidget(parent), Memo1(new TMemo), Memo2(new TMemo(nullptr, false)), host_(host),
-      writer_(Memo1)
+    : QWidget(parent), Memo1(new TMemo), host_(host), writer_(Memo1)
 {
     setObjectName(QStringLiteral("EditForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,10 +67,7 @@ TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
     FormCreate();
 }
 
-TEditForm::~TEditForm()
-{
-    delete Memo2;
-}
+TEditForm::~TEditForm() = default;
 
 void TEditForm::buildLayout()
 {
@@ -112,7 +108,6 @@ void TEditForm::buildLayout()
     Memo1->setParent(MainPanel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     mainLayout->addWidget(Memo1);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
 
     QFont memoFont(QStringLiteral("Sans Serif"));
     memoFont.setStyleHint(QFont::SansSerif);
@@ -265,12 +260,10 @@ void TEditForm::FormActivate()
         return;
     }
     if (modified()) {
-        TMessageDialog* box = forms().MessageDialog;
-        const int answer =
-            box ? box->ask(QStringLiteral("%1 was changed by another program. Reload it and lose "
-                                          "your changes? (No keeps your text.)")
-                               .arg(name))
-                : int(mrNo);
+        const int answer = form<TMessageDialog>().ask(
+            QStringLiteral("%1 was changed by another program. Reload it and lose your changes? "
+                           "(No keeps your text.)")
+                .arg(name));
         if (answer != mrYes) return;
     }
     reloadFile();
@@ -431,12 +424,11 @@ bool TEditForm::Save1Click()
         return SaveAs1Click();
     }
     if (changedOnDisk()) {
-        TMessageDialog* box = forms().MessageDialog;
         const QString question =
             QStringLiteral("%1 was changed by another program since it was read. Replace it "
                            "with this text?")
                 .arg(QFileInfo(FileName).fileName());
-        if ((box ? box->ask(question) : int(mrCancel)) != mrYes) return false;
+        if (form<TMessageDialog>().ask(question) != mrYes) return false;
     }
     return writeFile(FileName);
 }
@@ -545,9 +537,8 @@ void TEditForm::SelectAll()
 bool TEditForm::FormCloseQuery()
 {
     if (!modified()) return true;
-    TMessageDialog* box = forms().MessageDialog;
     const int answer =
-        box ? box->ask(QStringLiteral("Save changes to '%1'?").arg(caption_)) : int(mrCancel);
+        form<TMessageDialog>().ask(QStringLiteral("Save changes to '%1'?").arg(caption_));
     switch (answer) {
     case mrYes:
         // Closing goes on only when the text is safe: a cancelled Save As or a failed save

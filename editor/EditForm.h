@@ -2,11 +2,14 @@
 // The window of one HTML document: its memo, file commands, printing, the close question and the
 // command surface (menus, palette and toolbar) that runs the element commands on its text.
 
+#include "Commands.h"
 #include "platform/TextFile.h"
 #include "tags/TagWriter.h"
 
 #include <QHash>
 #include <QWidget>
+
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -30,7 +33,6 @@ public:
     ~TEditForm() override;
 
     TMemo* Memo1;
-    TMemo* Memo2;
     QString FileName;
 
     QFrame* ChildToolbar;
@@ -67,7 +69,8 @@ public:
     TagWriter& writer() { return writer_; }
     // A menu item or button of the window by its name ("Cut1", "ItemBold", "StructBtn" ...).
     QAction* action(const QString& name) const { return actions_.value(name); }
-    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+    // A button of a palette page not yet shown makes that page's buttons.
+    QToolButton* button(const QString& name);
     int currentPage() const;
     // Whether a key is the short-cut of one of this window's menu items.
     bool ownsShortcut(const QKeySequence& key) const { return shortcutOwner_.contains(key); }
@@ -128,14 +131,17 @@ public:
     void Find(TFindDialog* dialog);
     void Replace(TFindDialog* dialog, bool all);
 
-    // Runs the command of a menu item, palette or toolbar button by its handler name.
-    void runHandler(const QString& handler);
     void BrowserBtnClick();
+
+    // Runs a command row; item is the menu item that asked for it, or nullptr.
+    void run(const Command& row, QAction* item = nullptr);
 
 Q_SIGNALS:
     void captionChanged();
     // The encoding or the usual line break changed.
     void fileStateChanged();
+    // A menu item, key or button is about to run its row.
+    void commandStarted(const vek::Command* row);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -146,6 +152,7 @@ private:
     void buildLayout();
     void buildMenus();
     void buildPalette();
+    void buildPage(int index);
     void buildToolbar();
     void buildFindDialogs();
     void setCaption(const QString& caption);
@@ -171,6 +178,8 @@ private:
     void noteDiskState(const QString& name);
     void setItemEnabling();
     bool isEnabledShortcut(const QKeySequence& key) const;
+    void bind(QAction* item, const Command& row);
+    void bind(QToolButton* button, const Command& row);
 
     DocumentHost* host_;
     TagWriter writer_;
@@ -187,6 +196,7 @@ private:
     bool checkingDisk_ = false;
     QHash<QString, QAction*> actions_;
     QHash<QString, QToolButton*> buttons_;
+    std::vector<bool> pageBuilt_;                 // which palette pages have their buttons
     QHash<QKeySequence, QAction*> shortcutOwner_; // the first item in menu order with a key
 };
 

@@ -188,6 +188,11 @@ const QHash<QString, Draw>& drawings()
 
 QIcon toolbarIcon(const QString& buttonName)
 {
+    // Drawn once per name: every document window's buttons share the pictures.
+    // Never destroyed: pixmaps must not outlive the application object.
+    static auto& drawn = *new QHash<QString, QIcon>;
+    if (const auto known = drawn.constFind(buttonName); known != drawn.constEnd())
+        return known.value();
     const auto it = drawings().constFind(buttonName);
     if (it == drawings().constEnd()) return {};
     QPixmap pm(18, 18);
@@ -207,6 +212,7 @@ QIcon toolbarIcon(const QString& buttonName)
     q.end();
     QIcon icon(pm);
     icon.addPixmap(faded, QIcon::Disabled);
+    drawn.insert(buttonName, icon);
     return icon;
 }
 

@@ -223,7 +223,7 @@ int TGifViewerDlg::execute()
     FileListBox1->setFocus();
     const int result = seam::showModal(*this) == mrOk ? mrOk : mrCancel;
     // The picture window stays open after the viewer, now for the viewer's own owner.
-    if (TForm2* window = forms().Form2; window && window->isVisible())
+    if (TForm2* window = formSlot<TForm2>(); window && window->isVisible())
         window->showInFront(parentWidget());
     return result;
 }
@@ -281,7 +281,7 @@ void TGifViewerDlg::FileListBox1Click()
     // An open picture window follows the selection; after a file that could not be read it
     // keeps its picture (and caption), rather than reporting the same file a second time.
     if (shown)
-        if (TForm2* window = forms().Form2; window && window->isVisible()) NormalButtonClick();
+        if (TForm2* window = &form<TForm2>(); window->isVisible()) NormalButtonClick();
     raise();
     activateWindow();
     FileListBox1->setFocus();
@@ -290,8 +290,8 @@ void TGifViewerDlg::FileListBox1Click()
 void TGifViewerDlg::NormalButtonClick()
 {
     const QString path = FileName();
-    TForm2* window = forms().Form2;
-    if (path.isEmpty() || !window) return;
+    TForm2* window = &form<TForm2>();
+    if (path.isEmpty()) return;
     if (!window->LoadPicture(path)) {
         seam::errorBox(path + QStringLiteral(": ") + window->Image1->errorString());
         return;

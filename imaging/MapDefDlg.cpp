@@ -102,8 +102,8 @@ int TMapDefDlg::execute()
 
 void TMapDefDlg::URLbtnClick(QToolButton* clicked)
 {
-    TURLDlg* composer = forms().URLDlg;
-    if (!composer || seam::showModal(*composer) != mrOk) return;
+    TURLDlg* composer = &form<TURLDlg>();
+    if (seam::showModal(*composer) != mrOk) return;
     QLineEdit* target = clicked == SpeedButton1 ? DefaultNameEdit : SrcEdit;
     target->setText(composer->URLEdit->text());
 }

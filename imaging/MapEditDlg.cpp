@@ -241,7 +241,7 @@ int TMapEditDlg::execute()
 
 void TMapEditDlg::FormActivate()
 {
-    TMapDefDlg* def = forms().MapDefDlg;
+    TMapDefDlg* def = &form<TMapDefDlg>();
     const auto colourComment = [def](QPalette::ColorRole role) {
         QPalette pal = def->CommentEdit->palette();
         pal.setColor(QPalette::Base, QApplication::palette().color(role));
@@ -366,7 +366,7 @@ void TMapEditDlg::FileSaveBtnClick()
 void TMapEditDlg::OKBtnClick()
 {
     if (MapMode == ClientSideMode) {
-        if (TMapDefDlg* def = forms().MapDefDlg; def && !def->DefaultNameEdit->text().isEmpty())
+        if (const TMapDefDlg* def = &form<TMapDefDlg>(); !def->DefaultNameEdit->text().isEmpty())
             addLine(QStringLiteral("<area shape=default href=") + def->DefaultNameEdit->text() +
                     QLatin1Char('>'));
         addLine(QStringLiteral("</map>"));
@@ -422,8 +422,8 @@ void TMapEditDlg::Image1MouseUp(Qt::MouseButton button, int x, int y)
 
 void TMapEditDlg::GetMap(QPoint first, QPoint second)
 {
-    TMapDefDlg* def = forms().MapDefDlg;
-    if (!def || def->execute() != mrOk) return;
+    TMapDefDlg* def = &form<TMapDefDlg>();
+    if (def->execute() != mrOk) return;
     const QString src = def->SrcEdit->text();
     const bool circle = m_pendingShape == ShapeCirc;
     const MapCircle c = inscribedCircle(first, second);

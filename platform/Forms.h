@@ -1,97 +1,38 @@
 #pragma once
-// The program-wide references to the forms that live from start-up to exit. The program fills
-// them in start-up order (app/FormsFactory); a test fills in just the ones it needs.
+// The program's dialogs, each made at its first showing and kept to the end. form<T>() is the
+// typed accessor a command uses; formSlot<T>() is its holder, which a test may fill with its own
+// instance or clear. A form made here belongs to the owner window (the frame) when one is set,
+// so it stays in front of it and goes with it; destroyForms() ends whatever is left.
+
+#include <QPointer>
+#include <QWidget>
 
 namespace vek
 {
 
-class TVekForm;
-class TAboutDlg;
-class TMessageDialog;
-class TURLDlg;
-class TBodyDlg;
-class TDivDlg;
-class TDocTypeDlg;
-class TIsIndexDlg;
-class TMetaDlg;
-class TRangeDlg;
-class TP_Dlg;
-class THeadersDlg;
-class TOrdListDlg;
-class TUnOrdListDlg;
-class TGenListDlg;
-class THRDlg;
-class TLinksDlg;
-class TFormDlg;
-class TInputDlg;
-class TOptionDlg;
-class TSelectDlg;
-class TTextAreaDlg;
-class TTableDlg;
-class TTableHeaderDlg;
-class TImgDlg;
-class TGifViewerDlg;
-class TForm2;
-class TMapEditDlg;
-class TMapDefDlg;
-class TSplashForm;
-class TBaseDlg;
-class TFontDialog;
-class TCharDlg;
-class TFrameDialog;
-class TColorTableDialog;
-class TJavaDialog;
-class TAreaDialog;
-class TMarqueeDialog;
-class TSoundDialog;
-class TTableCaptionDialog;
-class TBRDialog;
+// The window new forms belong to; nullptr leaves them top-level.
+void setFormOwner(QWidget* owner);
+QWidget* formOwner();
 
-struct Forms {
-    TVekForm* VekForm = nullptr;
-    TAboutDlg* AboutDlg = nullptr;
-    TMessageDialog* MessageDialog = nullptr;
-    TURLDlg* URLDlg = nullptr;
-    TBodyDlg* BodyDlg = nullptr;
-    TDivDlg* DivDlg = nullptr;
-    TDocTypeDlg* DocTypeDlg = nullptr;
-    TIsIndexDlg* IsIndexDlg = nullptr;
-    TMetaDlg* MetaDlg = nullptr;
-    TRangeDlg* RangeDlg = nullptr;
-    TP_Dlg* P_Dlg = nullptr;
-    THeadersDlg* HeadersDlg = nullptr;
-    TOrdListDlg* OrdListDlg = nullptr;
-    TUnOrdListDlg* UnOrdListDlg = nullptr;
-    TGenListDlg* GenListDlg = nullptr;
-    THRDlg* HRDlg = nullptr;
-    TLinksDlg* LinksDlg = nullptr;
-    TFormDlg* FormDlg = nullptr;
-    TInputDlg* InputDlg = nullptr;
-    TOptionDlg* OptionDlg = nullptr;
-    TSelectDlg* SelectDlg = nullptr;
-    TTextAreaDlg* TextAreaDlg = nullptr;
-    TTableDlg* TableDlg = nullptr;
-    TTableHeaderDlg* TableHeaderDlg = nullptr;
-    TImgDlg* ImgDlg = nullptr;
-    TGifViewerDlg* GifViewerDlg = nullptr;
-    TForm2* Form2 = nullptr;
-    TMapEditDlg* MapEditDlg = nullptr;
-    TMapDefDlg* MapDefDlg = nullptr;
-    TSplashForm* SplashForm = nullptr;
-    TBaseDlg* BaseDlg = nullptr;
-    TFontDialog* FontDialog = nullptr;
-    TCharDlg* CharDlg = nullptr;
-    TFrameDialog* FrameDialog = nullptr;
-    TColorTableDialog* ColorTableDialog = nullptr;
-    TJavaDialog* JavaDialog = nullptr;
-    TAreaDialog* AreaDialog = nullptr;
-    TMarqueeDialog* MarqueeDialog = nullptr;
-    TSoundDialog* SoundDialog = nullptr;
-    TTableCaptionDialog* TableCaptionDialog = nullptr;
-    TBRDialog* BRDialog = nullptr;
-};
+// Keeps track of a form made by form<T>() so destroyLazyForms() can end it.
+void rememberForm(QWidget* form);
+// Deletes every form form<T>() made that still exists.
+void destroyLazyForms();
 
-// The one set of references the program uses.
-Forms& forms();
+template <class T> QPointer<T>& formSlot()
+{
+    static QPointer<T> slot;
+    return slot;
+}
+
+template <class T> T& form()
+{
+    QPointer<T>& slot = formSlot<T>();
+    if (!slot) {
+        slot = new T(formOwner());
+        rememberForm(slot);
+    }
+    return *slot;
+}
 
 } // namespace vek

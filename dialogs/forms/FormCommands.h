@@ -1,5 +1,5 @@
 #pragma once
-// The fill-in form commands of a document window: each shows its dialog from forms() and writes
+// The fill-in form commands of a document window: each shows its dialog from form<T>() and writes
 // its element at the selection of the given document.
 
 namespace vek

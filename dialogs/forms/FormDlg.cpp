@@ -169,8 +169,8 @@ QString FormAttributes(const TFormDlg& dlg)
 
 void xFormClick(TagWriter& doc)
 {
-    TFormDlg* dlg = forms().FormDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TFormDlg* dlg = &form<TFormDlg>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("form"), FormAttributes(*dlg), 1);
 }
 

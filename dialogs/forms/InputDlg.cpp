@@ -147,8 +147,8 @@ QString InputAttributes(TInputDlg& dlg)
 
 void ItemInputClick(TagWriter& doc)
 {
-    TInputDlg* dlg = forms().InputDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TInputDlg* dlg = &form<TInputDlg>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("input"), InputAttributes(*dlg), 0);
 }
 

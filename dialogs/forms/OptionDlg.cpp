@@ -48,8 +48,8 @@ QString OptionAttributes(const TOptionDlg& dlg)
 
 void ItemOptionClick(TagWriter& doc)
 {
-    TOptionDlg* dlg = forms().OptionDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TOptionDlg* dlg = &form<TOptionDlg>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("option"), OptionAttributes(*dlg), 0);
 }
 

@@ -56,8 +56,8 @@ QString SelectAttributes(const TSelectDlg& dlg)
 
 void ItemSelectClick(TagWriter& doc)
 {
-    TSelectDlg* dlg = forms().SelectDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TSelectDlg* dlg = &form<TSelectDlg>();
+    if (dlg->execute() != mrOk) return;
     if (dlg->NameEdit->text().isEmpty()) return;
     doc.InsertTag(QStringLiteral("select"), SelectAttributes(*dlg), 1);
 }

@@ -84,8 +84,8 @@ QString TextAreaAttributes(const TTextAreaDlg& dlg)
 
 void ItemTextAreaClick(TagWriter& doc)
 {
-    TTextAreaDlg* dlg = forms().TextAreaDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TTextAreaDlg* dlg = &form<TTextAreaDlg>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("textarea"), TextAreaAttributes(*dlg), 1);
 }
 

@@ -297,13 +297,13 @@ void ItemFrameClick(TagWriter& doc)
         const int from = memo.positionFromUtf8(body.start);
         memo.setSelection(from, memo.positionFromUtf8(body.end));
         memo.ensureCaretVisible();
-        if (TMessageDialog* box = forms().MessageDialog)
-            box->notice(QStringLiteral("BODY Tag found. Cannot run FRAME whith a BODY TAG. "
-                                       "Remove BODY tag and try again"));
+        form<TMessageDialog>().notice(
+            QStringLiteral("BODY Tag found. Cannot run FRAME whith a BODY TAG. "
+                           "Remove BODY tag and try again"));
         return;
     }
-    TFrameDialog* dlg = forms().FrameDialog;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TFrameDialog* dlg = &form<TFrameDialog>();
+    if (dlg->execute() != mrOk) return;
     const FrameMarkup m = FrameAttributes(*dlg);
     doc.InsertTag(m.element, m.attributes, m.kind);
 }

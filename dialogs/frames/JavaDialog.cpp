@@ -62,8 +62,8 @@ QString JavaAttributes(const TJavaDialog& dlg)
 
 void ItemJavaClick(TagWriter& doc)
 {
-    TJavaDialog* dlg = forms().JavaDialog;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TJavaDialog* dlg = &form<TJavaDialog>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("script"), JavaAttributes(*dlg), 1);
 }
 

@@ -211,8 +211,8 @@ void TImgDlg::URLbtnClick(QToolButton* clicked)
 
 void TImgDlg::GifViewerBtnClick()
 {
-    TGifViewerDlg* viewer = forms().GifViewerDlg;
-    if (!viewer || viewer->execute() != mrOk) return;
+    TGifViewerDlg* viewer = &form<TGifViewerDlg>();
+    if (viewer->execute() != mrOk) return;
     // OK with no file chosen leaves the address as it was.
     if (viewer->FileName().isEmpty()) return;
     // "file:" and exactly three slashes, whether the path starts with one (a Linux path) or
@@ -257,8 +257,8 @@ QString ImgAttributes(const TImgDlg& dlg)
 
 void ItemImagesClick(TagWriter& doc)
 {
-    TImgDlg* dlg = forms().ImgDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TImgDlg* dlg = &form<TImgDlg>();
+    if (dlg->execute() != mrOk) return;
     const QString attributes = ImgAttributes(*dlg);
     if (attributes.isEmpty()) return;
     doc.InsertTag(QStringLiteral("img"), attributes, 0);

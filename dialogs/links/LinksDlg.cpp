@@ -186,8 +186,8 @@ LinkMarkup LinkMarkupOf(const TLinksDlg& dlg)
 
 void ItemLinksClick(TagWriter& doc)
 {
-    TLinksDlg* dlg = forms().LinksDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TLinksDlg* dlg = &form<TLinksDlg>();
+    if (dlg->execute() != mrOk) return;
     const LinkMarkup m = LinkMarkupOf(*dlg);
     if (m.startTag.isEmpty()) return;
     if (m.endTag)

@@ -44,8 +44,7 @@ QString GenListAttributes(const TGenListDlg& dlg)
 
 void GeneralList(TagWriter& doc, const QString& listTag, const QString& title)
 {
-    TGenListDlg* dlg = forms().GenListDlg;
-    if (!dlg) return;
+    TGenListDlg* dlg = &form<TGenListDlg>();
     const int start = doc.selectionStart();
     const int length = doc.selectionLength();
     dlg->setWindowTitle(title);

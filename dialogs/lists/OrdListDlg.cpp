@@ -98,8 +98,7 @@ QString OrdListAttributes(const TOrdListDlg& dlg)
 
 void ItemOlClick(TagWriter& doc)
 {
-    TOrdListDlg* dlg = forms().OrdListDlg;
-    if (!dlg) return;
+    TOrdListDlg* dlg = &form<TOrdListDlg>();
     const int start = doc.selectionStart();
     const int length = doc.selectionLength();
     if (dlg->execute() != mrOk) return;

@@ -55,8 +55,7 @@ QString UnOrdListAttributes(const TUnOrdListDlg& dlg)
 
 void ItemUlClick(TagWriter& doc)
 {
-    TUnOrdListDlg* dlg = forms().UnOrdListDlg;
-    if (!dlg) return;
+    TUnOrdListDlg* dlg = &form<TUnOrdListDlg>();
     const int start = doc.selectionStart();
     const int length = doc.selectionLength();
     if (dlg->execute() != mrOk) return;

@@ -166,8 +166,8 @@ QString AreaAttributes(const TAreaDialog& dlg)
 
 void ItemAreaClick(TagWriter& doc)
 {
-    TAreaDialog* dlg = forms().AreaDialog;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TAreaDialog* dlg = &form<TAreaDialog>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("area"), AreaAttributes(*dlg), 0);
 }
 

@@ -15,8 +15,7 @@ namespace vek
 
 void ItemMapClick(TagWriter& doc)
 {
-    TMapEditDlg* editor = forms().MapEditDlg;
-    if (!editor) return;
+    TMapEditDlg* editor = &form<TMapEditDlg>();
     editor->MapMode = TMapEditDlg::ClientSideMode;
     editor->setWindowTitle(QStringLiteral("Netscape 2 Map"));
     if (editor->execute() == mrOk && !editor->MapName.isEmpty()) {
@@ -27,11 +26,11 @@ void ItemMapClick(TagWriter& doc)
         doc.InsertTag(editor->Memo1->text(), QString(), 3);
         // The map's name goes into the image dialog for this one image only; the box gets its
         // earlier text back, so later images do not use the map.
-        TImgDlg* image = forms().ImgDlg;
-        const QString usemap = image ? image->UseMapEdit->text() : QString();
-        if (image) image->UseMapEdit->setText(editor->MapName);
+        TImgDlg& image = form<TImgDlg>();
+        const QString usemap = image.UseMapEdit->text();
+        image.UseMapEdit->setText(editor->MapName);
         ItemImagesClick(doc);
-        if (image) image->UseMapEdit->setText(usemap);
+        image.UseMapEdit->setText(usemap);
     }
     // Every client-side map starts from an empty text box.
     editor->MapName.clear();

@@ -156,8 +156,8 @@ QString MarqueeAttributes(const TMarqueeDialog& dlg)
 
 void ItemMarqueeClick(TagWriter& doc)
 {
-    TMarqueeDialog* dlg = forms().MarqueeDialog;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TMarqueeDialog* dlg = &form<TMarqueeDialog>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("marquee"), MarqueeAttributes(*dlg), 1);
 }
 

@@ -94,8 +94,8 @@ QString SoundAttributes(const TSoundDialog& dlg)
 
 void ItemSoundClick(TagWriter& doc)
 {
-    TSoundDialog* dlg = forms().SoundDialog;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TSoundDialog* dlg = &form<TSoundDialog>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("bgsound"), SoundAttributes(*dlg), 0);
 }
 

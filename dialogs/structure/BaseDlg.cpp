@@ -122,8 +122,8 @@ QString BaseAttributes(const TBaseDlg& dlg)
 
 void ItemBaseClick(TagWriter& doc)
 {
-    TBaseDlg* dlg = forms().BaseDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TBaseDlg* dlg = &form<TBaseDlg>();
+    if (dlg->execute() != mrOk) return;
     const QString attributes = BaseAttributes(*dlg);
     if (!attributes.isEmpty()) doc.InsertTag(QStringLiteral("base"), attributes, 1);
 }

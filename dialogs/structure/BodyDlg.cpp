@@ -148,8 +148,8 @@ void TBodyDlg::BgEditChange()
 
 void TBodyDlg::URLBtnClick()
 {
-    TURLDlg* composer = forms().URLDlg;
-    if (!composer || seam::showModal(*composer) != mrOk) return;
+    TURLDlg* composer = &form<TURLDlg>();
+    if (seam::showModal(*composer) != mrOk) return;
     BgEdit->setText(composer->URLEdit->text());
     BgChanged = true;
 }
@@ -223,10 +223,10 @@ QString BodyAttributes(const TBodyDlg& dlg, bool colorsByName)
 
 void ItemBodyClick(TagWriter& doc)
 {
-    TBodyDlg* dlg = forms().BodyDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
-    const TColorTableDialog* picker = forms().ColorTableDialog;
-    doc.InsertTag(QStringLiteral("body"), BodyAttributes(*dlg, picker && picker->ModeSTR), 1);
+    TBodyDlg* dlg = &form<TBodyDlg>();
+    if (dlg->execute() != mrOk) return;
+    const TColorTableDialog* picker = &form<TColorTableDialog>();
+    doc.InsertTag(QStringLiteral("body"), BodyAttributes(*dlg, picker->ModeSTR), 1);
 }
 
 } // namespace vek

@@ -82,8 +82,8 @@ QString DivAttributes(const TDivDlg& dlg)
 
 void ItemDivisionClick(TagWriter& doc)
 {
-    TDivDlg* dlg = forms().DivDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TDivDlg* dlg = &form<TDivDlg>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("div"), DivAttributes(*dlg), 1);
 }
 

@@ -47,8 +47,7 @@ template <typename Attributes>
 void oneLineCommand(TagWriter& doc, const QString& caption, const QString& label,
                     const QString& element, Attributes attributes, int kind)
 {
-    TDocTypeDlg* dlg = forms().DocTypeDlg;
-    if (!dlg) return;
+    TDocTypeDlg* dlg = &form<TDocTypeDlg>();
     dlg->setWindowTitle(caption);
     dlg->DocTypeLabel->setText(label);
     if (dlg->execute() != mrOk) return;

@@ -61,8 +61,8 @@ QString IsIndexAttributes(const TIsIndexDlg& dlg)
 
 void ItemIndexClick(TagWriter& doc)
 {
-    TIsIndexDlg* dlg = forms().IsIndexDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TIsIndexDlg* dlg = &form<TIsIndexDlg>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("isindex"), IsIndexAttributes(*dlg), 0);
 }
 

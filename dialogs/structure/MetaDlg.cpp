@@ -98,8 +98,8 @@ QString MetaAttributes(const TMetaDlg& dlg)
 
 void ItemMetaClick(TagWriter& doc)
 {
-    TMetaDlg* dlg = forms().MetaDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TMetaDlg* dlg = &form<TMetaDlg>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("meta"), MetaAttributes(*dlg), 0);
 }
 

@@ -52,8 +52,7 @@ QString RangeAttributes(const TRangeDlg& dlg)
 
 void ItemRangeClick(TagWriter& doc)
 {
-    TRangeDlg* dlg = forms().RangeDlg;
-    if (!dlg) return;
+    TRangeDlg* dlg = &form<TRangeDlg>();
     // Range is written also after Cancel, then without attributes.
     const QString attributes = dlg->execute() == mrOk ? RangeAttributes(*dlg) : QString();
     doc.InsertTag(QStringLiteral("range"), attributes, 0);

@@ -57,8 +57,8 @@ QString TableCaptionAttributes(const TTableCaptionDialog& dlg)
 
 void ItemCaptionClick(TagWriter& doc)
 {
-    TTableCaptionDialog* dlg = forms().TableCaptionDialog;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TTableCaptionDialog* dlg = &form<TTableCaptionDialog>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("caption"), TableCaptionAttributes(*dlg), 1);
 }
 

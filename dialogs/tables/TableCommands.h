@@ -1,5 +1,5 @@
 #pragma once
-// The table commands of a document window: each shows its dialog from forms() and writes its
+// The table commands of a document window: each shows its dialog from form<T>() and writes its
 // element around the selection of the given document.
 
 class QString;

@@ -215,10 +215,10 @@ QString TableAttributes(const TTableDlg& dlg, bool colorsByName)
 
 void ItemTable1Click(TagWriter& doc)
 {
-    TTableDlg* dlg = forms().TableDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
-    const TColorTableDialog* picker = forms().ColorTableDialog;
-    doc.InsertTag(QStringLiteral("table"), TableAttributes(*dlg, picker && picker->ModeSTR), 1);
+    TTableDlg* dlg = &form<TTableDlg>();
+    if (dlg->execute() != mrOk) return;
+    const TColorTableDialog* picker = &form<TColorTableDialog>();
+    doc.InsertTag(QStringLiteral("table"), TableAttributes(*dlg, picker->ModeSTR), 1);
 }
 
 } // namespace vek

@@ -93,8 +93,7 @@ QString TableCellAttributes(const TTableHeaderDlg& dlg)
 
 void TableHeader(TagWriter& doc, const QString& tag, const QString& title)
 {
-    TTableHeaderDlg* dlg = forms().TableHeaderDlg;
-    if (!dlg) return;
+    TTableHeaderDlg* dlg = &form<TTableHeaderDlg>();
     dlg->setWindowTitle(title);
     if (dlg->execute() != mrOk) return;
     doc.InsertTag(tag, TableCellAttributes(*dlg), 1);
@@ -112,8 +111,7 @@ void ItemTdClick(TagWriter& doc)
 
 void ItemTrClick(TagWriter& doc)
 {
-    TTableHeaderDlg* dlg = forms().TableHeaderDlg;
-    if (!dlg) return;
+    TTableHeaderDlg* dlg = &form<TTableHeaderDlg>();
     dlg->EnableCellControls(false);
     dlg->setWindowTitle(QStringLiteral("Table Row"));
     const int result = dlg->execute();

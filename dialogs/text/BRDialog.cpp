@@ -56,8 +56,8 @@ QString BRAttributes(const TBRDialog& dlg)
 
 void ItemBrClick(TagWriter& doc)
 {
-    TBRDialog* dlg = forms().BRDialog;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TBRDialog* dlg = &form<TBRDialog>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("br"), BRAttributes(*dlg), 0);
 }
 

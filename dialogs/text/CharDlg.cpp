@@ -93,8 +93,8 @@ QString CharEntity(const TCharDlg& dlg)
 
 void ItemSpecialCClick(TagWriter& doc)
 {
-    TCharDlg* dlg = forms().CharDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TCharDlg* dlg = &form<TCharDlg>();
+    if (dlg->execute() != mrOk) return;
     const QString entity = CharEntity(*dlg);
     if (!entity.isEmpty()) doc.InsertTag(entity, QString(), 3);
 }

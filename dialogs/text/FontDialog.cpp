@@ -135,8 +135,7 @@ QString FontAttributes(const TFontDialog& dlg, int modalResult)
 
 void ItemFontClick(TagWriter& doc)
 {
-    TFontDialog* dlg = forms().FontDialog;
-    if (!dlg) return;
+    TFontDialog* dlg = &form<TFontDialog>();
     // The element is written after Cancel too.
     const int result = dlg->execute();
     doc.InsertTag(QStringLiteral("font"), FontAttributes(*dlg, result), 1);

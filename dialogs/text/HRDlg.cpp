@@ -75,8 +75,8 @@ QString HRAttributes(const THRDlg& dlg)
 
 void ItemHrClick(TagWriter& doc)
 {
-    THRDlg* dlg = forms().HRDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    THRDlg* dlg = &form<THRDlg>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("hr"), HRAttributes(*dlg), 0);
 }
 

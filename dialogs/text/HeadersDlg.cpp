@@ -106,8 +106,8 @@ QString HeaderAttributes(const THeadersDlg& dlg)
 
 void MakeHeader(TagWriter& doc, const QString& level)
 {
-    THeadersDlg* dlg = forms().HeadersDlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    THeadersDlg* dlg = &form<THeadersDlg>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(level, HeaderAttributes(*dlg), 1);
 }
 

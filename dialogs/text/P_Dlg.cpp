@@ -75,8 +75,8 @@ QString PAttributes(const TP_Dlg& dlg)
 
 void ItemPClick(TagWriter& doc)
 {
-    TP_Dlg* dlg = forms().P_Dlg;
-    if (!dlg || dlg->execute() != mrOk) return;
+    TP_Dlg* dlg = &form<TP_Dlg>();
+    if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("p"), PAttributes(*dlg), dlg->BlockCheckBox->isChecked() ? 1 : 0);
 }
 

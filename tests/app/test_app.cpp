@@ -4,6 +4,7 @@
 #include "app/FormsFactory.h"
 #include "app/SplashForm.h"
 #include "app/VekForm.h"
+#include "common/Dialogs.h"
 #include "common/Fixtures.h"
 #include "common/SeamScript.h"
 #include "editor/EditForm.h"
@@ -493,7 +494,7 @@ void AppTest::splashAndAbout()
     QVERIFY(!splash->isVisible());
     QVERIFY(!splash->Timer1->isActive());
 
-    TAboutDlg* about = forms().AboutDlg;
+    TAboutDlg* about = test::dialog<TAboutDlg>();
     QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
     QCOMPARE(about->VersionLabel1->text(), QStringLiteral("Version 3.00\u00DF"));
     QCOMPARE(about->VersionLabel2->text(), QStringLiteral("Version 3.00\u00DF"));

@@ -97,7 +97,7 @@ void ConventionsTest::capitals()
 
 void ConventionsTest::colourHolder()
 {
-    forms().ColorTableDialog = new TColorTableDialog;
+    formSlot<TColorTableDialog>() = new TColorTableDialog;
     QLabel label;
     QCOMPARE(holderColor(&label), clBlack);
     TColor shown = -1;
@@ -116,13 +116,13 @@ void ConventionsTest::colourHolder()
     });
     QVERIFY(!chooseHolderColor(&label));
     QCOMPARE(holderColor(&label), TColor(0x123456));
-    delete forms().ColorTableDialog;
-    forms().ColorTableDialog = nullptr;
+    delete formSlot<TColorTableDialog>();
+    formSlot<TColorTableDialog>() = nullptr;
 }
 
 void ConventionsTest::urlButton()
 {
-    forms().URLDlg = new TURLDlg;
+    formSlot<TURLDlg>() = new TURLDlg;
     QLineEdit box;
     box.setText(QStringLiteral("old"));
     seam::setModalHandler([](QDialog& d) {
@@ -134,8 +134,8 @@ void ConventionsTest::urlButton()
     seam::setModalHandler([](QDialog&) { return int(mrOk); });
     URLBtnClick(&box);
     QCOMPARE(box.text(), QStringLiteral("http://x/y.html"));
-    delete forms().URLDlg;
-    forms().URLDlg = nullptr;
+    delete formSlot<TURLDlg>();
+    formSlot<TURLDlg>() = nullptr;
 }
 
 void ConventionsTest::longPasteIsNotCut()

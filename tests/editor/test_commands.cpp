@@ -3,6 +3,7 @@
 
 #include "app/FormsFactory.h"
 #include "app/VekForm.h"
+#include "common/FrameFixture.h"
 #include "common/SeamScript.h"
 #include "editor/Commands.h"
 #include "editor/EditForm.h"
@@ -26,7 +27,7 @@ using namespace vek;
 class CommandsTest : public QObject
 {
     Q_OBJECT
-    QTemporaryDir config;
+    test::FrameFixture fixture;
     TVekForm* frame = nullptr;
     TEditForm* doc = nullptr;
 
@@ -41,21 +42,11 @@ class CommandsTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("VEK_CONFIG_DIR", config.path().toLocal8Bit());
-        createForms(forms());
-        frame = forms().VekForm;
-        frame->show();
-        frame->NewChild();
-        doc = frame->activeDocument();
-        frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame));
-        doc->Memo1->setFocus();
+        QVERIFY(fixture.open());
+        frame = fixture.frame;
+        doc = fixture.doc;
     }
-    void cleanupTestCase()
-    {
-        doc->Memo1->setModified(false);
-        destroyForms(forms());
-    }
+    void cleanupTestCase() { fixture.close(); }
     void init()
     {
         // Every item enabled again, as before the first opening of a menu.

@@ -5,6 +5,7 @@
 #include "common/SeamScript.h"
 #include "dialogs/lists/OrdListDlg.h"
 #include "editor/DocumentFile.h"
+#include "editor/Commands.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditForm.h"
 #include "platform/Forms.h"
@@ -91,11 +92,11 @@ class FilesTest : public QObject
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
 private Q_SLOTS:
-    void initTestCase() { forms().MessageDialog = new TMessageDialog; }
+    void initTestCase() { formSlot<TMessageDialog>() = new TMessageDialog; }
     void cleanupTestCase()
     {
-        delete forms().MessageDialog;
-        forms().MessageDialog = nullptr;
+        delete formSlot<TMessageDialog>();
+        formSlot<TMessageDialog>() = nullptr;
     }
     void newWindow();
     void openFile();
@@ -801,7 +802,7 @@ void FilesTest::listsSameOnLfAndCrLf()
     QFETCH(QString, handler);
     QFETCH(int, firstLine);
     QFETCH(int, lastLine);
-    if (!forms().OrdListDlg) forms().OrdListDlg = new TOrdListDlg;
+    if (!formSlot<TOrdListDlg>()) formSlot<TOrdListDlg>() = new TOrdListDlg;
     seam::setModalHandler([](QDialog&) { return int(mrOk); });
     const QByteArray lf("<body>\none\ntwo\nthree\nfour\n</body>\n");
     QByteArray saved[2];
@@ -811,7 +812,7 @@ void FilesTest::listsSameOnLfAndCrLf()
         TEditForm w(&host);
         QVERIFY(w.Open(name));
         w.Memo1->setSelection(w.Memo1->lineStart(firstLine), w.Memo1->lineStart(lastLine + 1));
-        w.runHandler(handler);
+        w.run(command(QLatin1StringView(handler.toLatin1())));
         QVERIFY(w.modified());
         QVERIFY(w.Save1Click());
         saved[crlf] = readAll(name);

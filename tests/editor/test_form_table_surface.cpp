@@ -3,6 +3,7 @@
 
 #include "app/FormsFactory.h"
 #include "app/VekForm.h"
+#include "common/FrameFixture.h"
 #include "editor/EditForm.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -20,7 +21,7 @@ using namespace Qt::StringLiterals;
 class FormTableSurfaceTest : public QObject
 {
     Q_OBJECT
-    QTemporaryDir config;
+    test::FrameFixture fixture;
     TVekForm* frame = nullptr;
     TEditForm* doc = nullptr;
 
@@ -38,20 +39,11 @@ class FormTableSurfaceTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("VEK_CONFIG_DIR", config.path().toLocal8Bit());
-        createForms(forms());
-        frame = forms().VekForm;
-        frame->show();
-        frame->NewChild();
-        doc = frame->activeDocument();
-        frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QVERIFY(fixture.open());
+        frame = fixture.frame;
+        doc = fixture.doc;
     }
-    void cleanupTestCase()
-    {
-        seam::resetAll();
-        destroyForms(forms());
-    }
+    void cleanupTestCase() { fixture.close(); }
 
     void everyWay_data();
     void everyWay();

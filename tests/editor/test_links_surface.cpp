@@ -3,12 +3,13 @@
 
 #include "app/FormsFactory.h"
 #include "app/VekForm.h"
+#include "common/FrameFixture.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/links/LinksDlg.h"
 #include "editor/EditForm.h"
-#include "platform/Memo.h"
 #include "imaging/GifViewerDlg.h"
 #include "platform/Forms.h"
+#include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "tags/TagWriter.h"
 
@@ -24,7 +25,7 @@ using namespace vek;
 class LinksSurfaceTest : public QObject
 {
     Q_OBJECT
-    QTemporaryDir config;
+    test::FrameFixture fixture;
     TVekForm* frame = nullptr;
     TEditForm* doc = nullptr;
     QStringList shown; // class names of the dialogs shown, in order
@@ -32,15 +33,9 @@ class LinksSurfaceTest : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("VEK_CONFIG_DIR", config.path().toLocal8Bit());
-        createForms(forms());
-        frame = forms().VekForm;
-        frame->show();
-        frame->NewChild();
-        doc = frame->activeDocument();
-        frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame));
-        doc->Memo1->setFocus();
+        QVERIFY(fixture.open());
+        frame = fixture.frame;
+        doc = fixture.doc;
         seam::setModalHandler([this](QDialog& d) {
             shown << QString::fromLatin1(d.metaObject()->className());
             if (auto* links = qobject_cast<TLinksDlg*>(&d)) {
@@ -55,11 +50,7 @@ private slots:
             return int(mrCancel);
         });
     }
-    void cleanupTestCase()
-    {
-        seam::resetAll();
-        destroyForms(forms());
-    }
+    void cleanupTestCase() { fixture.close(); }
     void init() { shown.clear(); }
 
     void documentCommands_data();

@@ -135,8 +135,8 @@ void GifViewerTest::init()
     QVERIFY(QDir(root).mkpath(QStringLiteral(".hidden")));
     QVERIFY(writeFile(path(QStringLiteral("sub/c.gif")), makeGif(sized(3, 3))));
 
-    forms().Form2 = window = new TForm2;
-    forms().GifViewerDlg = viewer = new TGifViewerDlg;
+    formSlot<TForm2>() = window = new TForm2;
+    formSlot<TGifViewerDlg>() = viewer = new TGifViewerDlg;
     viewer->setDirectory(root);
     messages.clear();
     questions.clear();
@@ -158,8 +158,8 @@ void GifViewerTest::cleanup()
     seam::resetAll();
     delete viewer;
     delete window;
-    forms().GifViewerDlg = nullptr;
-    forms().Form2 = nullptr;
+    formSlot<TGifViewerDlg>() = nullptr;
+    formSlot<TForm2>() = nullptr;
     dir.reset();
 }
 

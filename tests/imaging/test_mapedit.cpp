@@ -4,6 +4,7 @@
 // and radius, the window laid out around the picture at every opening and kept on the screen, the
 // text box's look, and OK saving the map file with CR LF.
 
+#include "common/Dialogs.h"
 #include "imaging/ImageMan.h"
 #include "imaging/MapDefDlg.h"
 #include "imaging/MapDrawLabel.h"
@@ -180,9 +181,9 @@ void MapEditTest::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QFile::copy(QStringLiteral(VEK_ASSETS "/vek.gif"),
                         m_dir->filePath(QStringLiteral("vek.gif"))));
-    forms().MapDefDlg = new TMapDefDlg;
-    forms().MapEditDlg = new TMapEditDlg;
-    forms().MapEditDlg->PictureFolders = {m_dir->path()};
+    formSlot<TMapDefDlg>() = new TMapDefDlg;
+    formSlot<TMapEditDlg>() = new TMapEditDlg;
+    test::dialog<TMapEditDlg>()->PictureFolders = {m_dir->path()};
     m_script = SeamScript();
     m_script.install();
     m_inputs.clear();
@@ -191,10 +192,10 @@ void MapEditTest::init()
 void MapEditTest::cleanup()
 {
     seam::resetAll();
-    delete forms().MapEditDlg;
-    delete forms().MapDefDlg;
-    forms().MapEditDlg = nullptr;
-    forms().MapDefDlg = nullptr;
+    delete formSlot<TMapEditDlg>();
+    delete formSlot<TMapDefDlg>();
+    formSlot<TMapEditDlg>() = nullptr;
+    formSlot<TMapDefDlg>() = nullptr;
     QFile::remove(m_dir->filePath(QStringLiteral("vek.gif")));
 }
 
@@ -204,8 +205,8 @@ void MapEditTest::open(int mode, const QString& name)
         m_inputs << c + QLatin1Char('|') + p + QLatin1Char('|') + v;
         return seam::InputAnswer{true, name};
     });
-    forms().MapEditDlg->MapMode = mode;
-    forms().MapEditDlg->FormActivate();
+    test::dialog<TMapEditDlg>()->MapMode = mode;
+    test::dialog<TMapEditDlg>()->FormActivate();
 }
 
 void MapEditTest::answerAreas(const QStringList& answers)
@@ -259,7 +260,7 @@ void MapEditTest::initialPicture()
         QFile::remove(path);
         if (!bytes.isEmpty()) QVERIFY(writeFile(path, bytes));
     }
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode);
     QCOMPARE(m_script.messages, messages);
     for (QWidget* w : std::initializer_list<QWidget*>{ed->OKBtn, ed->FileSaveBtn, ed->FileOpenBtn,
@@ -313,16 +314,16 @@ void MapEditTest::openingByMode()
     QFETCH(bool, saveShown);
     QFETCH(bool, commentEnabled);
     QFETCH(QString, earlier);
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     ed->Memo1->setText(earlier);
-    forms().MapDefDlg->CommentEdit->setText(QStringLiteral("old"));
+    test::dialog<TMapDefDlg>()->CommentEdit->setText(QStringLiteral("old"));
     open(mode, name);
     QCOMPARE(m_inputs, QStringList{QStringLiteral("Map Name|Define a map name|") + proposed});
     QCOMPARE(ed->MapName, name);
     QCOMPARE(::lines(ed->Memo1), lines);
     QCOMPARE(ed->FileSaveBtn->isVisibleTo(ed), saveShown);
-    QCOMPARE(forms().MapDefDlg->CommentEdit->isEnabled(), commentEnabled);
-    QCOMPARE(forms().MapDefDlg->CommentEdit->text(),
+    QCOMPARE(test::dialog<TMapDefDlg>()->CommentEdit->isEnabled(), commentEnabled);
+    QCOMPARE(test::dialog<TMapDefDlg>()->CommentEdit->text(),
              commentEnabled ? QStringLiteral("old") : QString());
     if (mode == TMapEditDlg::MapFileMode)
         QCOMPARE(ed->windowTitle(), QStringLiteral("NCSA Map Edit"));
@@ -404,7 +405,7 @@ void MapEditTest::drawing()
     QFETCH(QString, events);
     QFETCH(QStringList, areas);
     QFETCH(QStringList, lines);
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(mode);
     (circ ? ed->CircRadio : ed->RectRadio)->click();
     answerAreas(areas);
@@ -436,7 +437,7 @@ void MapEditTest::outlineShowsWhatIsWritten()
     QFETCH(bool, circ);
     QFETCH(QList<QPoint>, on);
     QFETCH(QList<QPoint>, off);
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::ClientSideMode);
     (circ ? ed->CircRadio : ed->RectRadio)->click();
     play(ed->Image1, QStringLiteral("L150,30"));
@@ -456,7 +457,7 @@ void MapEditTest::outlineShowsWhatIsWritten()
 
 void MapEditTest::discardedAndRecordedFigures()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::ClientSideMode);
     play(ed->Image1, QStringLiteral("L10,10 M60,40 M80,50"));
     QVERIFY(ed->drawing());
@@ -480,8 +481,8 @@ void MapEditTest::discardedAndRecordedFigures()
 
 void MapEditTest::examplesOfBothModes()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
-    TMapDefDlg* def = forms().MapDefDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
+    TMapDefDlg* def = test::dialog<TMapDefDlg>();
     open(TMapEditDlg::ClientSideMode);
     answerAreas({QStringLiteral("a.htm"), QStringLiteral("b.htm")});
     play(ed->Image1, QStringLiteral("L10,20 M110,80 R110,80"));
@@ -520,7 +521,7 @@ void MapEditTest::examplesOfBothModes()
 
 void MapEditTest::shapeFollowsTheGroup()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     ed->CircRadio->setChecked(true); // chosen without a click: the opening reads the group
     open(TMapEditDlg::ClientSideMode);
     QCOMPARE(ed->shape(), 2);
@@ -552,7 +553,7 @@ void MapEditTest::emptyFiguresAreIgnored()
     QFETCH(bool, circ);
     QFETCH(QString, events);
     for (int mode : {int(TMapEditDlg::ClientSideMode), int(TMapEditDlg::MapFileMode)}) {
-        TMapEditDlg* ed = forms().MapEditDlg;
+        TMapEditDlg* ed = test::dialog<TMapEditDlg>();
         ed->Memo1->setText(QString());
         open(mode);
         (circ ? ed->CircRadio : ed->RectRadio)->click();
@@ -599,7 +600,7 @@ void MapEditTest::openedPictureLayout()
     QFETCH(int, h);
     QFETCH(int, windowWidth);
     QFETCH(int, left);
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode);
     const QString file = m_dir->filePath(QStringLiteral("other.gif"));
     QVERIFY(writeFile(file, makeGif(gif(w, h, 4))));
@@ -634,7 +635,7 @@ void MapEditTest::unreadablePictureKeepsTheLayout()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode);
     const QRect before = ed->MapImage->geometry();
     const QSize window = ed->size();
@@ -652,7 +653,7 @@ void MapEditTest::unreadablePictureKeepsTheLayout()
 
 void MapEditTest::layoutFollowsThePictureAtEveryOpening()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode);
     const QSize initial = ed->size();
     QCOMPARE(initial, QSize(375, 320));
@@ -674,7 +675,7 @@ void MapEditTest::layoutFollowsThePictureAtEveryOpening()
 
 void MapEditTest::largePictureScrollsInsideTheScreen()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode);
     const QString file = m_dir->filePath(QStringLiteral("large.gif"));
     QVERIFY(writeFile(file, makeGif(gif(1600, 1200, 4))));
@@ -716,7 +717,7 @@ void MapEditTest::textBoxLook()
 {
     // The text box: button face, a vertical scroll bar, long lines wrapped (no horizontal scroll
     // bar).
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     QVERIFY(ed->Memo1->wordWrap());
     auto* area = qobject_cast<QAbstractScrollArea*>(ed->Memo1->editorWidget());
     QVERIFY(area);
@@ -745,11 +746,11 @@ void MapEditTest::textBoxLook()
 
 void MapEditTest::okSavesTheMapFile()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode, QStringLiteral("my.map"));
     answerAreas({QStringLiteral("a.htm|top"), QStringLiteral("b.htm|")});
     play(ed->Image1, QStringLiteral("L10,20 M110,80 R110,80"));
-    forms().MapDefDlg->CommentEdit->clear();
+    test::dialog<TMapDefDlg>()->CommentEdit->clear();
     ed->CircRadio->click();
     play(ed->Image1, QStringLiteral("L150,30 M200,90 R200,90"));
     const QString file = m_dir->filePath(QStringLiteral("saved.map"));
@@ -768,7 +769,7 @@ void MapEditTest::okSavesTheMapFile()
 
 void MapEditTest::saveCancelledStillCloses()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode);
     answerAreas({QStringLiteral("a")});
     play(ed->Image1, QStringLiteral("L1,1 R5,5"));
@@ -781,7 +782,7 @@ void MapEditTest::saveCancelledStillCloses()
 
 void MapEditTest::saveFailureIsReported()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     QStringList errors;
     open(TMapEditDlg::MapFileMode);
     seam::setMessageHandler(
@@ -796,7 +797,7 @@ void MapEditTest::saveFailureIsReported()
 
 void MapEditTest::linesStayFromOneShowingToTheNext()
 {
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     open(TMapEditDlg::MapFileMode, QStringLiteral("a.map"));
     answerAreas({QStringLiteral("a")});
     play(ed->Image1, QStringLiteral("L1,1 R5,5"));
@@ -817,7 +818,7 @@ void MapEditTest::keyboard()
 {
     using vek::test::pressInShownDialog;
     using vek::test::tabChain;
-    TMapDefDlg* def = forms().MapDefDlg;
+    TMapDefDlg* def = test::dialog<TMapDefDlg>();
     auto out = pressInShownDialog(*def, Qt::Key_Return);
     QVERIFY(out.focus);
     QCOMPARE(out.focus->objectName(), QStringLiteral("SrcEdit"));
@@ -836,7 +837,7 @@ void MapEditTest::keyboard()
 
     // The editor: the shape group has the focus; Enter is OK (here the save dialog, cancelled,
     // follows), Escape is Cancel.
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     seam::setInputHandler([](const QString&, const QString&, const QString& v) {
         return seam::InputAnswer{true, v};
     });

@@ -430,7 +430,6 @@ void TagsTest::plainElementRow()
     QCOMPARE(QString::fromLatin1(e.menuItem), menuItem);
     QCOMPARE(QString::fromLatin1(e.element), element);
     QCOMPARE(e.kind, kind);
-    QCOMPARE(findPlainElement(QLatin1StringView(e.handler)), &e);
 
     // Running the command around a selected word.
     load(u"a word"_s, 2, 6);
@@ -459,8 +458,6 @@ void TagsTest::plainElementTableShape()
     QCOMPARE(handlers.size(), 36);
     QCOMPARE(upperCase, QStringList{u"XMP"_s});
     QCOMPARE(startOnly, QStringList{u"wbr"_s});
-    QCOMPARE(findPlainElement(QLatin1StringView("ItemFooClick")), nullptr);
-    QCOMPARE(findPlainElement(QLatin1StringView("itemboldclick")), nullptr);
 }
 
 } // namespace vek

@@ -2,6 +2,7 @@
 // rules and size rule, what the dialogs keep between uses, Cancel, captions and defaults, and the
 // keyboard.
 
+#include "common/Dialogs.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/forms/FormDlg.h"
@@ -74,12 +75,11 @@ void type(QLineEdit* edit, const QString& text)
 
 TElementDlg* dialogNamed(const QString& name)
 {
-    const Forms& f = forms();
-    if (name == "form"_L1) return f.FormDlg;
-    if (name == "input"_L1) return f.InputDlg;
-    if (name == "option"_L1) return f.OptionDlg;
-    if (name == "select"_L1) return f.SelectDlg;
-    if (name == "textarea"_L1) return f.TextAreaDlg;
+    if (name == "form"_L1) return formSlot<TFormDlg>();
+    if (name == "input"_L1) return formSlot<TInputDlg>();
+    if (name == "option"_L1) return formSlot<TOptionDlg>();
+    if (name == "select"_L1) return formSlot<TSelectDlg>();
+    if (name == "textarea"_L1) return formSlot<TTextAreaDlg>();
     return nullptr;
 }
 
@@ -116,26 +116,23 @@ private slots:
 void TestForms::init()
 {
     // Each case starts with the dialogs as the program creates them.
-    Forms& f = forms();
-    f.URLDlg = new TURLDlg;
-    f.FormDlg = new TFormDlg;
-    f.InputDlg = new TInputDlg;
-    f.OptionDlg = new TOptionDlg;
-    f.SelectDlg = new TSelectDlg;
-    f.TextAreaDlg = new TTextAreaDlg;
+    formSlot<TURLDlg>() = new TURLDlg;
+    formSlot<TFormDlg>() = new TFormDlg;
+    formSlot<TInputDlg>() = new TInputDlg;
+    formSlot<TOptionDlg>() = new TOptionDlg;
+    formSlot<TSelectDlg>() = new TSelectDlg;
+    formSlot<TTextAreaDlg>() = new TTextAreaDlg;
 }
 
 void TestForms::cleanup()
 {
     seam::resetAll();
-    Forms& f = forms();
-    delete f.URLDlg;
-    delete f.FormDlg;
-    delete f.InputDlg;
-    delete f.OptionDlg;
-    delete f.SelectDlg;
-    delete f.TextAreaDlg;
-    f = Forms{};
+    delete formSlot<TURLDlg>();
+    delete formSlot<TFormDlg>();
+    delete formSlot<TInputDlg>();
+    delete formSlot<TOptionDlg>();
+    delete formSlot<TSelectDlg>();
+    delete formSlot<TTextAreaDlg>();
 }
 
 // ---- Markup
@@ -339,7 +336,7 @@ void TestForms::markup()
 
 void TestForms::formURLButtonFillsAction()
 {
-    TFormDlg& d = *forms().FormDlg;
+    TFormDlg& d = *test::dialog<TFormDlg>();
     d.ActionEdit->setText(u"old"_s);
     {
         Showings showings(Answers{
@@ -402,7 +399,7 @@ void TestForms::inputSizeRule()
     QFETCH(QString, widthAfter);
     QFETCH(QString, heightAfter);
 
-    TInputDlg& d = *forms().InputDlg;
+    TInputDlg& d = *test::dialog<TInputDlg>();
     MemoFixture doc;
     doc.load(u"|"_s);
     {
@@ -455,7 +452,7 @@ void TestForms::inputTypeEnabling()
     QFETCH(bool, checks);
     QFETCH(bool, sizes);
 
-    TInputDlg& d = *forms().InputDlg;
+    TInputDlg& d = *test::dialog<TInputDlg>();
     for (const QString& step : steps) {
         if (step.startsWith("pick "_L1))
             pick(d.TypeComboBox, step.mid(5));
@@ -473,7 +470,7 @@ void TestForms::inputTypeEnabling()
 
 void TestForms::disabledBoxesKeepTheirContents()
 {
-    TInputDlg& d = *forms().InputDlg;
+    TInputDlg& d = *test::dialog<TInputDlg>();
     pick(d.TypeComboBox, u"text"_s);
     type(d.WidthEdit, u"10"_s);
     type(d.HeightEdit, u"2"_s);
@@ -517,7 +514,7 @@ void TestForms::cancelLeavesDocument()
 {
     QFETCH(Command, command);
     // Every box filled, so each command would write something after OK.
-    forms().SelectDlg->NameEdit->setText(u"s"_s);
+    test::dialog<TSelectDlg>()->NameEdit->setText(u"s"_s);
     MemoFixture doc;
     const QString text = u"x{word}y"_s;
     doc.load(text);
@@ -592,15 +589,14 @@ void TestForms::stateKeptAcrossUsesAndDocuments()
 
 void TestForms::captionsAndDefaults()
 {
-    const Forms& f = forms();
     const struct {
         TElementDlg* dlg;
         const char* caption;
-    } dialogs[] = {{f.FormDlg, "Form"},
-                   {f.InputDlg, "Input"},
-                   {f.OptionDlg, "Option"},
-                   {f.SelectDlg, "Select"},
-                   {f.TextAreaDlg, "Text Area"}};
+    } dialogs[] = {{formSlot<TFormDlg>(), "Form"},
+                   {formSlot<TInputDlg>(), "Input"},
+                   {formSlot<TOptionDlg>(), "Option"},
+                   {formSlot<TSelectDlg>(), "Select"},
+                   {formSlot<TTextAreaDlg>(), "Text Area"}};
     for (const auto& d : dialogs) {
         QCOMPARE(d.dlg->windowTitle(), QLatin1String(d.caption));
         QCOMPARE(d.dlg->OKBtn->text(), u"OK"_s);
@@ -610,7 +606,7 @@ void TestForms::captionsAndDefaults()
         QVERIFY(!d.dlg->ResetBtn);
     }
 
-    const TFormDlg& form = *f.FormDlg;
+    const TFormDlg& form = *formSlot<TFormDlg>();
     QCOMPARE(form.EncEdit->text(), u"application/x-www-form-urlencoded"_s);
     QVERIFY(form.MethodComboBox->isEditable());
     QCOMPARE(form.MethodComboBox->currentText(), QString());
@@ -633,7 +629,7 @@ void TestForms::captionsAndDefaults()
     QCOMPARE(form.TargetLabel->text().remove(u'&'), u"Target:"_s);
     QVERIFY(!form.Image1->pixmap().isNull());
 
-    const TInputDlg& input = *f.InputDlg;
+    const TInputDlg& input = *formSlot<TInputDlg>();
     QVERIFY(input.TypeComboBox->isEditable());
     QCOMPARE(input.TypeComboBox->currentText(), QString());
     QCOMPARE(input.TypeComboBox->count(), 16);
@@ -651,16 +647,16 @@ void TestForms::captionsAndDefaults()
     // Two columns: "Off" beside "On".
     QCOMPARE(input.ValueRadioGroup->button(1)->y(), input.ValueRadioGroup->button(0)->y());
 
-    QCOMPARE(f.OptionDlg->OptionRadioGroup->title(), QString());
-    QCOMPARE(f.OptionDlg->OptionRadioGroup->currentText(), u"Plain"_s);
-    QVERIFY(!f.SelectDlg->MultiCheckBox->isChecked());
-    QCOMPARE(f.TextAreaDlg->WrapRadioGroup->currentText(), u"off"_s);
-    QCOMPARE(f.TextAreaDlg->WrapRadioGroup->count(), 3);
+    QCOMPARE(formSlot<TOptionDlg>()->OptionRadioGroup->title(), QString());
+    QCOMPARE(formSlot<TOptionDlg>()->OptionRadioGroup->currentText(), u"Plain"_s);
+    QVERIFY(!formSlot<TSelectDlg>()->MultiCheckBox->isChecked());
+    QCOMPARE(formSlot<TTextAreaDlg>()->WrapRadioGroup->currentText(), u"off"_s);
+    QCOMPARE(formSlot<TTextAreaDlg>()->WrapRadioGroup->count(), 3);
 }
 
 void TestForms::textAreaFreeAreaClickFocusesName()
 {
-    TTextAreaDlg& d = *forms().TextAreaDlg;
+    TTextAreaDlg& d = *test::dialog<TTextAreaDlg>();
     QVERIFY(showActive(d));
     d.ColsEdit->setFocus();
     QVERIFY(QTest::qWaitFor([&d] { return d.ColsEdit->hasFocus(); }));
@@ -722,7 +718,7 @@ void TestForms::enterInTypedComboBoxPressesOK()
 {
     // Enter in a box that takes typed text closes the dialog with OK; the typed type counts as
     // typed, not as picked, also after the focus has left the box and come back.
-    TInputDlg& d = *forms().InputDlg;
+    TInputDlg& d = *test::dialog<TInputDlg>();
     int closedWith = -1;
     seam::setModalHandler([&](QDialog& shown) {
         if (!showActive(shown)) return int(mrCancel);
@@ -785,7 +781,7 @@ void TestForms::tabVisitsEveryControl()
     QFETCH(QString, type);
     QFETCH(QString, chain);
 
-    if (!type.isEmpty()) pick(forms().InputDlg->TypeComboBox, type);
+    if (!type.isEmpty()) pick(test::dialog<TInputDlg>()->TypeComboBox, type);
     QStringList visited;
     seam::setModalHandler([&visited](QDialog& d) {
         visited = tabChain(d);

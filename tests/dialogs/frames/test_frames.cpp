@@ -2,6 +2,7 @@
 // cases), the BODY refusal through the confirmation dialog's notice use, the unit lists' suffix
 // rule, and the enabling and focus rules of the three-way dialog.
 
+#include "common/Dialogs.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/frames/FrameCommands.h"
 #include "dialogs/frames/FrameDialog.h"
@@ -45,20 +46,20 @@ private:
 
 void TestFrames::init()
 {
-    forms().FrameDialog = new TFrameDialog;
-    forms().JavaDialog = new TJavaDialog;
-    forms().MessageDialog = new TMessageDialog;
+    formSlot<TFrameDialog>() = new TFrameDialog;
+    formSlot<TJavaDialog>() = new TJavaDialog;
+    formSlot<TMessageDialog>() = new TMessageDialog;
 }
 
 void TestFrames::cleanup()
 {
     seam::resetAll();
-    delete forms().FrameDialog;
-    delete forms().JavaDialog;
-    delete forms().MessageDialog;
-    forms().FrameDialog = nullptr;
-    forms().JavaDialog = nullptr;
-    forms().MessageDialog = nullptr;
+    delete formSlot<TFrameDialog>();
+    delete formSlot<TJavaDialog>();
+    delete formSlot<TMessageDialog>();
+    formSlot<TFrameDialog>() = nullptr;
+    formSlot<TJavaDialog>() = nullptr;
+    formSlot<TMessageDialog>() = nullptr;
 }
 
 // Dialog state as steps: "main=N", "dim=N", "Name=value" for a box, "NoResize".
@@ -160,12 +161,12 @@ void TestFrames::bodyRefusal()
     });
     ItemFrameClick(f.writer);
     QCOMPARE(shown.size(), 1);
-    QVERIFY(qobject_cast<TMessageDialog*>(forms().MessageDialog));
+    QVERIFY(qobject_cast<TMessageDialog*>(test::dialog<TMessageDialog>()));
     QCOMPARE(message, QStringLiteral("BODY Tag found. Cannot run FRAME whith a BODY TAG. Remove "
                                      "BODY tag and try again"));
     QCOMPARE(f.marked(), after);
     // The box is a three-button question box again.
-    TMessageDialog* box = forms().MessageDialog;
+    TMessageDialog* box = test::dialog<TMessageDialog>();
     QCOMPARE(box->MsgLabel->text(), QStringLiteral("Atention!!!!"));
     QCOMPARE(box->OKBtn->text(), QStringLiteral("&Yes"));
     QVERIFY(!box->NoBtn->isHidden());
@@ -200,7 +201,7 @@ void TestFrames::unitSuffix()
 
 void TestFrames::unitListsDoubleSuffixes()
 {
-    TFrameDialog& d = *forms().FrameDialog;
+    TFrameDialog& d = *test::dialog<TFrameDialog>();
     d.FrameRowEdit->setText(QStringLiteral("10,20"));
     for (const char* unit : {"Percent", "Numeric", "Percent"})
         d.FrameRowComboBox->setCurrentIndex(d.FrameRowComboBox->findText(QLatin1String(unit)));
@@ -214,7 +215,7 @@ void TestFrames::unitListsDoubleSuffixes()
 
 void TestFrames::enablingAndFocus()
 {
-    TFrameDialog& d = *forms().FrameDialog;
+    TFrameDialog& d = *test::dialog<TFrameDialog>();
     const QPalette& app = QApplication::palette();
     const QColor window = app.color(QPalette::Active, QPalette::Base);
     const QColor face = app.color(QPalette::Active, QPalette::Button);
@@ -286,8 +287,8 @@ void TestFrames::scriptMarkup()
     QFETCH(QString, language);
     QFETCH(QString, src);
     QFETCH(QString, expected);
-    QCOMPARE(forms().JavaDialog->LangEdit->text(), QStringLiteral("LiveScript"));
-    QCOMPARE(forms().JavaDialog->windowTitle(), QStringLiteral("Java Script"));
+    QCOMPARE(test::dialog<TJavaDialog>()->LangEdit->text(), QStringLiteral("LiveScript"));
+    QCOMPARE(test::dialog<TJavaDialog>()->windowTitle(), QStringLiteral("Java Script"));
     MemoFixture f;
     f.load(QStringLiteral("{sel}"));
     test::scriptDialog<TJavaDialog>([&](TJavaDialog& d) {

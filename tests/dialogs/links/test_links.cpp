@@ -2,6 +2,7 @@
 // of both commands, the link element written alone), the closing buttons and LinkKind, the URL
 // buttons, the Gifs button through the viewer, the Infinite box, and the keyboard.
 
+#include "common/Dialogs.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/links/LinksDlg.h"
@@ -132,22 +133,22 @@ private slots:
 
 void LinksTest::init()
 {
-    forms().LinksDlg = new TLinksDlg;
-    forms().ImgDlg = new TImgDlg;
-    forms().URLDlg = new TURLDlg;
+    formSlot<TLinksDlg>() = new TLinksDlg;
+    formSlot<TImgDlg>() = new TImgDlg;
+    formSlot<TURLDlg>() = new TURLDlg;
 }
 
 void LinksTest::cleanup()
 {
     seam::resetAll();
-    delete forms().LinksDlg;
-    delete forms().ImgDlg;
-    delete forms().URLDlg;
-    delete forms().GifViewerDlg;
-    forms().LinksDlg = nullptr;
-    forms().ImgDlg = nullptr;
-    forms().URLDlg = nullptr;
-    forms().GifViewerDlg = nullptr;
+    delete formSlot<TLinksDlg>();
+    delete formSlot<TImgDlg>();
+    delete formSlot<TURLDlg>();
+    delete formSlot<TGifViewerDlg>();
+    formSlot<TLinksDlg>() = nullptr;
+    formSlot<TImgDlg>() = nullptr;
+    formSlot<TURLDlg>() = nullptr;
+    formSlot<TGifViewerDlg>() = nullptr;
 }
 
 void LinksTest::linkMarkup_data()
@@ -216,7 +217,7 @@ void LinksTest::linkMarkup()
     ItemLinksClick(doc.writer);
     QCOMPARE(doc.marked(), expected);
     QVERIFY(doc.modified());
-    QCOMPARE(forms().LinksDlg->LinkKind,
+    QCOMPARE(test::dialog<TLinksDlg>()->LinkKind,
              button == QLatin1String("Link") ? QStringLiteral("link") : QStringLiteral("a"));
 }
 
@@ -234,7 +235,7 @@ void LinksTest::cancelLeavesDocumentAndLinkKind()
     ItemLinksClick(doc.writer);
     QCOMPARE(doc.marked(), QStringLiteral("a{b}c"));
     QVERIFY(!doc.modified());
-    QCOMPARE(forms().LinksDlg->LinkKind, QStringLiteral("link"));
+    QCOMPARE(test::dialog<TLinksDlg>()->LinkKind, QStringLiteral("link"));
 
     // Cancel writes nothing and keeps the element of the last OK.
     scriptDialog<TLinksDlg>([](TLinksDlg& d) {
@@ -245,12 +246,12 @@ void LinksTest::cancelLeavesDocumentAndLinkKind()
     ItemLinksClick(doc.writer);
     QCOMPARE(doc.marked(), QStringLiteral("a{b}c"));
     QVERIFY(!doc.modified());
-    QCOMPARE(forms().LinksDlg->LinkKind, QStringLiteral("link"));
+    QCOMPARE(test::dialog<TLinksDlg>()->LinkKind, QStringLiteral("link"));
 }
 
 void LinksTest::linksDialog()
 {
-    const TLinksDlg& d = *forms().LinksDlg;
+    const TLinksDlg& d = *test::dialog<TLinksDlg>();
     QCOMPARE(d.windowTitle(), QStringLiteral("Links"));
     const QStringList words =
         S({"Approves",   "Banner",      "Bookmark",    "Contents",   "Copyright", "Embbed",
@@ -287,7 +288,7 @@ void LinksTest::linksDialog()
     QVERIFY(target != labels.end());
     QCOMPARE((*target)->buddy(), d.TargetEdit);
     QCOMPARE(textColor(*target, QPalette::WindowText), QColor(0x80, 0, 0));
-    QCOMPARE(chainOf(*forms().LinksDlg),
+    QCOMPARE(chainOf(*test::dialog<TLinksDlg>()),
              (S({"HREFedit", "URLbtn", "TargetEdit", "NameEdit", "TitleEdit", "RelComboBox",
                  "RevComboBox", "PrintComboBox", "EffectsComboBox", "UrnEdit", "MethodsEdit",
                  "AnchorBtn", "LinkBtn", "CancelBtn"})));
@@ -305,7 +306,7 @@ void LinksTest::linksKeyboard()
 {
     QFETCH(int, key);
     QFETCH(int, result);
-    TLinksDlg& d = *forms().LinksDlg;
+    TLinksDlg& d = *test::dialog<TLinksDlg>();
     d.LinkKind = QStringLiteral("link");
     const KeyOutcome out = pressInShownDialog(d, key);
     QCOMPARE(out.focus, d.HREFedit);
@@ -315,7 +316,7 @@ void LinksTest::linksKeyboard()
 
 void LinksTest::hrefFromTheComposer()
 {
-    TLinksDlg& d = *forms().LinksDlg;
+    TLinksDlg& d = *test::dialog<TLinksDlg>();
     d.HREFedit->setText(QStringLiteral("old"));
     std::deque<int> replies{mrCancel, mrOk};
     seam::setModalHandler([&](QDialog& shown) {
@@ -415,7 +416,7 @@ void LinksTest::imageMarkup()
 
 void LinksTest::infiniteFillsTheLoopBox()
 {
-    TImgDlg& d = *forms().ImgDlg;
+    TImgDlg& d = *test::dialog<TImgDlg>();
     d.LoopEdit->setText(QStringLiteral("3"));
     d.LoopCheckBox->click();
     QCOMPARE(d.LoopEdit->text(), QStringLiteral("infinite"));
@@ -427,7 +428,7 @@ void LinksTest::infiniteFillsTheLoopBox()
 
 void LinksTest::imageDialog()
 {
-    TImgDlg& d = *forms().ImgDlg;
+    TImgDlg& d = *test::dialog<TImgDlg>();
     QCOMPARE(d.windowTitle(), QStringLiteral("Imagem"));
     QCOMPARE(comboItems(d.AlignComboBox), (S({"Left", "Right", "Top", "Text", "Middle", "Absmiddle",
                                               "Baseline", "Bottom", "Absbottom"})));
@@ -479,7 +480,7 @@ void LinksTest::urlButtonsFillTheirOwnLine()
     QFETCH(int, reply);
     QFETCH(QString, src);
     QFETCH(QString, dynSrc);
-    TImgDlg& d = *forms().ImgDlg;
+    TImgDlg& d = *test::dialog<TImgDlg>();
     d.SrcEdit->setText(QStringLiteral("old.gif"));
     d.DynSrcEdit->setText(QStringLiteral("old.avi"));
     int shown = 0;
@@ -517,10 +518,10 @@ void LinksTest::gifsButton()
     QFile logo(root + QStringLiteral("/logo.gif"));
     QVERIFY(logo.open(QIODevice::WriteOnly));
     logo.close();
-    forms().GifViewerDlg = new TGifViewerDlg;
-    forms().GifViewerDlg->setDirectory(root);
+    formSlot<TGifViewerDlg>() = new TGifViewerDlg;
+    test::dialog<TGifViewerDlg>()->setDirectory(root);
 
-    TImgDlg& d = *forms().ImgDlg;
+    TImgDlg& d = *test::dialog<TImgDlg>();
     d.SrcEdit->setText(QStringLiteral("old.gif"));
     seam::setModalHandler([&](QDialog& shown) {
         auto* viewer = qobject_cast<TGifViewerDlg*>(&shown);
@@ -549,7 +550,7 @@ void LinksTest::imageKeyboard()
 {
     QFETCH(int, key);
     QFETCH(int, result);
-    TImgDlg& d = *forms().ImgDlg;
+    TImgDlg& d = *test::dialog<TImgDlg>();
     d.DynSrcEdit->setFocus(); // where the last use left the focus
     const KeyOutcome out = pressInShownDialog(d, key);
     QCOMPARE(out.focus, d.SrcEdit);

@@ -2,6 +2,7 @@
 // of the ordered list, the item tags with and without a selection, and what the dialogs keep
 // between uses and documents.
 
+#include "common/Dialogs.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/lists/GenListDlg.h"
 #include "dialogs/lists/ListCommands.h"
@@ -93,19 +94,19 @@ private slots:
 
 void TestLists::initTestCase()
 {
-    forms().OrdListDlg = new TOrdListDlg;
-    forms().UnOrdListDlg = new TUnOrdListDlg;
-    forms().GenListDlg = new TGenListDlg;
+    formSlot<TOrdListDlg>() = new TOrdListDlg;
+    formSlot<TUnOrdListDlg>() = new TUnOrdListDlg;
+    formSlot<TGenListDlg>() = new TGenListDlg;
 }
 
 void TestLists::cleanupTestCase()
 {
-    delete forms().OrdListDlg;
-    delete forms().UnOrdListDlg;
-    delete forms().GenListDlg;
-    forms().OrdListDlg = nullptr;
-    forms().UnOrdListDlg = nullptr;
-    forms().GenListDlg = nullptr;
+    delete formSlot<TOrdListDlg>();
+    delete formSlot<TUnOrdListDlg>();
+    delete formSlot<TGenListDlg>();
+    formSlot<TOrdListDlg>() = nullptr;
+    formSlot<TUnOrdListDlg>() = nullptr;
+    formSlot<TGenListDlg>() = nullptr;
 }
 
 void TestLists::cleanup()
@@ -175,7 +176,7 @@ void TestLists::orderedList()
 
 void TestLists::startBoxFollowsType()
 {
-    TOrdListDlg& d = *forms().OrdListDlg;
+    TOrdListDlg& d = *test::dialog<TOrdListDlg>();
     d.ListRadioBox->button(0)->click();
     QVERIFY(!d.StartEdit->isEnabled());
     QVERIFY(!d.StartLabel->isEnabled());
@@ -475,11 +476,11 @@ void TestLists::keyboardClosesDialogs()
     QFETCH(int, key);
     QFETCH(int, result);
 
-    TElementDlg* dlg = forms().GenListDlg;
+    TElementDlg* dlg = test::dialog<TGenListDlg>();
     if (dialog == QLatin1String("ol"))
-        dlg = forms().OrdListDlg;
+        dlg = test::dialog<TOrdListDlg>();
     else if (dialog == QLatin1String("ul"))
-        dlg = forms().UnOrdListDlg;
+        dlg = test::dialog<TUnOrdListDlg>();
     // Shown for real: the key goes to the control that has the focus when the dialog opens.
     const KeyOutcome out = pressInShownDialog(*dlg, key);
     QCOMPARE(out.closedWith, result);
@@ -508,13 +509,13 @@ void TestLists::tabVisitsEveryControl()
     QFETCH(int, type);
     QFETCH(QString, chain);
 
-    TElementDlg* dlg = forms().GenListDlg;
+    TElementDlg* dlg = test::dialog<TGenListDlg>();
     if (dialog == QLatin1String("ol")) {
-        forms().OrdListDlg->ListRadioBox->button(type)->click();
-        dlg = forms().OrdListDlg;
+        test::dialog<TOrdListDlg>()->ListRadioBox->button(type)->click();
+        dlg = test::dialog<TOrdListDlg>();
     } else if (dialog == QLatin1String("ul")) {
-        forms().UnOrdListDlg->ListRadioBox->button(type)->click();
-        dlg = forms().UnOrdListDlg;
+        test::dialog<TUnOrdListDlg>()->ListRadioBox->button(type)->click();
+        dlg = test::dialog<TUnOrdListDlg>();
     }
     QStringList visited;
     seam::setModalHandler([&visited](QDialog& d) {

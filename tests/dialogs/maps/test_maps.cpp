@@ -5,6 +5,7 @@
 // with the dialogs' handlers (Percent, Infinite, the sound file's name, the marquee's colour) and
 // keyboard.
 
+#include "common/Dialogs.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/maps/AreaDialog.h"
@@ -109,7 +110,7 @@ vek::test::Answer editor(QList<std::pair<QRect, QString>> areas, bool ok)
         auto* ed = qobject_cast<TMapEditDlg*>(&d);
         if (!ed) return -1;
         for (const auto& [box, src] : areas) {
-            forms().MapDefDlg->SrcEdit->setText(src);
+            test::dialog<TMapDefDlg>()->SrcEdit->setText(src);
             drag(*ed, box.topLeft(), box.bottomRight());
         }
         if (!ok) return int(mrCancel);
@@ -154,15 +155,15 @@ private:
 
 void MapsTest::init()
 {
-    forms().MapEditDlg = new TMapEditDlg;
-    forms().MapEditDlg->PictureFolders = {QStringLiteral(VEK_ASSETS)};
-    forms().MapDefDlg = new TMapDefDlg;
-    forms().ImgDlg = new TImgDlg;
-    forms().URLDlg = new TURLDlg;
-    forms().AreaDialog = new TAreaDialog;
-    forms().SoundDialog = new TSoundDialog;
-    forms().MarqueeDialog = new TMarqueeDialog;
-    forms().ColorTableDialog = new TColorTableDialog;
+    formSlot<TMapEditDlg>() = new TMapEditDlg;
+    test::dialog<TMapEditDlg>()->PictureFolders = {QStringLiteral(VEK_ASSETS)};
+    formSlot<TMapDefDlg>() = new TMapDefDlg;
+    formSlot<TImgDlg>() = new TImgDlg;
+    formSlot<TURLDlg>() = new TURLDlg;
+    formSlot<TAreaDialog>() = new TAreaDialog;
+    formSlot<TSoundDialog>() = new TSoundDialog;
+    formSlot<TMarqueeDialog>() = new TMarqueeDialog;
+    formSlot<TColorTableDialog>() = new TColorTableDialog;
     m_mapName = QStringLiteral("MAP1");
     seam::setInputHandler([this](const QString&, const QString&, const QString&) {
         return seam::InputAnswer{true, m_mapName};
@@ -172,15 +173,14 @@ void MapsTest::init()
 void MapsTest::cleanup()
 {
     seam::resetAll();
-    delete forms().MapEditDlg;
-    delete forms().MapDefDlg;
-    delete forms().ImgDlg;
-    delete forms().URLDlg;
-    delete forms().AreaDialog;
-    delete forms().SoundDialog;
-    delete forms().MarqueeDialog;
-    delete forms().ColorTableDialog;
-    forms() = Forms{};
+    delete formSlot<TMapEditDlg>();
+    delete formSlot<TMapDefDlg>();
+    delete formSlot<TImgDlg>();
+    delete formSlot<TURLDlg>();
+    delete formSlot<TAreaDialog>();
+    delete formSlot<TSoundDialog>();
+    delete formSlot<TMarqueeDialog>();
+    delete formSlot<TColorTableDialog>();
 }
 
 void MapsTest::mapCommand_data()
@@ -225,7 +225,7 @@ void MapsTest::mapCommand()
     QFETCH(QString, expected);
     QFETCH(QString, usemap);
     m_mapName = name;
-    forms().ImgDlg->UseMapEdit->setText(usemap);
+    test::dialog<TImgDlg>()->UseMapEdit->setText(usemap);
     QString shownUsemap;
     Answers answers{
         {editor({{QRect(QPoint(1, 2), QPoint(30, 40)), QStringLiteral("x.htm")}}, editorOk),
@@ -247,11 +247,11 @@ void MapsTest::mapCommand()
     QCOMPARE(doc.marked(), expected);
     if (imageShown) QCOMPARE(shownUsemap, QStringLiteral("MAP1"));
     // Later images do not use the map: the box holds what it held before.
-    QCOMPARE(forms().ImgDlg->UseMapEdit->text(), usemap);
-    QCOMPARE(forms().MapEditDlg->windowTitle(), QStringLiteral("Netscape 2 Map"));
-    QCOMPARE(forms().MapEditDlg->MapMode, int(TMapEditDlg::ClientSideMode));
-    QCOMPARE(forms().MapEditDlg->Memo1->text(), QString());
-    QCOMPARE(forms().MapEditDlg->MapName, QString());
+    QCOMPARE(test::dialog<TImgDlg>()->UseMapEdit->text(), usemap);
+    QCOMPARE(test::dialog<TMapEditDlg>()->windowTitle(), QStringLiteral("Netscape 2 Map"));
+    QCOMPARE(test::dialog<TMapEditDlg>()->MapMode, int(TMapEditDlg::ClientSideMode));
+    QCOMPARE(test::dialog<TMapEditDlg>()->Memo1->text(), QString());
+    QCOMPARE(test::dialog<TMapEditDlg>()->MapName, QString());
 }
 
 void MapsTest::cancelledMapLeavesNothingForTheNext()
@@ -277,21 +277,21 @@ void MapsTest::cancelledMapLeavesNothingForTheNext()
         proposed << v;
         return seam::InputAnswer{false, v};
     });
-    forms().MapEditDlg->MapMode = TMapEditDlg::MapFileMode;
-    forms().MapEditDlg->FormActivate();
+    test::dialog<TMapEditDlg>()->MapMode = TMapEditDlg::MapFileMode;
+    test::dialog<TMapEditDlg>()->FormActivate();
     QCOMPARE(proposed, QStringList{QString()});
 }
 
 void MapsTest::mapFileLinesNeverReachThePage()
 {
     // The frame's map-file showing leaves its lines in the editor, OK cancelled at the save.
-    TMapEditDlg* ed = forms().MapEditDlg;
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     ed->MapMode = TMapEditDlg::MapFileMode;
     ed->FormActivate();
-    forms().MapDefDlg->CommentEdit->setText(QStringLiteral("top"));
+    test::dialog<TMapDefDlg>()->CommentEdit->setText(QStringLiteral("top"));
     {
         Showings showings(Answers{{vek::test::ok<TMapDefDlg>()}});
-        forms().MapDefDlg->SrcEdit->setText(QStringLiteral("a.htm"));
+        test::dialog<TMapDefDlg>()->SrcEdit->setText(QStringLiteral("a.htm"));
         drag(*ed, QPoint(110, 80), QPoint(10, 20));
         QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
     }
@@ -414,7 +414,7 @@ void MapsTest::areaMarkup()
 
 void MapsTest::areaUrlButton()
 {
-    TAreaDialog* dlg = forms().AreaDialog;
+    TAreaDialog* dlg = test::dialog<TAreaDialog>();
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Area (Map)"));
     QCOMPARE(dlg->ShapeComboBox->count(), 6);
     dlg->SrcEdit->setText(QStringLiteral("old"));
@@ -467,12 +467,12 @@ void MapsTest::soundMarkup()
     });
     ItemSoundClick(doc.writer);
     QCOMPARE(doc.marked(), expected);
-    QCOMPARE(forms().SoundDialog->LoopEdit->text(), loopBox);
+    QCOMPARE(test::dialog<TSoundDialog>()->LoopEdit->text(), loopBox);
 }
 
 void MapsTest::soundFileKeepsTheNameOnly()
 {
-    TSoundDialog* dlg = forms().SoundDialog;
+    TSoundDialog* dlg = test::dialog<TSoundDialog>();
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Sound"));
     QCOMPARE(dlg->FileBtn->text(), QStringLiteral("|||"));
     QStringList filters;
@@ -543,7 +543,7 @@ void MapsTest::marqueeMarkup()
 
 void MapsTest::marqueeColourThroughThePicker()
 {
-    TMarqueeDialog* dlg = forms().MarqueeDialog;
+    TMarqueeDialog* dlg = test::dialog<TMarqueeDialog>();
     int shown = 0;
     vek::test::scriptDialog<TColorTableDialog>([&shown](TColorTableDialog& p) {
         ++shown;
@@ -600,10 +600,11 @@ void MapsTest::keyboard()
     QFETCH(QString, dialog);
     QFETCH(QString, first);
     QFETCH(QStringList, chain);
-    TElementDlg* dlg =
-        dialog == QLatin1String("AreaDialog")    ? static_cast<TElementDlg*>(forms().AreaDialog)
-        : dialog == QLatin1String("SoundDialog") ? static_cast<TElementDlg*>(forms().SoundDialog)
-                                                 : static_cast<TElementDlg*>(forms().MarqueeDialog);
+    TElementDlg* dlg = dialog == QLatin1String("AreaDialog")
+                           ? static_cast<TElementDlg*>(test::dialog<TAreaDialog>())
+                       : dialog == QLatin1String("SoundDialog")
+                           ? static_cast<TElementDlg*>(test::dialog<TSoundDialog>())
+                           : static_cast<TElementDlg*>(test::dialog<TMarqueeDialog>());
     const auto enter = pressInShownDialog(*dlg, Qt::Key_Return);
     QVERIFY(enter.focus);
     QCOMPARE(enter.focus->objectName(), first);

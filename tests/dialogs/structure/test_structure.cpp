@@ -1,3 +1,4 @@
+#include "common/Dialogs.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/structure/BaseDlg.h"
 #include "dialogs/structure/BodyDlg.h"
@@ -155,16 +156,15 @@ private:
 
 void StructureTest::init()
 {
-    Forms& f = forms();
-    f.URLDlg = new TURLDlg;
-    f.ColorTableDialog = new TColorTableDialog;
-    f.BaseDlg = new TBaseDlg;
-    f.BodyDlg = new TBodyDlg;
-    f.DivDlg = new TDivDlg;
-    f.DocTypeDlg = new TDocTypeDlg;
-    f.IsIndexDlg = new TIsIndexDlg;
-    f.MetaDlg = new TMetaDlg;
-    f.RangeDlg = new TRangeDlg;
+    formSlot<TURLDlg>() = new TURLDlg;
+    formSlot<TColorTableDialog>() = new TColorTableDialog;
+    formSlot<TBaseDlg>() = new TBaseDlg;
+    formSlot<TBodyDlg>() = new TBodyDlg;
+    formSlot<TDivDlg>() = new TDivDlg;
+    formSlot<TDocTypeDlg>() = new TDocTypeDlg;
+    formSlot<TIsIndexDlg>() = new TIsIndexDlg;
+    formSlot<TMetaDlg>() = new TMetaDlg;
+    formSlot<TRangeDlg>() = new TRangeDlg;
     m_doc1 = std::make_unique<Document>();
     m_doc2 = std::make_unique<Document>();
     m_pending.clear();
@@ -185,17 +185,15 @@ void StructureTest::init()
 void StructureTest::cleanup()
 {
     seam::resetAll();
-    Forms& f = forms();
-    delete f.URLDlg;
-    delete f.ColorTableDialog;
-    delete f.BaseDlg;
-    delete f.BodyDlg;
-    delete f.DivDlg;
-    delete f.DocTypeDlg;
-    delete f.IsIndexDlg;
-    delete f.MetaDlg;
-    delete f.RangeDlg;
-    f = Forms{};
+    delete formSlot<TURLDlg>();
+    delete formSlot<TColorTableDialog>();
+    delete formSlot<TBaseDlg>();
+    delete formSlot<TBodyDlg>();
+    delete formSlot<TDivDlg>();
+    delete formSlot<TDocTypeDlg>();
+    delete formSlot<TIsIndexDlg>();
+    delete formSlot<TMetaDlg>();
+    delete formSlot<TRangeDlg>();
     m_doc1.reset();
     m_doc2.reset();
 }
@@ -285,7 +283,7 @@ void StructureTest::base()
 
 void StructureTest::baseTargetBoxSwitchesBoxes()
 {
-    TBaseDlg& d = *forms().BaseDlg;
+    TBaseDlg& d = *test::dialog<TBaseDlg>();
     QCOMPARE(d.OKBtn->text(), u"&Ok"_s);
     QCOMPARE(d.CancelBtn->text(), u"Cancel"_s);
     QCOMPARE(d.HelpBtn->text(), u"HelpBtn"_s);
@@ -512,7 +510,7 @@ void StructureTest::oneLine()
     QFETCH(QString, label);
     QFETCH(QString, expected);
 
-    QCOMPARE(forms().DocTypeDlg->DocTypeLabel->text(), u"&Document Type"_s);
+    QCOMPARE(test::dialog<TDocTypeDlg>()->DocTypeLabel->text(), u"&Document Type"_s);
     QString shownCaption;
     QString shownLabel;
     m_doc1->load(selected);

@@ -2,6 +2,7 @@
 // their marks, the cell dialog shared by header cells, data cells and rows, what the dialogs keep
 // between uses, Cancel, captions and defaults, and the keyboard.
 
+#include "common/Dialogs.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/tables/TableCaptionDialog.h"
 #include "dialogs/tables/TableCommands.h"
@@ -90,9 +91,9 @@ Answer pickBars(int red, int green, int blue)
 
 TElementDlg* dialogNamed(const QString& name)
 {
-    if (name == "table"_L1) return forms().TableDlg;
-    if (name == "caption"_L1) return forms().TableCaptionDialog;
-    return forms().TableHeaderDlg;
+    if (name == "table"_L1) return test::dialog<TTableDlg>();
+    if (name == "caption"_L1) return test::dialog<TTableCaptionDialog>();
+    return test::dialog<TTableHeaderDlg>();
 }
 
 } // namespace
@@ -127,22 +128,19 @@ private:
 
 void TestTables::init()
 {
-    Forms& f = forms();
-    f.ColorTableDialog = new TColorTableDialog;
-    f.TableDlg = new TTableDlg;
-    f.TableCaptionDialog = new TTableCaptionDialog;
-    f.TableHeaderDlg = new TTableHeaderDlg;
+    formSlot<TColorTableDialog>() = new TColorTableDialog;
+    formSlot<TTableDlg>() = new TTableDlg;
+    formSlot<TTableCaptionDialog>() = new TTableCaptionDialog;
+    formSlot<TTableHeaderDlg>() = new TTableHeaderDlg;
 }
 
 void TestTables::cleanup()
 {
     seam::resetAll();
-    Forms& f = forms();
-    delete f.ColorTableDialog;
-    delete f.TableDlg;
-    delete f.TableCaptionDialog;
-    delete f.TableHeaderDlg;
-    f = Forms{};
+    delete formSlot<TColorTableDialog>();
+    delete formSlot<TTableDlg>();
+    delete formSlot<TTableCaptionDialog>();
+    delete formSlot<TTableHeaderDlg>();
 }
 
 void TestTables::run(Command command, MemoFixture& doc, const Answers& answers)
@@ -305,7 +303,7 @@ void TestTables::markup()
 
 void TestTables::colourMarksClearedAtEachOpening()
 {
-    TTableDlg& d = *forms().TableDlg;
+    TTableDlg& d = *test::dialog<TTableDlg>();
     MemoFixture doc;
     doc.load(u"|"_s);
     run(ItemTable1Click, doc,
@@ -364,7 +362,7 @@ void TestTables::colourChoiceFollowsTheRadioGroup()
     QFETCH(QString, clicked);
     QFETCH(QString, changed);
 
-    TTableDlg& d = *forms().TableDlg;
+    TTableDlg& d = *test::dialog<TTableDlg>();
     for (int i = 0; i < d.ColorsRadioGroup->count(); ++i)
         if (d.ColorsRadioGroup->itemText(i) == item) d.ColorsRadioGroup->setItemIndex(i);
     auto* target = d.findChild<QWidget*>(clicked);
@@ -386,7 +384,7 @@ void TestTables::colourChoiceFollowsTheRadioGroup()
 
 void TestTables::rowDisablesTheCellControls()
 {
-    TTableHeaderDlg& d = *forms().TableHeaderDlg;
+    TTableHeaderDlg& d = *test::dialog<TTableHeaderDlg>();
     type(d.RowSpanEdit, u"3"_s);
     type(d.ColSpanEdit, u"2"_s);
     d.NoWrapCheckBox->setChecked(true);
@@ -485,7 +483,7 @@ void TestTables::cancelLeavesDocument()
 
 void TestTables::captionsAndDefaults()
 {
-    const TTableDlg& t = *forms().TableDlg;
+    const TTableDlg& t = *test::dialog<TTableDlg>();
     QCOMPARE(t.windowTitle(), u"Tabela"_s);
     QCOMPARE(t.CancelBtn->text(), u"Cancela"_s);
     QVERIFY(!t.HelpBtn->isEnabled());
@@ -503,7 +501,7 @@ void TestTables::captionsAndDefaults()
     QCOMPARE(t.BorderColorLabel->palette().color(QPalette::WindowText), toQColor(clBlack));
     QVERIFY(!t.Image1->pixmap().isNull());
 
-    const TTableCaptionDialog& c = *forms().TableCaptionDialog;
+    const TTableCaptionDialog& c = *test::dialog<TTableCaptionDialog>();
     QCOMPARE(c.windowTitle(), u"Caption"_s);
     QCOMPARE(c.CancelBtn->text(), u"Cancel"_s);
     QCOMPARE(c.HelpBtn->text(), u"&Help"_s);
@@ -511,7 +509,7 @@ void TestTables::captionsAndDefaults()
     QCOMPARE(c.AlignComboBox->count(), 4);
     QCOMPARE(c.ValignComboBox->currentIndex(), -1);
 
-    const TTableHeaderDlg& h = *forms().TableHeaderDlg;
+    const TTableHeaderDlg& h = *test::dialog<TTableHeaderDlg>();
     QCOMPARE(h.CancelBtn->text(), u"Cancela"_s);
     QVERIFY(!h.HelpBtn->isEnabled());
     QCOMPARE(h.AlignRadioGroup->itemIndex(), -1);

@@ -2,6 +2,7 @@
 // writes, Reset, what the dialogs keep between uses and documents, Cancel (which the Font command
 // does not honour) and the keyboard.
 
+#include "common/Dialogs.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/text/BRDialog.h"
 #include "dialogs/text/CharDlg.h"
@@ -28,11 +29,11 @@
 #include <QToolButton>
 
 using namespace vek;
+using vek::test::KeyOutcome;
 using vek::test::MemoFixture;
+using vek::test::pressInShownDialog;
 using vek::test::scriptDialog;
 using vek::test::showActive;
-using vek::test::KeyOutcome;
-using vek::test::pressInShownDialog;
 using vek::test::tabChain;
 
 namespace
@@ -103,35 +104,34 @@ private slots:
 
 void TestText::initTestCase()
 {
-    forms().ColorTableDialog = new TColorTableDialog;
-    forms().URLDlg = new TURLDlg;
-    forms().P_Dlg = new TP_Dlg;
-    forms().HeadersDlg = new THeadersDlg;
-    forms().BRDialog = new TBRDialog;
-    forms().HRDlg = new THRDlg;
-    forms().FontDialog = new TFontDialog;
-    forms().CharDlg = new TCharDlg;
+    formSlot<TColorTableDialog>() = new TColorTableDialog;
+    formSlot<TURLDlg>() = new TURLDlg;
+    formSlot<TP_Dlg>() = new TP_Dlg;
+    formSlot<THeadersDlg>() = new THeadersDlg;
+    formSlot<TBRDialog>() = new TBRDialog;
+    formSlot<THRDlg>() = new THRDlg;
+    formSlot<TFontDialog>() = new TFontDialog;
+    formSlot<TCharDlg>() = new TCharDlg;
 }
 
 void TestText::cleanupTestCase()
 {
-    Forms& f = forms();
-    delete f.P_Dlg;
-    delete f.HeadersDlg;
-    delete f.BRDialog;
-    delete f.HRDlg;
-    delete f.FontDialog;
-    delete f.CharDlg;
-    delete f.URLDlg;
-    delete f.ColorTableDialog;
-    f.P_Dlg = nullptr;
-    f.HeadersDlg = nullptr;
-    f.BRDialog = nullptr;
-    f.HRDlg = nullptr;
-    f.FontDialog = nullptr;
-    f.CharDlg = nullptr;
-    f.URLDlg = nullptr;
-    f.ColorTableDialog = nullptr;
+    delete formSlot<TP_Dlg>();
+    delete formSlot<THeadersDlg>();
+    delete formSlot<TBRDialog>();
+    delete formSlot<THRDlg>();
+    delete formSlot<TFontDialog>();
+    delete formSlot<TCharDlg>();
+    delete formSlot<TURLDlg>();
+    delete formSlot<TColorTableDialog>();
+    formSlot<TP_Dlg>() = nullptr;
+    formSlot<THeadersDlg>() = nullptr;
+    formSlot<TBRDialog>() = nullptr;
+    formSlot<THRDlg>() = nullptr;
+    formSlot<TFontDialog>() = nullptr;
+    formSlot<TCharDlg>() = nullptr;
+    formSlot<TURLDlg>() = nullptr;
+    formSlot<TColorTableDialog>() = nullptr;
 }
 
 void TestText::cleanup()
@@ -458,8 +458,8 @@ void TestText::font()
     QFETCH(QString, expected);
 
     // The colour box starts black and unchecked in each row.
-    setHolderColor(forms().FontDialog->FontColorCheckBox, clBlack);
-    forms().FontDialog->FontColorCheckBox->setChecked(false);
+    setHolderColor(test::dialog<TFontDialog>()->FontColorCheckBox, clBlack);
+    test::dialog<TFontDialog>()->FontColorCheckBox->setChecked(false);
 
     MemoFixture doc;
     doc.load(QStringLiteral("|"));
@@ -484,7 +484,7 @@ void TestText::font()
 
 void TestText::fontColourKeptAndUncheckingAsksNothing()
 {
-    TFontDialog& font = *forms().FontDialog;
+    TFontDialog& font = *test::dialog<TFontDialog>();
     font.FontColorCheckBox->setChecked(false);
     choose(font.FontGroup, -1);
 
@@ -576,7 +576,7 @@ void TestText::specialCharacter()
 
 void TestText::specialCharactersShowTheirEntities()
 {
-    const TCharDlg& d = *forms().CharDlg;
+    const TCharDlg& d = *test::dialog<TCharDlg>();
     QCOMPARE(d.CharRadioGroup->count(), 88);
     QCOMPARE(d.CharListBox->count(), 88);
     QVERIFY(d.CharListBox->isHidden());
@@ -614,10 +614,10 @@ void TestText::cancelLeavesDocument()
         {QStringLiteral("h6"), ItemH6Click}, {QStringLiteral("br"), ItemBrClick},
         {QStringLiteral("hr"), ItemHrClick}, {QStringLiteral("special"), ItemSpecialCClick}};
     // Choices that would write something after OK.
-    choose(forms().P_Dlg->AlignRadioGroup, 0);
-    forms().HeadersDlg->SeqEdit->setText(QStringLiteral("1"));
-    forms().HRDlg->SizeEdit->setText(QStringLiteral("2"));
-    choose(forms().CharDlg->CharRadioGroup, 3);
+    choose(test::dialog<TP_Dlg>()->AlignRadioGroup, 0);
+    test::dialog<THeadersDlg>()->SeqEdit->setText(QStringLiteral("1"));
+    test::dialog<THRDlg>()->SizeEdit->setText(QStringLiteral("2"));
+    choose(test::dialog<TCharDlg>()->CharRadioGroup, 3);
 
     MemoFixture doc;
     const QString text = QStringLiteral("a\n{b}\nc");
@@ -717,12 +717,13 @@ void TestText::keyboardClosesDialogs()
     QFETCH(int, key);
     QFETCH(int, result);
 
-    const QMap<QString, TElementDlg*> dialogs{{QStringLiteral("p"), forms().P_Dlg},
-                                              {QStringLiteral("headers"), forms().HeadersDlg},
-                                              {QStringLiteral("br"), forms().BRDialog},
-                                              {QStringLiteral("hr"), forms().HRDlg},
-                                              {QStringLiteral("font"), forms().FontDialog},
-                                              {QStringLiteral("char"), forms().CharDlg}};
+    const QMap<QString, TElementDlg*> dialogs{
+        {QStringLiteral("p"), test::dialog<TP_Dlg>()},
+        {QStringLiteral("headers"), test::dialog<THeadersDlg>()},
+        {QStringLiteral("br"), test::dialog<TBRDialog>()},
+        {QStringLiteral("hr"), test::dialog<THRDlg>()},
+        {QStringLiteral("font"), test::dialog<TFontDialog>()},
+        {QStringLiteral("char"), test::dialog<TCharDlg>()}};
     TElementDlg* dlg = dialogs.value(dialog);
     const KeyOutcome out = pressInShownDialog(*dlg, key);
     QCOMPARE(out.closedWith, result);
@@ -761,14 +762,15 @@ void TestText::tabVisitsEveryControl()
     QFETCH(QString, dialog);
     QFETCH(QString, chain);
 
-    const QMap<QString, TElementDlg*> dialogs{{QStringLiteral("p"), forms().P_Dlg},
-                                              {QStringLiteral("headers"), forms().HeadersDlg},
-                                              {QStringLiteral("br"), forms().BRDialog},
-                                              {QStringLiteral("hr"), forms().HRDlg},
-                                              {QStringLiteral("font"), forms().FontDialog},
-                                              {QStringLiteral("char"), forms().CharDlg}};
+    const QMap<QString, TElementDlg*> dialogs{
+        {QStringLiteral("p"), test::dialog<TP_Dlg>()},
+        {QStringLiteral("headers"), test::dialog<THeadersDlg>()},
+        {QStringLiteral("br"), test::dialog<TBRDialog>()},
+        {QStringLiteral("hr"), test::dialog<THRDlg>()},
+        {QStringLiteral("font"), test::dialog<TFontDialog>()},
+        {QStringLiteral("char"), test::dialog<TCharDlg>()}};
     // The first font size chosen; the second radio item is then reached with the arrow keys.
-    choose(forms().FontDialog->FontGroup, 0);
+    choose(test::dialog<TFontDialog>()->FontGroup, 0);
     QStringList visited;
     seam::setModalHandler([&visited](QDialog& d) {
         visited = tabChain(d);
@@ -782,7 +784,7 @@ void TestText::enterPressesTheFocusedResetButton()
 {
     // Enter presses the button that has the focus, as with Cancel: on Reset it resets and the
     // dialog stays open.
-    TP_Dlg& p = *forms().P_Dlg;
+    TP_Dlg& p = *test::dialog<TP_Dlg>();
     choose(p.AlignRadioGroup, 0);
     bool open = false;
     seam::setModalHandler([&open](QDialog& d) {

@@ -1,0 +1,269 @@
+// The command table walked through the real document window: every menu item, popup item,
+// palette and toolbar button and every short-cut runs exactly its own row, every row is reached
+// by something, and a dialog is made at its first showing, once, and kept.
+
+#include "app/FormsFactory.h"
+#include "app/VekForm.h"
+#include "common/FrameFixture.h"
+#include "common/SeamScript.h"
+#include "dialogs/structure/BodyDlg.h"
+#include "editor/Commands.h"
+#include "editor/EditForm.h"
+#include "platform/Forms.h"
+#include "platform/Memo.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace vek;
+
+namespace
+{
+
+// Menu items whose handler is not their name followed by "Click".
+const QHash<QString, QString>& otherHandlers()
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("Cut1"), QStringLiteral("CutToClipboard")},
+        {QStringLiteral("Copy1"), QStringLiteral("CopyToClipboard")},
+        {QStringLiteral("Paste1"), QStringLiteral("PasteFromClipboard")},
+        {QStringLiteral("Cut2"), QStringLiteral("CutToClipboard")},
+        {QStringLiteral("Copy2"), QStringLiteral("CopyToClipboard")},
+        {QStringLiteral("Paste2"), QStringLiteral("PasteFromClipboard")},
+        {QStringLiteral("SelectAll1"), QStringLiteral("SelectAll")},
+        {QStringLiteral("Left1"), QStringLiteral("AlignClick")},
+        {QStringLiteral("Right1"), QStringLiteral("AlignClick")},
+        {QStringLiteral("Center1"), QStringLiteral("AlignClick")},
+        {QStringLiteral("WordWrap1"), QStringLiteral("SetWordWrap")},
+        {QStringLiteral("Map1"), QStringLiteral("ItemMapClick")},
+        {QStringLiteral("ItemArea2"), QStringLiteral("ItemAreaClick")},
+    };
+    return names;
+}
+
+QString handlerOf(const QString& item)
+{
+    return otherHandlers().value(item, item + QStringLiteral("Click"));
+}
+
+// The items of a menu and its submenus that run something (no separators, no submenus).
+void collectItems(const QMenu* menu, QList<QAction*>& out)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        if (a->menu())
+            collectItems(a->menu(), out);
+        else
+            out << a;
+    }
+}
+
+} // namespace
+
+class CommandTableTest : public QObject
+{
+    Q_OBJECT
+    test::FrameFixture fixture;
+    TVekForm* frame = nullptr;
+    test::SeamScript script;
+    QSet<QString> reached; // handlers run by the walk so far
+
+    // A fresh document window; ran collects the rows it starts.
+    TEditForm* openDocument(QList<const Command*>& ran)
+    {
+        if (!frame->isVisible()) frame->show();
+        frame->NewChild();
+        TEditForm* doc = frame->activeDocument();
+        connect(doc, &TEditForm::commandStarted, this, [&ran](const Command* row) { ran << row; });
+        frame->activateWindow();
+        doc->Memo1->setFocus();
+        return doc;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(fixture.open());
+        frame = fixture.frame;
+        // Start-up makes the frame and the splash only.
+        QVERIFY(formSlot<TBodyDlg>().isNull());
+    }
+    void init()
+    {
+        // Every dialog and file dialog is cancelled; nothing is printed or started.
+        script.install();
+        seam::setPrintDialogHandler([](QPrinter&, seam::PrintDialogKind) { return false; });
+        seam::setStartHandler([](const QString&, const QStringList&) { return false; });
+        seam::setInputHandler(
+            [](const QString&, const QString&, const QString&) { return seam::InputAnswer{}; });
+        seam::setOkCancelHandler([](const QString&, const QString&, seam::BoxIcon, int) { return 2; });
+        seam::setColorHandler([](QColor&) { return false; });
+    }
+    void cleanup()
+    {
+        for (TEditForm* d : frame->documents()) {
+            d->Memo1->setModified(false);
+            d->Close1Click();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        seam::resetAll();
+    }
+    void cleanupTestCase()
+    {
+        fixture.close();
+        // The frame took the dialogs made for it along.
+        QVERIFY(formSlot<TBodyDlg>().isNull());
+    }
+
+    void everyItemRunsItsRow_data();
+    void everyItemRunsItsRow();
+    void everyButtonRunsOneRow_data();
+    void everyButtonRunsOneRow();
+    void everyKeyRunsItsItemsRow_data();
+    void everyKeyRunsItsItemsRow();
+    void everyRowIsReached();
+    void dialogMadeAtFirstShowingAndKept();
+};
+
+void CommandTableTest::everyItemRunsItsRow_data()
+{
+    QTest::addColumn<QString>("item");
+    QList<const Command*> ran;
+    TEditForm* probe = openDocument(ran);
+    QList<QAction*> items;
+    for (const QMenu* m : {probe->File1, probe->Edit1, probe->Tag1, probe->Text1, probe->MemoPopUp})
+        collectItems(m, items);
+    QVERIFY(items.size() > 100);
+    for (const QAction* a : items)
+        QTest::newRow(qPrintable(a->objectName())) << a->objectName();
+    cleanup();
+}
+
+void CommandTableTest::everyItemRunsItsRow()
+{
+    QFETCH(QString, item);
+    QList<const Command*> ran;
+    TEditForm* doc = openDocument(ran);
+    QAction* a = doc->action(item);
+    QVERIFY(a);
+    a->setEnabled(true);
+    a->trigger();
+    if (item == QLatin1String("ItemId")) {
+        // The item has no command.
+        QCOMPARE(ran.size(), 0);
+        return;
+    }
+    QCOMPARE(ran.size(), 1);
+    QCOMPARE(QLatin1String(ran.first()->handler), handlerOf(item));
+    QCOMPARE(ran.first(), &command(QLatin1StringView(ran.first()->handler)));
+    QCOMPARE(a->isCheckable(), ran.first()->checkable);
+    reached.insert(QLatin1String(ran.first()->handler));
+}
+
+void CommandTableTest::everyButtonRunsOneRow_data()
+{
+    QTest::addColumn<QString>("button");
+    QList<const Command*> ran;
+    TEditForm* probe = openDocument(ran);
+    // Each palette page shown once, as a user would, so its buttons exist.
+    for (int i = 0; i < probe->NoteBook1->count(); ++i)
+        probe->GoToPage(i);
+    const QList<QToolButton*> buttons = probe->findChildren<QToolButton*>();
+    QVERIFY(buttons.size() > 90);
+    for (const QToolButton* b : buttons)
+        QTest::newRow(qPrintable(b->objectName())) << b->objectName();
+    cleanup();
+}
+
+void CommandTableTest::everyButtonRunsOneRow()
+{
+    QFETCH(QString, button);
+    QList<const Command*> ran;
+    TEditForm* doc = openDocument(ran);
+    QToolButton* b = doc->button(button);
+    QVERIFY2(b, "every button of the window is one of its bound buttons");
+    b->click();
+    QCOMPARE(ran.size(), 1);
+    QVERIFY(ran.first()->run);
+    reached.insert(QLatin1String(ran.first()->handler));
+}
+
+void CommandTableTest::everyKeyRunsItsItemsRow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("key");
+    QList<const Command*> ran;
+    TEditForm* probe = openDocument(ran);
+    int keys = 0;
+    for (const QAction* a : probe->findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty() || a->objectName().isEmpty()) continue;
+        // Alt+F4 belongs to the frame's own Exit item as well; it is not the window's to test.
+        if (a->objectName() == QLatin1String("Exit2")) continue;
+        QTest::newRow(qPrintable(a->objectName())) << a->objectName() << a->shortcut();
+        ++keys;
+    }
+    QVERIFY(keys > 60);
+    cleanup();
+}
+
+void CommandTableTest::everyKeyRunsItsItemsRow()
+{
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, key);
+    QList<const Command*> ran;
+    TEditForm* doc = openDocument(ran);
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    // With a selection, so the Edit items that need one are enabled.
+    doc->Memo1->setText(QStringLiteral("some text"));
+    doc->Memo1->setSelection(0, 4);
+    QTest::keySequence(doc->Memo1->editorWidget(), key);
+    QCOMPARE(ran.size(), 1);
+    QCOMPARE(ran.first(), &command(QLatin1StringView(handlerOf(item).toLatin1())));
+}
+
+void CommandTableTest::everyRowIsReached()
+{
+    QStringList unreached;
+    for (const Command& c : commands())
+        if (!reached.contains(QLatin1String(c.handler))) unreached << QLatin1String(c.handler);
+    QCOMPARE(unreached, QStringList());
+}
+
+void CommandTableTest::dialogMadeAtFirstShowingAndKept()
+{
+    QVERIFY2(formSlot<TBodyDlg>().isNull() || formSlot<TBodyDlg>()->parent() == frame,
+             "a dialog made before belongs to the frame");
+    QList<const Command*> ran;
+    TEditForm* doc = openDocument(ran);
+    // Shown once, with a value typed in, then cancelled.
+    TBodyDlg* first = nullptr;
+    script.dialogs.push_back([&first](QDialog& d) {
+        first = qobject_cast<TBodyDlg*>(&d);
+        if (first) first->BgEdit->setText(QStringLiteral("paper.gif"));
+        return int(mrCancel);
+    });
+    doc->action(QStringLiteral("ItemBody"))->trigger();
+    QVERIFY(first);
+    QCOMPARE(first->parent(), frame);
+    QCOMPARE(formSlot<TBodyDlg>().data(), first);
+    // The second showing is the same dialog, with the value it had.
+    TBodyDlg* second = nullptr;
+    QString kept;
+    script.dialogs.push_back([&second, &kept](QDialog& d) {
+        second = qobject_cast<TBodyDlg*>(&d);
+        if (second) kept = second->BgEdit->text();
+        return int(mrCancel);
+    });
+    doc->button(QStringLiteral("BodyBtn"))->click();
+    QCOMPARE(second, first);
+    QCOMPARE(kept, QStringLiteral("paper.gif"));
+}
+
+QTEST_MAIN(CommandTableTest)
+#include "test_command_table.moc"
