@@ -248,8 +248,7 @@ FrameMarkup FrameAttributes(const TFrameDialog& dlg)
 {
     FrameMarkup m;
     const auto quoted = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
-               QLatin1Char('"');
+        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
     };
     switch (dlg.FramesRadioGroup->itemIndex()) {
     case 0:

@@ -192,7 +192,7 @@ void TestTables::markup_data()
                pick(d.AlignComboBox, u"middle"_s);
                type(d.CellPadEdit, u" 1 "_s);
            })}}
-        << u"<table border align=middle valign=bottom cellpadding= 1  cellspacing=0 "
+        << u"<table border align=middle valign=bottom cellpadding=\" 1 \" cellspacing=0 "
            "height=50>word|</table>"_s;
     QTest::newRow("four colours by name, in their order")
         << Command(ItemTable1Click)
@@ -268,12 +268,12 @@ void TestTables::markup_data()
                d.AlignRadioGroup->button(0)->click();
            })}}
         << u"<td align=LEFT valign=BASELINE colspan=2 rowspan=3 nowrap>word|</td>"_s;
-    QTest::newRow("data cell: spans as typed")
+    QTest::newRow("data cell: spans as typed, one with a blank quoted")
         << Command(ItemTdClick) << Answers{{ok<H>([longText](H& d) {
                d.RowSpanEdit->setText(longText);
                type(d.ColSpanEdit, u" 1"_s);
            })}}
-        << u"<td colspan= 1 rowspan="_s + longText + u">word|</td>"_s;
+        << u"<td colspan=\" 1\" rowspan="_s + longText + u">word|</td>"_s;
     QTest::newRow("row: alignment only, whatever the cell boxes hold")
         << Command(ItemTrClick) << Answers{{ok<H>([](H& d) {
                d.NoWrapCheckBox->setChecked(true);
