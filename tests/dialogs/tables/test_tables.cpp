@@ -117,6 +117,8 @@ private slots:
     void captionsAndDefaults();
     void keyboardClosesDialogs_data();
     void keyboardClosesDialogs();
+    void arrowsChooseInAFreshDialog_data();
+    void arrowsChooseInAFreshDialog();
     void tabVisitsEveryControl_data();
     void tabVisitsEveryControl();
 
@@ -563,6 +565,42 @@ void TestTables::keyboardClosesDialogs()
         QCOMPARE(controlName(out.focus), first);
         dlg->OKBtn->setFocus();
     }
+}
+
+void TestTables::arrowsChooseInAFreshDialog_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QList<int>>("keys"); // typed from the control focused at opening
+    QTest::addColumn<QString>("expected");
+    const int down = Qt::Key_Down, enter = Qt::Key_Return, tab = Qt::Key_Tab;
+    QTest::newRow("header cell: Down, Enter (the walk-through)")
+        << Command(ItemThClick) << QList<int>{down, enter} << u"<th align=CENTER>word|</th>"_s;
+    QTest::newRow("header cell: Down twice")
+        << Command(ItemThClick) << QList<int>{down, down, enter} << u"<th align=RIGHT>word|</th>"_s;
+    QTest::newRow("data cell: Tab to VAlign, Down")
+        << Command(ItemTdClick) << QList<int>{tab, down, enter}
+        << u"<td valign=BOTTOM>word|</td>"_s;
+    QTest::newRow("row: Enter alone chooses nothing")
+        << Command(ItemTrClick) << QList<int>{enter} << u"<tr>word|</tr>"_s;
+}
+
+void TestTables::arrowsChooseInAFreshDialog()
+{
+    QFETCH(Command, command);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, expected);
+    seam::setModalHandler([&keys](QDialog& d) {
+        if (!vek::test::showActive(d)) return int(mrCancel);
+        for (int key : keys)
+            if (d.isVisible()) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        const int closedWith = d.isVisible() ? -1 : d.result();
+        d.hide();
+        return closedWith;
+    });
+    MemoFixture doc;
+    doc.load(u"{word}"_s);
+    command(doc.writer);
+    QCOMPARE(doc.marked(), expected);
 }
 
 void TestTables::tabVisitsEveryControl_data()
