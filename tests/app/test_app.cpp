@@ -174,8 +174,13 @@ void AppTest::frameCaptionsAndDialogs()
     QCOMPARE(frame->SaveFileDialog.FileName, QStringLiteral("*.html"));
     QCOMPARE(
         frame->OpenFileDialog.nameFilters(),
-        (QStringList{QStringLiteral("HTML files (*.htm)"), QStringLiteral("Text files (*.txt)"),
+        (QStringList{QStringLiteral("HTML files (*.htm *.html)"),
+                     QStringLiteral("HTML files (*.htm)"), QStringLiteral("Text files (*.txt)"),
                      QStringLiteral("VRML files (*.wrl)"), QStringLiteral("All (*)")}));
+    QCOMPARE(frame->SaveFileDialog.nameFilters(), frame->OpenFileDialog.nameFilters());
+    QCOMPARE(frame->OpenFileDialog.FilterIndex, 1);
+    // Save As and Export ask before replacing a file; Open and Import have nothing to replace.
+    QVERIFY(frame->SaveFileDialog.OverwritePrompt);
     const struct {
         const char* name;
         int left;
