@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -349,9 +351,21 @@ void TEditForm::SelectAll()
 
 // ---- Closing --------------------------------------------------------------------------------
 
+// The window a question is about is shown in front first: several untitled windows all read
+// "NONAME".
+void TEditForm::bringToFront()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return;
+    if (sub->isMinimized()) sub->showNormal();
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    sub->raise();
+}
+
 bool TEditForm::FormCloseQuery()
 {
     if (!modified()) return true;
+    bringToFront();
     TMessageDialog* box = forms().MessageDialog;
     const int answer =
         box ? box->ask(QStringLiteral("Save changes to '%1'?").arg(caption_)) : int(mrCancel);

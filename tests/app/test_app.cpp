@@ -7,6 +7,7 @@
 #include "common/Fixtures.h"
 #include "common/SeamScript.h"
 #include "editor/EditForm.h"
+#include "pickers/MessageDialog.h"
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/Settings.h"
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void browserPreview();
     void browserPreviewOfNewDocument();
     void closingAsksEveryDocument();
+    void closingShowsTheWindowAsked();
     void splashAndAbout();
 };
 
@@ -466,6 +468,33 @@ void AppTest::closingAsksEveryDocument()
     script.questions.clear();
     QVERIFY(frame->close());
     QCOMPARE(script.questions.size(), 2);
+    frame->show();
+}
+
+void AppTest::closingShowsTheWindowAsked()
+{
+    // Three untitled windows, all "NONAME": each question comes with its window in front.
+    for (const char* text : {"a", "b", "c"}) {
+        frame->NewChild();
+        frame->activeDocument()->Memo1->replaceSelection(QLatin1String(text));
+    }
+    frame->activeDocument()->showMinimized(); // a minimised one is shown too
+    QStringList inFront;
+    QStringList asked;
+    seam::setModalHandler([&](QDialog& d) {
+        auto* box = qobject_cast<TMessageDialog*>(&d);
+        if (!box) return int(mrCancel);
+        asked << box->MsgLabel->text();
+        TEditForm* front = frame->activeDocument();
+        const auto* sub = front ? qobject_cast<QMdiSubWindow*>(front->parentWidget()) : nullptr;
+        inFront << (front && !sub->isMinimized() ? front->Memo1->text().left(1) : QString());
+        return int(mrNo);
+    });
+    QVERIFY(frame->close());
+    seam::resetAll();
+    QCOMPARE(asked.size(), 3);
+    inFront.sort();
+    QCOMPARE(inFront, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     frame->show();
 }
 
