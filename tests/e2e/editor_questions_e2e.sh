@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The real vek: Ctrl+Z then Shift+Ctrl+Z brings typing back; the close question of a document
-# with a long name is answered with the plain letter n, and nothing is saved.
+# The real vek: Ctrl+Z then Shift+Ctrl+Z brings typing back; Down then Enter in a fresh Table
+# Header dialog writes align=CENTER; Rel typed "pre" is written PRE after one Enter; the close
+# question of a document with a long name is answered with the plain letter n, and nothing is
+# saved.
 VEK=$1
 . "$(dirname "$0")/lib.sh"
 e2e_start_x
@@ -18,6 +20,30 @@ e2e_wait_for 30 cmp -s "$page" "$e2e_work/original" || e2e_fail "after Ctrl+Z th
 xdotool key shift+ctrl+z shift+F2
 e2e_wait_for 30 grep -q '^xyz<html>' "$page" || e2e_fail "Shift+Ctrl+Z did not redo: $(cat "$page")"
 echo "ok: Shift+Ctrl+Z redoes what Ctrl+Z took back"
+
+# A fresh Table Header dialog: Down chooses Center, Enter closes. The Links dialog: Rel typed
+# "pre" is written as typed and one Enter closes.
+xdotool key ctrl+End ctrl+F3
+th=$(e2e_window '^Table Header$')
+[ -n "$th" ] || e2e_fail "Ctrl+F3 showed no Table Header dialog"
+e2e_focus "$th"
+xdotool key Down Return
+e2e_wait_hidden "$th" || e2e_fail "Enter did not close the Table Header dialog"
+xdotool key ctrl+k
+links=$(e2e_window '^Links$')
+[ -n "$links" ] || e2e_fail "Ctrl+K showed no Links dialog"
+e2e_focus "$links"
+xdotool type --delay 15 'h'
+xdotool key Tab Tab Tab Tab Tab
+xdotool type --delay 15 'pre'
+xdotool key Return
+e2e_wait_hidden "$links" || e2e_fail "one Enter did not close the Links dialog"
+xdotool key shift+F2
+e2e_wait_for 30 grep -q '<th align=CENTER>' "$page" ||
+    e2e_fail "Down, Enter in the Table Header dialog wrote: $(tr '\r\n' '  ' <"$page")"
+e2e_wait_for 30 grep -q '<a href="h" Target="" rel=PRE></a>' "$page" ||
+    e2e_fail "Rel typed pre wrote: $(tail -c 120 "$page")"
+echo "ok: Down chooses in a fresh radio group; typed Rel kept; Enter closes"
 
 cp "$page" "$e2e_work/saved"
 xdotool type --delay 15 'more'
