@@ -1,10 +1,14 @@
-// The confirmation dialog: captions, answers by button and key, the notice use and its restore.
+// The confirmation dialog: captions, answers by button and key, the notice use and its restore,
+// its size; and the letters of the other message boxes.
 
 #include "pickers/MessageDialog.h"
 #include "platform/Seams.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vek;
@@ -20,6 +24,8 @@ private Q_SLOTS:
     void noticeAnsweredByItsLetter();
     void messageShownWhole_data();
     void messageShownWhole();
+    void messageBoxesTakeTheirLetters_data();
+    void messageBoxesTakeTheirLetters();
 };
 
 void MessageDialogTest::captions()
@@ -190,6 +196,44 @@ void MessageDialogTest::messageShownWhole()
     QVERIFY2(needed.height() <= label.height(), qPrintable(QString::number(needed.height())));
     QVERIFY(label.width() >= 300);
     QVERIFY(screen.contains(box));
+}
+
+void MessageDialogTest::messageBoxesTakeTheirLetters_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("result"); // of the OK/Cancel box; -1: the letter left it open
+    QTest::newRow("o is OK") << QStringLiteral("o") << int(mrOk);
+    QTest::newRow("c is Cancel") << QStringLiteral("c") << int(mrCancel);
+    QTest::newRow("x does nothing") << QStringLiteral("x") << -1;
+}
+
+void MessageDialogTest::messageBoxesTakeTheirLetters()
+{
+    QFETCH(QString, letter);
+    QFETCH(int, result);
+    // The program's other question boxes, the seam's own: the letter is typed into it once it is
+    // up; a box the letter leaves open is closed at a deadline with a result of its own.
+    bool typed = false;
+    bool leftOpen = false;
+    const QDeadlineTimer deadline(10000);
+    std::function<void()> type = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (!deadline.hasExpired()) QTimer::singleShot(10, type);
+            return;
+        }
+        QTest::keyClicks(box, letter);
+        typed = true;
+        QTimer::singleShot(3000, box, [box, &leftOpen] {
+            leftOpen = true;
+            box->done(QMessageBox::Cancel);
+        });
+    };
+    QTimer::singleShot(0, type);
+    const int r = seam::okCancelBox(QStringLiteral("Salvando..."), QStringLiteral("Replace?"));
+    QVERIFY(typed);
+    QCOMPARE(leftOpen, result < 0);
+    if (result >= 0) QCOMPARE(r, result);
 }
 
 QTEST_MAIN(MessageDialogTest)
