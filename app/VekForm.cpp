@@ -37,7 +37,9 @@ namespace vek
 namespace
 {
 
-const QString kFilter = QStringLiteral("HTML files (*.htm) | *.htm |Text files (*.txt) | *.txt "
+// Both endings of HTML files first, so a folder's .html files show from the start.
+const QString kFilter = QStringLiteral("HTML files (*.htm;*.html) | *.htm;*.html "
+                                       "|HTML files (*.htm) | *.htm |Text files (*.txt) | *.txt "
                                        "|VRML files (*.wrl) | *.wrl |All (*.*) | *.*");
 
 struct FrameButton {
@@ -218,6 +220,7 @@ void TVekForm::FormCreate()
     SaveFileDialog.FileName = QStringLiteral("*.html");
     SaveFileDialog.HideReadOnly = true;
     SaveFileDialog.NoReadOnlyReturn = true;
+    SaveFileDialog.OverwritePrompt = true;
     button(QStringLiteral("MapEditBtn"))->setEnabled(true);
     button(QStringLiteral("HelpBtn"))->setEnabled(true);
     action(QStringLiteral("MapEdit1"))->setEnabled(true);

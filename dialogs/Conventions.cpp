@@ -89,9 +89,14 @@ int TElementDlg::execute()
         moveButtonsToEnd();
         buttonsMoved_ = true;
     }
+    // A control the activation step chooses keeps the focus, a button included; without one
+    // the dialog starts where it was left, or at its first control when that was a button.
+    QWidget* left = focusWidget();
+    if (left) left->clearFocus();
     FormActivate();
-    // A dialog whose activation chose no control starts at its first one, not on a button.
-    if (!focusWidget() || qobject_cast<QPushButton*>(focusWidget())) {
+    const bool chosen = focusWidget() != nullptr;
+    if (!chosen && left) left->setFocus();
+    if (!chosen && (!focusWidget() || qobject_cast<QPushButton*>(focusWidget()))) {
         for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
             if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && isAncestorOf(w) &&
                 !w->isHidden() && !qobject_cast<QPushButton*>(w)) {

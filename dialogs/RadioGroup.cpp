@@ -1,7 +1,9 @@
 #include "dialogs/RadioGroup.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace vek
@@ -16,6 +18,39 @@ QString buttonText(const QString& item)
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
     return text;
 }
+// Qt's arrow keys choose the button they move to only when the one left was chosen; in a group
+// with nothing chosen they would move the focus alone. Here they choose it either way.
+class ArrowChoosingButton : public QRadioButton
+{
+public:
+    ArrowChoosingButton(const QString& text, QButtonGroup* group, QWidget* parent)
+        : QRadioButton(text, parent), m_group(group)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool noneChosen = m_group->checkedId() < 0;
+        QRadioButton::keyPressEvent(e);
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            break;
+        default:
+            return;
+        }
+        if (!noneChosen || m_group->checkedId() >= 0) return;
+        auto* reached = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (reached && m_group->id(reached) >= 0) reached->click();
+    }
+
+private:
+    QButtonGroup* m_group;
+};
+
 } // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
@@ -27,7 +62,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     const int rows = qMax(1, int((m_items.size() + columns - 1) / columns));
     // The items read down the first column first.
     for (int i = 0; i < m_items.size(); ++i) {
-        auto* b = new QRadioButton(buttonText(m_items.at(i)), this);
+        auto* b = new ArrowChoosingButton(buttonText(m_items.at(i)), m_group, this);
         m_group->addButton(b, i);
         m_grid->addWidget(b, i % rows, i / rows);
     }

@@ -58,6 +58,8 @@ constexpr MenuRow kMenus[] = {
     {1, "-", "", "", ""},
     {1, "Exit2", "E&xit", "Alt+F4", "Exit2Click"},
     {0, "Edit1", "&Edit", "", ""},
+    {1, "Redo1", "&Redo", "Shift+Ctrl+Z", "Redo1Click"},
+    {1, "-", "", "", ""},
     {1, "Cut1", "Cu&t", "Ctrl+X", "CutToClipboard"},
     {1, "Copy1", "&Copy", "Ctrl+C", "CopyToClipboard"},
     {1, "Paste1", "&Paste", "Ctrl+V", "PasteFromClipboard"},
@@ -568,6 +570,7 @@ void TEditForm::setItemEnabling()
     action(QStringLiteral("Paste2"))->setEnabled(clipText);
     for (const char* n : {"Cut1", "Copy1", "Delete1", "Cut2", "Copy2"})
         action(QLatin1String(n))->setEnabled(sel);
+    action(QStringLiteral("Redo1"))->setEnabled(Memo1->canRedo());
 }
 
 void TEditForm::SetEditItems()

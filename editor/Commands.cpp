@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "EditForm.h"
+#include "platform/Memo.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/frames/FrameCommands.h"
 #include "dialogs/links/LinkCommands.h"
@@ -56,6 +57,11 @@ template <LineEnd To> void lineEnds(TEditForm& w, QAction*)
     w.convertLineEnds(To);
 }
 
+void redo(TEditForm& w, QAction*)
+{
+    w.Memo1->redo();
+}
+
 void align(TEditForm& w, QAction* item)
 {
     w.AlignClick(item);
@@ -84,6 +90,7 @@ constexpr Command kCommands[] = {
     {"PasteFromClipboard", own<&TEditForm::PasteFromClipboard>},
     {"Delete1Click", own<&TEditForm::Delete1Click>},
     {"SelectAll", own<&TEditForm::SelectAll>},
+    {"Redo1Click", redo},
     {"Find1Click", own<&TEditForm::Find1Click>},
     {"Replace1Click", own<&TEditForm::Replace1Click>},
     {"Next1Click", own<&TEditForm::Next1Click>},

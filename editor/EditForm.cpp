@@ -534,9 +534,21 @@ void TEditForm::SelectAll()
 
 // ---- Closing --------------------------------------------------------------------------------
 
+// The window a question is about is shown in front first: several untitled windows all read
+// "NONAME".
+void TEditForm::bringToFront()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return;
+    if (sub->isMinimized()) sub->showNormal();
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    sub->raise();
+}
+
 bool TEditForm::FormCloseQuery()
 {
     if (!modified()) return true;
+    bringToFront();
     const int answer =
         form<TMessageDialog>().ask(QStringLiteral("Save changes to '%1'?").arg(caption_));
     switch (answer) {

@@ -104,6 +104,7 @@ public:
 
     // Close question: true when the window may close.
     bool FormCloseQuery();
+    void bringToFront();
     // Set by the frame once it has asked this window, so closing does not ask twice.
     void setCloseApproved(bool approved) { closeApproved_ = approved; }
 

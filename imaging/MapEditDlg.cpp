@@ -8,6 +8,7 @@
 #include "platform/ProgramFiles.h"
 #include "platform/Seams.h"
 #include "platform/TextFile.h"
+#include "tags/TagWriter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -367,8 +368,8 @@ void TMapEditDlg::OKBtnClick()
 {
     if (MapMode == ClientSideMode) {
         if (const TMapDefDlg* def = &form<TMapDefDlg>(); !def->DefaultNameEdit->text().isEmpty())
-            addLine(QStringLiteral("<area shape=default href=") + def->DefaultNameEdit->text() +
-                    QLatin1Char('>'));
+            addLine(QStringLiteral("<area shape=default href=") +
+                    bareValue(def->DefaultNameEdit->text()) + QLatin1Char('>'));
         addLine(QStringLiteral("</map>"));
     } else {
         FileSaveBtnClick();
@@ -432,7 +433,7 @@ void TMapEditDlg::GetMap(QPoint first, QPoint second)
         const QString where = circle ? coords({c.cx, c.cy, c.r})
                                      : coords({first.x(), first.y(), second.x(), second.y()});
         addLine(QStringLiteral("<area shape=") + shape + QStringLiteral(" coords=\"") + where +
-                QStringLiteral("\" href=") + src + QLatin1Char('>'));
+                QStringLiteral("\" href=") + bareValue(src) + QLatin1Char('>'));
         return;
     }
     if (!def->CommentEdit->text().isEmpty()) addLine(QLatin1Char('#') + def->CommentEdit->text());

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vek
 {
@@ -18,9 +21,6 @@ TMessageDialog::TMessageDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("MessageDialog"));
     MsgLabel = new QLabel(this);
     MsgLabel->setObjectName(QStringLiteral("MsgLabel"));
-    MsgLabel->setWordWrap(false);
-    // A fixed-size one-line label: longer text is cut at its right edge.
-    MsgLabel->setFixedSize(320, 24);
     MsgLabel->setTextFormat(Qt::PlainText);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -59,6 +59,56 @@ TMessageDialog::TMessageDialog(QWidget* parent) : QDialog(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     FormCreate();
+    setMessage(QStringLiteral("Atention!!!!"));
+}
+
+void TMessageDialog::setMessage(const QString& text)
+{
+    MsgLabel->setText(text);
+    // At least the box's old one-line size; wider up to three quarters of the screen, then the
+    // text wraps at its blanks and the label grows down. A word longer than that (a long file
+    // name) widens the box up to the whole screen.
+    constexpr int kMinWidth = 320;
+    constexpr int kMinHeight = 24;
+    constexpr int kFrame = 80; // the icon, the margins and the window frame
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect avail = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QFontMetrics fm(MsgLabel->font());
+    int widest = 0;
+    int widestWord = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, fm.horizontalAdvance(line) + 2);
+        for (const QString& word : line.split(QLatin1Char(' ')))
+            widestWord = std::max(widestWord, fm.horizontalAdvance(word) + 2);
+    }
+    const int screenWidth = std::max(kMinWidth, avail.width() - kFrame);
+    const int most =
+        std::clamp(widestWord, std::max(kMinWidth, avail.width() * 3 / 4 - kFrame), screenWidth);
+    const int width = std::clamp(widest, kMinWidth, most);
+    MsgLabel->setWordWrap(widest > width);
+    const int height =
+        MsgLabel->wordWrap()
+            ? fm.boundingRect(QRect(0, 0, width, avail.height()), Qt::TextWordWrap, text).height()
+            : fm.height() * int(text.count(QLatin1Char('\n')) + 1);
+    MsgLabel->setFixedSize(width, std::clamp(height + 2, kMinHeight, avail.height() - 120));
+}
+
+void TMessageDialog::keyPressEvent(QKeyEvent* event)
+{
+    // As in the old platform's message boxes: Y, N, C or O alone answers with its button.
+    if (!(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) &&
+        !event->text().isEmpty()) {
+        const QChar typed = event->text().at(0).toUpper();
+        for (QPushButton* b : {OKBtn, NoBtn, CancelBtn}) {
+            const QString caption = b->text().remove(QLatin1Char('&'));
+            if (!b->isHidden() && b->isEnabled() && !caption.isEmpty() &&
+                caption.at(0).toUpper() == typed) {
+                b->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TMessageDialog::FormCreate()
@@ -82,7 +132,7 @@ void TMessageDialog::showEvent(QShowEvent* event)
 
 int TMessageDialog::ask(const QString& text)
 {
-    MsgLabel->setText(text);
+    setMessage(text);
     const int r = seam::showModal(*this);
     // The close box and Escape answer Cancel.
     return (r == mrYes || r == mrNo) ? r : mrCancel;
@@ -90,12 +140,12 @@ int TMessageDialog::ask(const QString& text)
 
 void TMessageDialog::notice(const QString& text)
 {
-    MsgLabel->setText(text);
+    setMessage(text);
     OKBtn->setText(QStringLiteral("&Ok"));
     NoBtn->hide();
     CancelBtn->hide();
     seam::showModal(*this);
-    MsgLabel->setText(QStringLiteral("Atention!!!!"));
+    setMessage(QStringLiteral("Atention!!!!"));
     OKBtn->setText(QStringLiteral("&Yes"));
     NoBtn->show();
     CancelBtn->show();

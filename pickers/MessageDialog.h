@@ -1,5 +1,6 @@
 #pragma once
-// The program's one question box: a one-line text answered Yes (6), No (7) or Cancel (2).
+// The program's one question box: a text answered Yes (6), No (7) or Cancel (2). The box grows to
+// its text, wrapped within the screen; the plain first letter of a button's caption presses it.
 
 #include <QDialog>
 
@@ -28,9 +29,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
+    // Sets the text and sizes the label to show it whole.
+    void setMessage(const QString& text);
 };
 
 } // namespace vek

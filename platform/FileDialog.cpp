@@ -9,7 +9,16 @@ namespace vek
 
 bool FileDialog::execute(QWidget* parent)
 {
-    return seam::runFileDialog(*this, parent);
+    for (;;) {
+        if (!seam::runFileDialog(*this, parent)) return false;
+        const QFileInfo chosen(FileName);
+        if (kind != Save || !OverwritePrompt || !chosen.exists() || chosen.isDir()) return true;
+        if (seam::okCancelBox(Title,
+                              chosen.fileName() +
+                                  QStringLiteral(" already exists.\nDo you want to replace it?"),
+                              seam::BoxIcon::Warning) == mrOk)
+            return true;
+    }
 }
 
 QStringList FileDialog::nameFilters() const

@@ -24,6 +24,9 @@ public:
     int FilterIndex = 1; // 1-based, as chosen last
     bool HideReadOnly = false;
     bool NoReadOnlyReturn = false; // a read-only file cannot be chosen
+    // A save dialog that asks before a chosen file that exists is replaced; after Cancel the
+    // dialog is shown again.
+    bool OverwritePrompt = false;
 
     // Runs the dialog modally; false when the user cancelled.
     bool execute(QWidget* parent = nullptr);

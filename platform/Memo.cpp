@@ -236,6 +236,16 @@ bool TMemo::canUndo() const
     return engine_->canUndo();
 }
 
+void TMemo::redo()
+{
+    engine_->redo();
+}
+
+bool TMemo::canRedo() const
+{
+    return engine_->canRedo();
+}
+
 void TMemo::cut()
 {
     engine_->cut();

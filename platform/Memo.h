@@ -78,6 +78,9 @@ public:
     void endUndoStep();
     void undo();
     bool canUndo() const;
+    // Does again what the last undo took back.
+    void redo();
+    bool canRedo() const;
     void cut();
     void copy();
     void paste();

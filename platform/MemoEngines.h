@@ -58,6 +58,8 @@ public:
     virtual void endUndo() = 0;
     virtual void undo() = 0;
     virtual bool canUndo() const = 0;
+    virtual void redo() = 0;
+    virtual bool canRedo() const = 0;
     virtual void cut() = 0;
     virtual void copy() = 0;
     virtual void paste() = 0;

@@ -131,6 +131,8 @@ public:
     }
     void undo() override { view_->undo(); }
     bool canUndo() const override { return doc()->isUndoAvailable(); }
+    void redo() override { view_->redo(); }
+    bool canRedo() const override { return doc()->isRedoAvailable(); }
     void cut() override { view_->cut(); }
     void copy() override { view_->copy(); }
     void paste() override { view_->paste(); }

@@ -60,6 +60,7 @@ const KeyBinding kKeys[] = {
     {QsciCommand::DeleteWordRight, Qt::Key_Delete | Qt::CTRL, 0},
     {QsciCommand::Newline, Qt::Key_Return, Qt::Key_Return | Qt::SHIFT},
     {QsciCommand::Undo, Qt::Key_Z | Qt::CTRL, 0},
+    {QsciCommand::Redo, Qt::Key_Z | Qt::CTRL | Qt::SHIFT, 0},
     {QsciCommand::SelectionCut, Qt::Key_X | Qt::CTRL, Qt::Key_Delete | Qt::SHIFT},
     {QsciCommand::SelectionCopy, Qt::Key_C | Qt::CTRL, Qt::Key_Insert | Qt::CTRL},
     {QsciCommand::Paste, Qt::Key_V | Qt::CTRL, Qt::Key_Insert | Qt::SHIFT},
@@ -335,6 +336,8 @@ public:
     void endUndo() override { sci(Sci::SCI_ENDUNDOACTION); }
     void undo() override { sci(Sci::SCI_UNDO); }
     bool canUndo() const override { return sci(Sci::SCI_CANUNDO) != 0; }
+    void redo() override { sci(Sci::SCI_REDO); }
+    bool canRedo() const override { return sci(Sci::SCI_CANREDO) != 0; }
     void cut() override { sci(Sci::SCI_CUT); }
     void copy() override { sci(Sci::SCI_COPY); }
     void paste() override { sci(Sci::SCI_PASTE); }

@@ -1,6 +1,7 @@
 #include "Seams.h"
 #include "FileDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -39,6 +40,14 @@ template <typename T> T swapIn(T& slot, T handler)
     T old = std::move(slot);
     slot = std::move(handler);
     return old;
+}
+
+// The buttons' first letters as access keys: a message box takes the plain letter too (O, C).
+void letterButtons(QMessageBox& box)
+{
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("&OK"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("&Cancel"));
 }
 
 bool realFileDialog(FileDialog& d, QWidget* parent)
@@ -109,6 +118,7 @@ void messageBox(const QString& caption, const QString& text, BoxIcon icon)
                        : icon == BoxIcon::Warning ? QMessageBox::Warning
                                                   : QMessageBox::Information;
     QMessageBox box(qicon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    letterButtons(box);
     box.exec();
 }
 MessageHandler setMessageHandler(MessageHandler h)
@@ -132,6 +142,7 @@ int okCancelBox(const QString& caption, const QString& text, BoxIcon icon, int d
                     QApplication::activeWindow());
     box.setDefaultButton(defaultResult == mrCancel ? QMessageBox::Cancel : QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
+    letterButtons(box);
     return box.exec() == QMessageBox::Ok ? mrOk : mrCancel;
 }
 OkCancelHandler setOkCancelHandler(OkCancelHandler h)

@@ -55,6 +55,24 @@ inline char32_t decode(const uchar* p, const uchar* end, int& len)
     return c;
 }
 
+// Whether the character that starts at byte b, or the one that ends right before it, is a word
+// character. ASCII is decided by the byte alone.
+inline bool wordCharAt(const uchar* s, qsizetype len, qsizetype b)
+{
+    if (s[b] < 0x80) return isWordByte(s[b]);
+    int n;
+    return !isWordDelimiter(decode(s + b, s + len, n));
+}
+inline bool wordCharBefore(const uchar* s, qsizetype len, qsizetype b)
+{
+    if (b <= 0) return false;
+    if (s[b - 1] < 0x80) return isWordByte(s[b - 1]);
+    qsizetype p = b - 1;
+    while (p > 0 && b - p < 4 && (s[p] & 0xC0) == 0x80)
+        --p;
+    return wordCharAt(s, len, p);
+}
+
 inline int utf8Length(char32_t c)
 {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
@@ -172,10 +190,9 @@ struct Scan {
     qsizetype verify(qsizetype b) const
     {
         if (p.wholeWord) {
-            if (!isWordByte(s[b])) return -1;
-            const bool wordBefore = (b == lo && wordBeforeLo >= 0)
-                                        ? wordBeforeLo == 1
-                                        : (b > 0 && isWordByte(s[b - 1]));
+            if (!wordCharAt(s, len, b)) return -1;
+            const bool wordBefore =
+                (b == lo && wordBeforeLo >= 0) ? wordBeforeLo == 1 : wordCharBefore(s, len, b);
             if (wordBefore) return -1;
         }
         const uchar* q = s + b;
@@ -195,7 +212,7 @@ struct Scan {
             q += n;
         }
         const qsizetype e = q - s;
-        if (p.wholeWord && e < len && isWordByte(s[e])) return -1;
+        if (p.wholeWord && e < len && wordCharAt(s, len, e)) return -1;
         return e;
     }
 
@@ -436,9 +453,10 @@ ReplaceAllResult replaceAllUtf8(QByteArrayView text, qsizetype selStart, qsizety
     int wordBefore = -1; // whether a word character stands before the caret; -1: the original's
     auto add = [&](qsizetype from, qsizetype to) {
         if (!w.isEmpty())
-            wordBefore = isWordByte(uchar(w.back())) ? 1 : 0;
+            wordBefore =
+                int(wordCharBefore(reinterpret_cast<const uchar*>(w.data()), w.size(), w.size()));
         else if (r.ranges.isEmpty() || from > r.ranges.back().second)
-            wordBefore = from > 0 && isWordByte(s[from - 1]) ? 1 : 0;
+            wordBefore = int(wordCharBefore(s, text.size(), from));
         // else: nothing stands between this range and the last one; what stood before stays.
         r.ranges.append({from, to});
     };

@@ -32,10 +32,12 @@ struct SearchMatch {
 // The case-folding map: a fixed table for the first 256 characters (ASCII and the accented
 // letters of Latin-1; ÿ becomes Ÿ, µ and ß stay), Unicode upper-casing beyond them.
 char32_t foldChar(char32_t c);
-// Whether a character separates words: everything but 0-9, A-Z and a-z.
+// Whether a character separates words: everything but the letters and digits of Unicode.
 inline bool isWordDelimiter(char32_t c)
 {
-    return !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    if (c < 0x80)
+        return !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    return !QChar::isLetterOrNumber(c);
 }
 // Whether two texts are equal through the folding map.
 bool equalsIgnoringCase(QStringView a, QStringView b);

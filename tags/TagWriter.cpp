@@ -120,4 +120,20 @@ void TagWriter::InsertItem(const QString& itemTag, int blockStart, int blockLeng
     finish(m_memo, start + int(finished.size()));
 }
 
+QString quotedValue(const QString& value)
+{
+    QString text = value;
+    text.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString bareValue(const QString& value)
+{
+    const bool plain = !value.isEmpty() && std::none_of(value.begin(), value.end(), [](QChar c) {
+        return c.isSpace() || c == u'"' || c == u'\'' || c == u'=' || c == u'<' || c == u'>' ||
+               c == u'`';
+    });
+    return plain ? value : quotedValue(value);
+}
+
 } // namespace vek

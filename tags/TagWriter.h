@@ -11,6 +11,14 @@ namespace vek
 
 class TMemo;
 
+// Attribute values as the dialogs write them into markup.
+// Between double quotes: a double quote inside the value is written &quot;.
+QString quotedValue(const QString& value);
+// Where the markup writes a value without quotes: kept as it is, unless it is empty or holds a
+// blank, a quote, '=', '<', '>' or '`' (it would end the value early or run into the next
+// attribute); then it is written quoted.
+QString bareValue(const QString& value);
+
 class TagWriter
 {
 public:

@@ -157,13 +157,13 @@ QString FormAttributes(const TFormDlg& dlg)
 {
     QString a;
     if (const QString action = dlg.ActionEdit->text(); !action.isEmpty())
-        a += QLatin1String(" action=\"") + action + QLatin1Char('"');
+        a += QLatin1String(" action=") + quotedValue(action);
     if (const QString method = dlg.MethodComboBox->currentText(); !method.isEmpty())
-        a += QLatin1String(" method=\"") + upperAZ(method) + QLatin1Char('"');
+        a += QLatin1String(" method=") + quotedValue(upperAZ(method));
     if (const QString enc = dlg.EncEdit->text(); !enc.isEmpty())
-        a += QLatin1String(" enctype=") + enc;
+        a += QLatin1String(" enctype=") + bareValue(enc);
     if (const QString target = dlg.TargetEdit->text(); !target.isEmpty())
-        a += QLatin1String(" target=") + target;
+        a += QLatin1String(" target=") + bareValue(target);
     return a;
 }
 

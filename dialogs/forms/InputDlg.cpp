@@ -121,27 +121,26 @@ QString InputAttributes(TInputDlg& dlg)
 {
     QString a;
     if (const QString name = dlg.NameEdit->text(); !name.isEmpty())
-        a += QLatin1String(" name=\"") + name + QLatin1Char('"');
+        a += QLatin1String(" name=") + quotedValue(name);
     if (const QString type = dlg.TypeComboBox->currentText(); !type.isEmpty())
-        a += QLatin1String(" type=\"") + upperAZ(type) + QLatin1Char('"');
+        a += QLatin1String(" type=") + quotedValue(upperAZ(type));
     if (dlg.WidthEdit->isEnabled()) {
         if (!dlg.WidthEdit->text().isEmpty() || !dlg.HeightEdit->text().isEmpty()) {
             for (QLineEdit* box : {dlg.WidthEdit, dlg.HeightEdit})
                 if (box->text().isEmpty()) box->setText(QStringLiteral("1"));
-            a += QLatin1String(" size=") + dlg.WidthEdit->text() + QLatin1Char(',') +
-                 dlg.HeightEdit->text();
+            a += QLatin1String(" size=") +
+                 bareValue(dlg.WidthEdit->text() + QLatin1Char(',') + dlg.HeightEdit->text());
         }
     }
     // The longest text the field takes, for the types that offer the box.
     if (dlg.MaxEdit->isEnabled() && !dlg.MaxEdit->text().isEmpty())
-        a += QLatin1String(" maxlength=") + dlg.MaxEdit->text();
+        a += QLatin1String(" maxlength=") + bareValue(dlg.MaxEdit->text());
     if (dlg.CheckedCheckBox->isEnabled()) {
         if (dlg.CheckedCheckBox->isChecked()) a += QLatin1String(" checked");
         if (dlg.DisabledCheckBox->isChecked()) a += QLatin1String(" disabled");
     }
     if (dlg.ValueRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" value=\"") + upperAZ(dlg.ValueRadioGroup->currentText()) +
-             QLatin1Char('"');
+        a += QLatin1String(" value=") + quotedValue(upperAZ(dlg.ValueRadioGroup->currentText()));
     return a;
 }
 

@@ -48,8 +48,9 @@ void TSelectDlg::FormActivate()
 QString SelectAttributes(const TSelectDlg& dlg)
 {
     if (dlg.NameEdit->text().isEmpty()) return QString();
-    QString a = QLatin1String(" name=\"") + dlg.NameEdit->text() + QLatin1Char('"');
-    if (!dlg.SizeEdit->text().isEmpty()) a += QLatin1String(" size=") + dlg.SizeEdit->text();
+    QString a = QLatin1String(" name=") + quotedValue(dlg.NameEdit->text());
+    if (!dlg.SizeEdit->text().isEmpty())
+        a += QLatin1String(" size=") + bareValue(dlg.SizeEdit->text());
     if (dlg.MultiCheckBox->isChecked()) a += QLatin1String(" multiple");
     return a;
 }

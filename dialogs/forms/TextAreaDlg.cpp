@@ -73,12 +73,14 @@ QString TextAreaAttributes(const TTextAreaDlg& dlg)
 {
     QString a;
     if (!dlg.NameEdit->text().isEmpty())
-        a += QLatin1String(" name=\"") + dlg.NameEdit->text() + QLatin1Char('"');
-    if (!dlg.RowsEdit->text().isEmpty()) a += QLatin1String(" rows=") + dlg.RowsEdit->text();
-    if (!dlg.ColsEdit->text().isEmpty()) a += QLatin1String(" cols=") + dlg.ColsEdit->text();
+        a += QLatin1String(" name=") + quotedValue(dlg.NameEdit->text());
+    if (!dlg.RowsEdit->text().isEmpty())
+        a += QLatin1String(" rows=") + bareValue(dlg.RowsEdit->text());
+    if (!dlg.ColsEdit->text().isEmpty())
+        a += QLatin1String(" cols=") + bareValue(dlg.ColsEdit->text());
     const QString wrap = dlg.WrapRadioGroup->currentText();
     if (wrap == QLatin1String("virtual") || wrap == QLatin1String("physical"))
-        a += QLatin1String(" wrap=") + wrap;
+        a += QLatin1String(" wrap=") + bareValue(wrap);
     return a;
 }
 

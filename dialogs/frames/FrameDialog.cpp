@@ -248,8 +248,7 @@ FrameMarkup FrameAttributes(const TFrameDialog& dlg)
 {
     FrameMarkup m;
     const auto quoted = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
-               QLatin1Char('"');
+        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
     };
     switch (dlg.FramesRadioGroup->itemIndex()) {
     case 0:
@@ -285,14 +284,32 @@ FrameMarkup FrameAttributes(const TFrameDialog& dlg)
     return m;
 }
 
+namespace
+{
+// The name of the first BODY start tag, as a match in bytes.
+SearchMatch findBodyStartTag(QByteArrayView text)
+{
+    SearchOptions o;
+    for (qsizetype from = 0;;) {
+        const SearchMatch m = SearchBuf(text, from, 0, QStringLiteral("<body"), o);
+        if (!m) return m;
+        const char next = m.end < text.size() ? text[m.end] : ' ';
+        if (next == ' ' || next == '\t' || next == '\n' || next == '\r' || next == '\f' ||
+            next == '/' || next == '>')
+            return SearchMatch{m.start + 1, m.end};
+        from = m.start + 1;
+    }
+}
+} // namespace
+
 void ItemFrameClick(TagWriter& doc)
 {
-    // A document with a BODY tag cannot take frames: the whole text is searched for "body"
-    // without regard to case, and the found text stays selected for the author to see.
+    // A document with a BODY start tag cannot take frames: the text is searched for "<body"
+    // without regard to case, followed by a blank, "/", ">" or the end (so not "<tbody>" or the
+    // word in running text), and the element's name stays selected for the author to see.
     TMemo& memo = *doc.memo();
-    SearchOptions o;
     const QByteArray text = memo.utf8Text();
-    const SearchMatch body = SearchBuf(QByteArrayView(text), 0, 0, QStringLiteral("body"), o);
+    const SearchMatch body = findBodyStartTag(QByteArrayView(text));
     if (body) {
         const int from = memo.positionFromUtf8(body.start);
         memo.setSelection(from, memo.positionFromUtf8(body.end));

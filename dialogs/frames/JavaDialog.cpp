@@ -54,9 +54,9 @@ QString JavaAttributes(const TJavaDialog& dlg)
 {
     QString a;
     if (!dlg.LangEdit->text().isEmpty())
-        a += QStringLiteral(" language=\"") + dlg.LangEdit->text() + QLatin1Char('"');
+        a += QStringLiteral(" language=") + quotedValue(dlg.LangEdit->text());
     if (!dlg.SrcEdit->text().isEmpty())
-        a += QStringLiteral(" src=\"") + dlg.SrcEdit->text() + QLatin1Char('"');
+        a += QStringLiteral(" src=") + quotedValue(dlg.SrcEdit->text());
     return a;
 }
 

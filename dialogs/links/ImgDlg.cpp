@@ -1,5 +1,6 @@
 #include "dialogs/links/ImgDlg.h"
 
+#include "dialogs/ComboBoxes.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "imaging/GifViewerDlg.h"
@@ -85,16 +86,12 @@ TImgDlg::TImgDlg(QWidget* parent) : TElementDlg(parent)
     GifViewerBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     AltEdit = named(new QLineEdit(this), "AltEdit");
     BorderEdit = named(new QLineEdit(this), "BorderEdit");
-    AlignComboBox = new QComboBox(this);
-    AlignComboBox->setObjectName(QStringLiteral("AlignComboBox"));
-    AlignComboBox->setEditable(true);
-    AlignComboBox->setInsertPolicy(QComboBox::NoInsert);
-    AlignComboBox->addItems({QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Top"),
-                             QStringLiteral("Text"), QStringLiteral("Middle"),
-                             QStringLiteral("Absmiddle"), QStringLiteral("Baseline"),
-                             QStringLiteral("Bottom"), QStringLiteral("Absbottom")});
-    AlignComboBox->setCurrentIndex(-1);
-    AlignComboBox->setEditText(QString());
+    AlignComboBox = makeComboBox(
+        this, "AlignComboBox",
+        {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Top"),
+         QStringLiteral("Text"), QStringLiteral("Middle"), QStringLiteral("Absmiddle"),
+         QStringLiteral("Baseline"), QStringLiteral("Bottom"), QStringLiteral("Absbottom")},
+        true);
     WidthEdit = named(new QLineEdit(this), "WidthEdit");
     HeightEdit = named(new QLineEdit(this), "HeightEdit");
     HSpaceEdit = named(new QLineEdit(this), "HSpaceEdit");
@@ -228,21 +225,21 @@ void TImgDlg::LoopCheckBoxClick()
 QString ImgAttributes(const TImgDlg& dlg)
 {
     if (dlg.SrcEdit->text().isEmpty()) return QString();
-    QString a = QLatin1String(" src=\"") + dlg.SrcEdit->text() + QLatin1Char('"');
+    QString a = QLatin1String(" src=") + quotedValue(dlg.SrcEdit->text());
     // The clip's controls, loop and start count only with a clip.
     if (!dlg.DynSrcEdit->text().isEmpty()) {
-        a += QLatin1String(" dynsrc=\"") + dlg.DynSrcEdit->text() + QLatin1Char('"');
+        a += QLatin1String(" dynsrc=") + quotedValue(dlg.DynSrcEdit->text());
         if (dlg.ControlsCheckBox->isChecked()) a += QLatin1String(" controls");
         if (dlg.LoopCheckBox->isChecked() && !dlg.LoopEdit->text().isEmpty())
-            a += QLatin1String(" loop=") + dlg.LoopEdit->text();
+            a += QLatin1String(" loop=") + bareValue(dlg.LoopEdit->text());
         if (dlg.StartComboBox->currentIndex() >= 0)
-            a += QLatin1String(" start=") + dlg.StartComboBox->currentText();
+            a += QLatin1String(" start=") + bareValue(dlg.StartComboBox->currentText());
     }
     const auto add = [&a](const char* attribute, const QString& value) {
-        if (!value.isEmpty()) a += QLatin1String(attribute) + value;
+        if (!value.isEmpty()) a += QLatin1String(attribute) + bareValue(value);
     };
     if (!dlg.AltEdit->text().isEmpty())
-        a += QLatin1String(" alt=\"") + dlg.AltEdit->text() + QLatin1Char('"');
+        a += QLatin1String(" alt=") + quotedValue(dlg.AltEdit->text());
     add(" align=", upperAZ(dlg.AlignComboBox->currentText()));
     add(" width=", dlg.WidthEdit->text());
     add(" height=", dlg.HeightEdit->text());
@@ -251,7 +248,7 @@ QString ImgAttributes(const TImgDlg& dlg)
     add(" border=", dlg.BorderEdit->text());
     if (dlg.IsMapCheckBox->isChecked()) a += QLatin1String(" ismap");
     if (!dlg.UseMapEdit->text().isEmpty())
-        a += QLatin1String(" usemap=\"#") + dlg.UseMapEdit->text() + QLatin1Char('"');
+        a += QLatin1String(" usemap=") + quotedValue(QLatin1Char('#') + dlg.UseMapEdit->text());
     return a;
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/links/LinksDlg.h"
 
+#include "dialogs/ComboBoxes.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -36,20 +37,6 @@ const QStringList& relationWords()
     return words;
 }
 
-// An editable combo box: typed text counts as much as a chosen item; nothing chosen at start,
-// and typing never adds to the list.
-QComboBox* wordBox(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return box;
-}
-
 } // namespace
 
 TLinksDlg::TLinksDlg(QWidget* parent) : TElementDlg(parent)
@@ -65,15 +52,16 @@ TLinksDlg::TLinksDlg(QWidget* parent) : TElementDlg(parent)
     TargetEdit = named(new QLineEdit(this), "TargetEdit");
     NameEdit = named(new QLineEdit(this), "NameEdit");
     TitleEdit = named(new QLineEdit(this), "TitleEdit");
-    RelComboBox = wordBox(this, "RelComboBox", relationWords());
-    RevComboBox = wordBox(this, "RevComboBox", relationWords());
-    PrintComboBox =
-        wordBox(this, "PrintComboBox",
-                {QStringLiteral("Footnote"), QStringLiteral("Reference"), QStringLiteral("Section"),
-                 QStringLiteral("Sidebar"), QStringLiteral("Silent")});
-    EffectsComboBox =
-        wordBox(this, "EffectsComboBox",
-                {QStringLiteral("New"), QStringLiteral("Overlay"), QStringLiteral("Replace")});
+    RelComboBox = makeComboBox(this, "RelComboBox", relationWords(), true);
+    RevComboBox = makeComboBox(this, "RevComboBox", relationWords(), true);
+    PrintComboBox = makeComboBox(this, "PrintComboBox",
+                                 {QStringLiteral("Footnote"), QStringLiteral("Reference"),
+                                  QStringLiteral("Section"), QStringLiteral("Sidebar"),
+                                  QStringLiteral("Silent")},
+                                 true);
+    EffectsComboBox = makeComboBox(
+        this, "EffectsComboBox",
+        {QStringLiteral("New"), QStringLiteral("Overlay"), QStringLiteral("Replace")}, true);
     UrnEdit = named(new QLineEdit(this), "UrnEdit");
     MethodsEdit = named(new QLineEdit(this), "MethodsEdit");
 
@@ -162,15 +150,15 @@ LinkMarkup LinkMarkupOf(const TLinksDlg& dlg)
     if (!name.isEmpty()) {
         // A name makes an anchor either way; Href and Target are not used.
         m.startTag = dlg.LinkKind == QLatin1String("link")
-                         ? QLatin1String("a name=\"") + name + QLatin1Char('"')
-                         : QLatin1String("a href=\"#") + name + QLatin1Char('"');
+                         ? QLatin1String("a name=") + quotedValue(name)
+                         : QLatin1String("a href=") + quotedValue(QLatin1Char('#') + name);
     } else {
-        m.startTag = dlg.LinkKind + QLatin1String(" href=\"") + href +
-                     QLatin1String("\" Target=\"") + dlg.TargetEdit->text() + QLatin1Char('"');
+        m.startTag = dlg.LinkKind + QLatin1String(" href=") + quotedValue(href) +
+                     QLatin1String(" Target=") + quotedValue(dlg.TargetEdit->text());
         m.endTag = dlg.LinkKind != QLatin1String("link");
     }
     const auto add = [&m](const char* attribute, const QString& value) {
-        if (!value.isEmpty()) m.startTag += QLatin1String(attribute) + value;
+        if (!value.isEmpty()) m.startTag += QLatin1String(attribute) + bareValue(value);
     };
     add(" rel=", upperAZ(dlg.RelComboBox->currentText()));
     add(" rev=", upperAZ(dlg.RevComboBox->currentText()));
@@ -180,7 +168,7 @@ LinkMarkup LinkMarkupOf(const TLinksDlg& dlg)
     add(" print=", upperAZ(dlg.PrintComboBox->currentText()));
     // The Title box is written too, quoted as the free text it is, after the other pieces.
     if (!dlg.TitleEdit->text().isEmpty())
-        m.startTag += QLatin1String(" title=\"") + dlg.TitleEdit->text() + QLatin1Char('"');
+        m.startTag += QLatin1String(" title=") + quotedValue(dlg.TitleEdit->text());
     return m;
 }
 

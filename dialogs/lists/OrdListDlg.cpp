@@ -91,8 +91,9 @@ QString OrdListAttributes(const TOrdListDlg& dlg)
     QString a;
     if (dlg.CompactCheckBox->isChecked()) a += QLatin1String(" compact");
     const QString type = typeValue(dlg.ListRadioBox->currentText());
-    if (!type.isEmpty()) a += QLatin1String(" type=") + type;
-    if (!dlg.StartEdit->text().isEmpty()) a += QLatin1String(" start=") + dlg.StartEdit->text();
+    if (!type.isEmpty()) a += QLatin1String(" type=") + bareValue(type);
+    if (!dlg.StartEdit->text().isEmpty())
+        a += QLatin1String(" start=") + bareValue(dlg.StartEdit->text());
     return a;
 }
 

@@ -49,7 +49,7 @@ QString UnOrdListAttributes(const TUnOrdListDlg& dlg)
     QString a;
     if (dlg.CompactCheckBox->isChecked()) a += QLatin1String(" compact");
     if (dlg.ListRadioBox->itemIndex() > 0)
-        a += QLatin1String(" type=") + upperAZ(dlg.ListRadioBox->currentText());
+        a += QLatin1String(" type=") + bareValue(upperAZ(dlg.ListRadioBox->currentText()));
     return a;
 }
 

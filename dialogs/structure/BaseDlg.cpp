@@ -112,11 +112,11 @@ QString BaseAttributes(const TBaseDlg& dlg)
 {
     if (dlg.TargetCheckBox->isChecked()) {
         if (!dlg.TargetEdit->text().isEmpty())
-            return QStringLiteral(" Target=\"") + dlg.TargetEdit->text() + QLatin1Char('"');
+            return QStringLiteral(" Target=") + quotedValue(dlg.TargetEdit->text());
         return QString();
     }
     if (!dlg.URLEdit->text().isEmpty())
-        return QStringLiteral(" URL=\"") + dlg.URLEdit->text() + QLatin1Char('"');
+        return QStringLiteral(" URL=") + quotedValue(dlg.URLEdit->text());
     return QString();
 }
 

@@ -203,8 +203,7 @@ QString BodyAttributes(const TBodyDlg& dlg, bool colorsByName)
         return colorsByName ? ColorToName(c) : ColorToHex(c);
     };
     const auto quoted = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
-               QLatin1Char('"');
+        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
     };
     QString a;
     if (dlg.BgChanged) a += quoted("background", dlg.BgEdit->text());

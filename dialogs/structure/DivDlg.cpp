@@ -71,11 +71,11 @@ QString DivAttributes(const TDivDlg& dlg)
 {
     QString a;
     if (dlg.ClassRadioGroup->itemIndex() >= 0)
-        a += QStringLiteral(" class=") + dlg.ClassRadioGroup->currentText();
+        a += QStringLiteral(" class=") + bareValue(dlg.ClassRadioGroup->currentText());
     if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QStringLiteral(" align=\"") + dlg.AlignRadioGroup->currentText() + QLatin1Char('"');
+        a += QStringLiteral(" align=") + quotedValue(dlg.AlignRadioGroup->currentText());
     if (dlg.ClearRadioGroup->itemIndex() >= 0)
-        a += QStringLiteral(" clear=") + dlg.ClearRadioGroup->currentText();
+        a += QStringLiteral(" clear=") + bareValue(dlg.ClearRadioGroup->currentText());
     if (dlg.NoWrapCheckBox->isChecked()) a += QStringLiteral(" nowrap");
     return a;
 }

@@ -69,22 +69,22 @@ void ItemNextIdClick(TagWriter& doc)
 {
     oneLineCommand(
         doc, QStringLiteral("Next Id"), QStringLiteral("Next Id"), QStringLiteral("nextid"),
-        [](const QString& t) { return QStringLiteral(" N=") + t; }, 0);
+        [](const QString& t) { return QStringLiteral(" N=") + bareValue(t); }, 0);
 }
 
 void ItemSpotClick(TagWriter& doc)
 {
     oneLineCommand(
         doc, QStringLiteral("Spot Id"), QStringLiteral("Spot Id"), QStringLiteral("spot"),
-        [](const QString& t) { return QStringLiteral(" ID=") + t; }, 1);
+        [](const QString& t) { return QStringLiteral(" ID=") + bareValue(t); }, 1);
 }
 
 void ItemStyleClick(TagWriter& doc)
 {
     oneLineCommand(
         doc, QStringLiteral("Style Notation"), QStringLiteral("Style Notation"),
-        QStringLiteral("style"), [](const QString& t) { return QStringLiteral(" notation=") + t; },
-        0);
+        QStringLiteral("style"),
+        [](const QString& t) { return QStringLiteral(" notation=") + bareValue(t); }, 0);
 }
 
 void ItemCommentClick(TagWriter& doc)

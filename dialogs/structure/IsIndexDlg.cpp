@@ -53,9 +53,10 @@ void TIsIndexDlg::FormActivate()
 QString IsIndexAttributes(const TIsIndexDlg& dlg)
 {
     QString a;
-    if (!dlg.HREFEdit->text().isEmpty()) a += QStringLiteral(" href=") + dlg.HREFEdit->text();
+    if (!dlg.HREFEdit->text().isEmpty())
+        a += QStringLiteral(" href=") + bareValue(dlg.HREFEdit->text());
     if (!dlg.PromptEdit->text().isEmpty())
-        a += QStringLiteral(" prompt=\"") + dlg.PromptEdit->text() + QLatin1Char('"');
+        a += QStringLiteral(" prompt=") + quotedValue(dlg.PromptEdit->text());
     return a;
 }
 

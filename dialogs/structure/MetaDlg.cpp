@@ -84,8 +84,7 @@ QString selectedHTTPItem(const TMetaDlg& dlg)
 QString MetaAttributes(const TMetaDlg& dlg)
 {
     const auto quoted = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
-               QLatin1Char('"');
+        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
     };
     QString a;
     if (!dlg.NameEdit->text().isEmpty()) a += quoted("name", dlg.NameEdit->text());

@@ -45,8 +45,10 @@ void TRangeDlg::FormActivate()
 QString RangeAttributes(const TRangeDlg& dlg)
 {
     QString a;
-    if (!dlg.FromEdit->text().isEmpty()) a += QStringLiteral(" from=") + dlg.FromEdit->text();
-    if (!dlg.UntilEdit->text().isEmpty()) a += QStringLiteral(" until=") + dlg.UntilEdit->text();
+    if (!dlg.FromEdit->text().isEmpty())
+        a += QStringLiteral(" from=") + bareValue(dlg.FromEdit->text());
+    if (!dlg.UntilEdit->text().isEmpty())
+        a += QStringLiteral(" until=") + bareValue(dlg.UntilEdit->text());
     return a;
 }
 

@@ -49,9 +49,9 @@ QString TableCaptionAttributes(const TTableCaptionDialog& dlg)
 {
     QString a;
     if (dlg.AlignComboBox->currentIndex() >= 0)
-        a += QLatin1String(" align=") + dlg.AlignComboBox->currentText();
+        a += QLatin1String(" align=") + bareValue(dlg.AlignComboBox->currentText());
     if (dlg.ValignComboBox->currentIndex() >= 0)
-        a += QLatin1String(" valign=") + dlg.ValignComboBox->currentText();
+        a += QLatin1String(" valign=") + bareValue(dlg.ValignComboBox->currentText());
     return a;
 }
 

@@ -185,16 +185,16 @@ QString TableAttributes(const TTableDlg& dlg, bool colorsByName)
         return name.isEmpty() ? ColorToHex(c) : name;
     };
     const auto bare = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + value;
+        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + bareValue(value);
     };
     const auto quoted = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
-               QLatin1Char('"');
+        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
     };
     QString a;
     if (dlg.BorderCheckBox->isChecked()) {
         a += QLatin1String(" border");
-        if (!dlg.BorderEdit->text().isEmpty()) a += QLatin1Char('=') + dlg.BorderEdit->text();
+        if (!dlg.BorderEdit->text().isEmpty())
+            a += QLatin1Char('=') + bareValue(dlg.BorderEdit->text());
     }
     if (dlg.AlignComboBox->currentIndex() >= 0)
         a += bare("align", dlg.AlignComboBox->currentText());

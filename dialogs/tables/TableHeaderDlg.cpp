@@ -74,9 +74,9 @@ QString TableRowAttributes(const TTableHeaderDlg& dlg)
 {
     QString a;
     if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
+        a += QLatin1String(" align=") + bareValue(upperAZ(dlg.AlignRadioGroup->currentText()));
     if (dlg.VAlignRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" valign=") + upperAZ(dlg.VAlignRadioGroup->currentText());
+        a += QLatin1String(" valign=") + bareValue(upperAZ(dlg.VAlignRadioGroup->currentText()));
     return a;
 }
 
@@ -84,9 +84,9 @@ QString TableCellAttributes(const TTableHeaderDlg& dlg)
 {
     QString a = TableRowAttributes(dlg);
     if (!dlg.ColSpanEdit->text().isEmpty())
-        a += QLatin1String(" colspan=") + dlg.ColSpanEdit->text();
+        a += QLatin1String(" colspan=") + bareValue(dlg.ColSpanEdit->text());
     if (!dlg.RowSpanEdit->text().isEmpty())
-        a += QLatin1String(" rowspan=") + dlg.RowSpanEdit->text();
+        a += QLatin1String(" rowspan=") + bareValue(dlg.RowSpanEdit->text());
     if (dlg.NoWrapCheckBox->isChecked()) a += QLatin1String(" nowrap");
     return a;
 }

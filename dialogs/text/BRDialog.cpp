@@ -48,9 +48,9 @@ QString BRAttributes(const TBRDialog& dlg)
 {
     QString a;
     if (dlg.AlignComboBox->currentIndex() >= 0)
-        a += QLatin1String(" align=") + dlg.AlignComboBox->currentText();
+        a += QLatin1String(" align=") + bareValue(dlg.AlignComboBox->currentText());
     if (dlg.ClearComboBox->currentIndex() >= 0)
-        a += QLatin1String(" clear=") + dlg.ClearComboBox->currentText();
+        a += QLatin1String(" clear=") + bareValue(dlg.ClearComboBox->currentText());
     return a;
 }
 

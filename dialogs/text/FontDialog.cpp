@@ -125,11 +125,10 @@ QString FontAttributes(const TFontDialog& dlg, int modalResult)
         const int value = dlg.FSizeSpin->value();
         const QString size = value > 0 ? QLatin1Char('+') + QString::number(value)
                                        : QLatin1Char('-') + QString::number(-value);
-        a += QLatin1String(" size=\"") + size + QLatin1Char('"');
+        a += QLatin1String(" size=") + quotedValue(size);
     }
     if (dlg.FontColorCheckBox->isChecked())
-        a += QLatin1String(" color=\"") + ColorToHex(holderColor(dlg.FontColorCheckBox)) +
-             QLatin1Char('"');
+        a += QLatin1String(" color=") + quotedValue(ColorToHex(holderColor(dlg.FontColorCheckBox)));
     return a;
 }
 

@@ -62,13 +62,14 @@ void THRDlg::FormActivate()
 QString HRAttributes(const THRDlg& dlg)
 {
     QString a;
-    if (!dlg.SizeEdit->text().isEmpty()) a += QLatin1String(" size=") + dlg.SizeEdit->text();
+    if (!dlg.SizeEdit->text().isEmpty())
+        a += QLatin1String(" size=") + bareValue(dlg.SizeEdit->text());
     if (!dlg.WidthEdit->text().isEmpty()) {
-        a += QLatin1String(" width=") + dlg.WidthEdit->text();
+        a += QLatin1String(" width=") + bareValue(dlg.WidthEdit->text());
         if (dlg.PercentCheckBox->isChecked()) a += QLatin1Char('%');
     }
     if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
+        a += QLatin1String(" align=") + bareValue(upperAZ(dlg.AlignRadioGroup->currentText()));
     if (dlg.NoShadeCheckBox->isChecked()) a += QLatin1String(" noshade");
     return a;
 }

@@ -91,15 +91,18 @@ QString HeaderAttributes(const THeadersDlg& dlg)
 {
     QString a;
     if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
+        a += QLatin1String(" align=") + bareValue(upperAZ(dlg.AlignRadioGroup->currentText()));
     if (dlg.ClearRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" clear=") + upperAZ(dlg.ClearRadioGroup->currentText());
-    if (!dlg.SrcEdit->text().isEmpty()) a += QLatin1String(" src=") + dlg.SrcEdit->text();
-    if (!dlg.MDEdit->text().isEmpty())
-        a += QLatin1String(" md=\"") + dlg.MDEdit->text() + QLatin1Char('"');
-    if (!dlg.DingEdit->text().isEmpty()) a += QLatin1String(" dingbat=") + dlg.DingEdit->text();
-    if (!dlg.SkipEdit->text().isEmpty()) a += QLatin1String(" skip=") + dlg.SkipEdit->text();
-    if (!dlg.SeqEdit->text().isEmpty()) a += QLatin1String(" seqnum=") + dlg.SeqEdit->text();
+        a += QLatin1String(" clear=") + bareValue(upperAZ(dlg.ClearRadioGroup->currentText()));
+    if (!dlg.SrcEdit->text().isEmpty())
+        a += QLatin1String(" src=") + bareValue(dlg.SrcEdit->text());
+    if (!dlg.MDEdit->text().isEmpty()) a += QLatin1String(" md=") + quotedValue(dlg.MDEdit->text());
+    if (!dlg.DingEdit->text().isEmpty())
+        a += QLatin1String(" dingbat=") + bareValue(dlg.DingEdit->text());
+    if (!dlg.SkipEdit->text().isEmpty())
+        a += QLatin1String(" skip=") + bareValue(dlg.SkipEdit->text());
+    if (!dlg.SeqEdit->text().isEmpty())
+        a += QLatin1String(" seqnum=") + bareValue(dlg.SeqEdit->text());
     if (dlg.NoWrapCheckBox->isChecked()) a += QLatin1String(" nowrap");
     return a;
 }

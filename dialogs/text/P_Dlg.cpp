@@ -66,9 +66,9 @@ QString PAttributes(const TP_Dlg& dlg)
 {
     QString a;
     if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" align=") + upperAZ(dlg.AlignRadioGroup->currentText());
+        a += QLatin1String(" align=") + bareValue(upperAZ(dlg.AlignRadioGroup->currentText()));
     if (dlg.ClearRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" clear=") + upperAZ(dlg.ClearRadioGroup->currentText());
+        a += QLatin1String(" clear=") + bareValue(upperAZ(dlg.ClearRadioGroup->currentText()));
     if (dlg.NoWrapCheckBox->isChecked()) a += QLatin1String(" nowrap");
     return a;
 }

@@ -8,6 +8,7 @@
 #include "common/Fixtures.h"
 #include "common/SeamScript.h"
 #include "editor/EditForm.h"
+#include "pickers/MessageDialog.h"
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/Settings.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void browserPreview();
     void browserPreviewOfNewDocument();
     void closingAsksEveryDocument();
+    void closingShowsTheWindowAsked();
     void splashAndAbout();
 };
 
@@ -175,8 +177,13 @@ void AppTest::frameCaptionsAndDialogs()
     QCOMPARE(frame->SaveFileDialog.FileName, QStringLiteral("*.html"));
     QCOMPARE(
         frame->OpenFileDialog.nameFilters(),
-        (QStringList{QStringLiteral("HTML files (*.htm)"), QStringLiteral("Text files (*.txt)"),
+        (QStringList{QStringLiteral("HTML files (*.htm *.html)"),
+                     QStringLiteral("HTML files (*.htm)"), QStringLiteral("Text files (*.txt)"),
                      QStringLiteral("VRML files (*.wrl)"), QStringLiteral("All (*)")}));
+    QCOMPARE(frame->SaveFileDialog.nameFilters(), frame->OpenFileDialog.nameFilters());
+    QCOMPARE(frame->OpenFileDialog.FilterIndex, 1);
+    // Save As and Export ask before replacing a file; Open and Import have nothing to replace.
+    QVERIFY(frame->SaveFileDialog.OverwritePrompt);
     const struct {
         const char* name;
         int left;
@@ -481,6 +488,33 @@ void AppTest::closingAsksEveryDocument()
     script.questions.clear();
     QVERIFY(frame->close());
     QCOMPARE(script.questions.size(), 2);
+    frame->show();
+}
+
+void AppTest::closingShowsTheWindowAsked()
+{
+    // Three untitled windows, all "NONAME": each question comes with its window in front.
+    for (const char* text : {"a", "b", "c"}) {
+        frame->NewChild();
+        frame->activeDocument()->Memo1->replaceSelection(QLatin1String(text));
+    }
+    frame->activeDocument()->showMinimized(); // a minimised one is shown too
+    QStringList inFront;
+    QStringList asked;
+    seam::setModalHandler([&](QDialog& d) {
+        auto* box = qobject_cast<TMessageDialog*>(&d);
+        if (!box) return int(mrCancel);
+        asked << box->MsgLabel->text();
+        TEditForm* front = frame->activeDocument();
+        const auto* sub = front ? qobject_cast<QMdiSubWindow*>(front->parentWidget()) : nullptr;
+        inFront << (front && !sub->isMinimized() ? front->Memo1->text().left(1) : QString());
+        return int(mrNo);
+    });
+    QVERIFY(frame->close());
+    seam::resetAll();
+    QCOMPARE(asked.size(), 3);
+    inFront.sort();
+    QCOMPARE(inFront, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     frame->show();
 }
 

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void doubledKeysGoToTheFirstItem();
     void disabledItemsPassKeysToTheMemo();
     void editItemEnabling();
+    void redoAfterUndo();
     void palettePagesAndStatus();
     void paletteButtons();
     void disabledToolbarPicturesLookDisabled();
@@ -178,6 +179,26 @@ void CommandsTest::editItemEnabling()
     for (const char* n : {"Cut1", "Copy1", "Delete1", "Cut2", "Copy2", "Paste1", "Paste2"})
         QVERIFY2(doc->action(QLatin1String(n))->isEnabled(), n);
     QVERIFY(doc->action(QStringLiteral("SelectAll1"))->isEnabled());
+}
+
+void CommandsTest::redoAfterUndo()
+{
+    QAction* redo = doc->action(QStringLiteral("Redo1"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo"));
+    QCOMPARE(redo->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
+    setText(QStringLiteral("abc"), 3, 3);
+    doc->SetEditItems();
+    QVERIFY(!redo->isEnabled());
+    doc->Memo1->replaceSelection(QStringLiteral("de"));
+    doc->Memo1->undo();
+    QCOMPARE(text(), QStringLiteral("abc"));
+    doc->SetEditItems();
+    QVERIFY(redo->isEnabled());
+    redo->trigger();
+    QCOMPARE(text(), QStringLiteral("abcde"));
+    QVERIFY(doc->Memo1->isModified());
+    doc->SetEditItems();
+    QVERIFY(!redo->isEnabled());
 }
 
 void CommandsTest::palettePagesAndStatus()
@@ -300,8 +321,9 @@ void CommandsTest::menuCaptions()
     QStringList edit;
     for (QAction* a : doc->Edit1->actions())
         edit << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    QCOMPARE(edit.join(QLatin1Char(' ')),
-             QStringLiteral("Cut1 Copy1 Paste1 Delete1 - SelectAll1 - Find1 Replace1 Next1"));
+    QCOMPARE(
+        edit.join(QLatin1Char(' ')),
+        QStringLiteral("Redo1 - Cut1 Copy1 Paste1 Delete1 - SelectAll1 - Find1 Replace1 Next1"));
 }
 
 void CommandsTest::alignmentAndWordWrapKeepModified_data()

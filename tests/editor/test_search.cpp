@@ -2,8 +2,8 @@
 // and Replace All against a slow character-by-character reference on many random texts.
 
 #include "dialogs/lists/MemoFixture.h"
-#include "tags/Search.h"
 #include "platform/Memo.h"
+#include "tags/Search.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -172,7 +172,18 @@ void TestSearch::searchBuf_data()
     row("whole word up", "an anchor and an|", "an", false, false, true, 14);
     row("whole word up skips words", "an anchor {and} an", "an", false, false, true, 0);
     row("whole word inside a word", "a|n an", "an", true, false, true, 3);
-    row("caf is a word in café", "|café", "caf", true, false, true, 0);
+    row("caf is no word in café", "|café", "caf", true, false, true, -1);
+    row("na is no word in naïve", "|naïve na", "na", true, false, true, 6);
+    row("letter beyond ASCII before", "|ïan an", "an", true, false, true, 4);
+    row("up: letter beyond ASCII after", "anж an|", "an", false, false, true, 4);
+    row("a whole word of letters beyond ASCII", "|naïveté naïve", "naïve", true, false, true, 8);
+    row("greek letters join", "|αβγ β", "β", true, false, false, 1);
+    row("greek whole word", "|αβγ β", "β", true, false, true, 4);
+    row("CJK letters join", "|中文 文", "文", true, false, true, 3);
+    row("digits beyond ASCII join", "|١an an", "an", true, false, true, 4);
+    row("letters beyond the BMP join", "|𝐀an an", "an", true, false, true, 5);
+    row("a non-letter beyond the BMP delimits", "|😀an", "an", true, false, true, 2);
+    row("no-break space delimits", "|x\u00a0an", "an", true, false, true, 2);
     row("underscore delimits", "|x_an_y", "an", true, false, true, 2);
     row("digit joins", "|1an an", "an", true, false, true, 4);
     row("whole word at the end", "|xan an", "an", true, false, true, 4);

@@ -388,10 +388,15 @@ void MapEditTest::drawing_data()
     QTest::newRow("cancelled area records nothing; the next figure does")
         << client << false << "L10,10 R20,20 L30,30 R40,40" << L({"cancel", "b"})
         << L({"<area shape=Rect  coords=\"30,30,40,40\" href=b>"});
-    QTest::newRow("two areas, texts of the area dialog as typed")
+    QTest::newRow("two areas, an address with a blank quoted")
         << client << false << "L1,1 R2,2 L3,3 R4,4" << L({"a b", "\"c\""})
-        << L({"<area shape=Rect  coords=\"1,1,2,2\" href=a b>",
-              "<area shape=Rect  coords=\"3,3,4,4\" href=\"c\">"});
+        << L({"<area shape=Rect  coords=\"1,1,2,2\" href=\"a b\">",
+              "<area shape=Rect  coords=\"3,3,4,4\" href=\"&quot;c&quot;\">"});
+    QTest::newRow("addresses with > or =, or empty, quoted")
+        << client << false << "L1,1 R2,2 L3,3 R4,4 L5,5 R6,6" << L({"a>b", "?x=1", ""})
+        << L({"<area shape=Rect  coords=\"1,1,2,2\" href=\"a>b\">",
+              "<area shape=Rect  coords=\"3,3,4,4\" href=\"?x=1\">",
+              "<area shape=Rect  coords=\"5,5,6,6\" href=\"\">"});
     const QString longSrc(300, QLatin1Char('u'));
     QTest::newRow("long address written whole")
         << file << false << "L1,1 R2,2" << QStringList{longSrc}

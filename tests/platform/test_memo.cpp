@@ -63,6 +63,8 @@ private Q_SLOTS:
 
     void keys_data();
     void keys();
+    void redo_data();
+    void redo();
     void pageKeysMoveByScreenfuls();
     void utf8OffsetsBothWays();
     void lineEndsInBothViews_data();
@@ -155,7 +157,6 @@ void MemoTest::keys_data()
         {"Shift+Tab (unindent)", QKeySequence(Qt::SHIFT | Qt::Key_Backtab)},
         {"Ctrl+A (select all)", QKeySequence(Qt::CTRL | Qt::Key_A)},
         {"Ctrl+Y (redo)", QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        {"Ctrl+Shift+Z (redo)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         {"Ins (overtype)", QKeySequence(Qt::Key_Insert)},
         {"Escape", QKeySequence(Qt::Key_Escape)},
         {"Alt+Home", QKeySequence(Qt::ALT | Qt::Key_Home)},
@@ -186,6 +187,37 @@ void MemoTest::keys()
         text.left(memo->selectionStart()) + QLatin1Char('q') + text.mid(memo->selectionEnd());
     QTest::keyClick(memo->editorWidget(), Qt::Key_Q);
     QCOMPARE(memo->text(), typed);
+}
+
+void MemoTest::redo_data()
+{
+    QTest::addColumn<QKeySequence>("key"); // pressed after typing and Ctrl+Z
+    QTest::addColumn<bool>("redone");
+    QTest::newRow("Ctrl+Shift+Z redoes") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << true;
+    QTest::newRow("Ctrl+Y does not (Scintilla's own key)")
+        << QKeySequence(Qt::CTRL | Qt::Key_Y) << false;
+    QTest::newRow("redo() redoes") << QKeySequence() << true;
+}
+
+void MemoTest::redo()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, redone);
+    load(*memo, QStringLiteral("ab|"));
+    QVERIFY(!memo->canRedo());
+    QTest::keyClicks(memo->editorWidget(), QStringLiteral("cd"));
+    const QString typed = marked(*memo);
+    QTest::keySequence(memo->editorWidget(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    const QString undone = marked(*memo);
+    QVERIFY(undone != typed);
+    QVERIFY(memo->canRedo());
+    if (key.isEmpty())
+        memo->redo();
+    else
+        QTest::keySequence(memo->editorWidget(), key);
+    QCOMPARE(marked(*memo), redone ? typed : undone);
+    QCOMPARE(memo->canRedo(), !redone);
+    QCOMPARE(memo->isModified(), redone); // undone back to the loaded text, it is unmodified
 }
 
 void MemoTest::pageKeysMoveByScreenfuls()

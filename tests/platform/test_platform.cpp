@@ -1,12 +1,14 @@
 // Settings file, text encodings and line breaks.
 
 #include "common/Fixtures.h"
+#include "platform/FileDialog.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFiles.h"
 #include "platform/Seams.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void shellWords_data();
     void shellWords();
     void programFilesBesideOrInShare();
+    void saveAsksBeforeReplacing_data();
+    void saveAsksBeforeReplacing();
 };
 
 void PlatformTest::iniRead_data()
@@ -314,6 +318,69 @@ void PlatformTest::programFilesBesideOrInShare()
     // Beside the program comes first.
     QVERIFY(test::writeAll(bin + QStringLiteral("/vek.gif"), "GIF89a"));
     QCOMPARE(programFileIn(bin, QStringLiteral("vek.gif")), bin + QStringLiteral("/vek.gif"));
+}
+
+void PlatformTest::saveAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("prompt");
+    QTest::addColumn<QStringList>("chosen"); // the name chosen at each showing ("": Cancel)
+    QTest::addColumn<QList<int>>("replies"); // the answers to the questions, in order
+    QTest::addColumn<QString>("expected");   // the name execute() gives; "": it gave false
+    const auto row = [](const char* name, bool save, bool prompt,
+                        std::initializer_list<const char*> chosen, QList<int> replies,
+                        const char* expected) {
+        QStringList names;
+        for (const char* c : chosen)
+            names << QString::fromLatin1(c);
+        QTest::newRow(name) << save << prompt << names << replies << QString::fromLatin1(expected);
+    };
+    row("a new name: no question", true, true, {"new.htm"}, {}, "new.htm");
+    row("an existing file, OK replaces", true, true, {"old.htm"}, {mrOk}, "old.htm");
+    row("an existing file, Cancel shows the dialog again", true, true, {"old.htm", "new.htm"},
+        {mrCancel}, "new.htm");
+    row("Cancel, then the dialog cancelled", true, true, {"old.htm", ""}, {mrCancel}, "");
+    row("Cancel twice, then OK", true, true, {"old.htm", "old.htm", "old.htm"},
+        {mrCancel, mrCancel, mrOk}, "old.htm");
+    row("a folder is no file to replace", true, true, {"sub"}, {}, "sub");
+    row("without the prompt", true, false, {"old.htm"}, {}, "old.htm");
+    row("open asks nothing", false, true, {"old.htm"}, {}, "old.htm");
+}
+
+void PlatformTest::saveAsksBeforeReplacing()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, prompt);
+    QFETCH(QStringList, chosen);
+    QFETCH(QList<int>, replies);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    writeAll(dir.filePath(QStringLiteral("old.htm")), "x");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    FileDialog dlg(save ? FileDialog::Save : FileDialog::Open);
+    dlg.Title = QStringLiteral("Salvando...");
+    dlg.OverwritePrompt = prompt;
+    int showings = 0;
+    seam::setFileHandler([&](FileDialog& d) {
+        const QString name = chosen.value(showings++);
+        if (name.isEmpty()) return false;
+        d.FileName = dir.filePath(name);
+        return true;
+    });
+    QStringList questions;
+    seam::setOkCancelHandler([&](const QString& caption, const QString& text, seam::BoxIcon, int) {
+        questions << caption + QLatin1Char('|') + text;
+        return replies.value(questions.size() - 1, mrCancel);
+    });
+    const bool accepted = dlg.execute();
+    seam::resetAll();
+    QCOMPARE(accepted, !expected.isEmpty());
+    if (accepted) QCOMPARE(dlg.FileName, dir.filePath(expected));
+    QCOMPARE(showings, chosen.size());
+    QCOMPARE(questions.size(), replies.size());
+    for (const QString& q : questions)
+        QCOMPARE(q,
+                 QStringLiteral("Salvando...|old.htm already exists.\nDo you want to replace it?"));
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

@@ -44,6 +44,9 @@ private slots:
     void plainElementRow();
     void plainElementTableShape();
 
+    void attributeValues_data();
+    void attributeValues();
+
 private:
     // Sets the memo's text (a fresh undo history, not modified) and its selection.
     void load(const QString& text, int anchor, int position);
@@ -458,6 +461,41 @@ void TagsTest::plainElementTableShape()
     QCOMPARE(handlers.size(), 36);
     QCOMPARE(upperCase, QStringList{u"XMP"_s});
     QCOMPARE(startOnly, QStringList{u"wbr"_s});
+}
+
+void TagsTest::attributeValues_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("quoted"); // quotedValue
+    QTest::addColumn<QString>("bare");   // bareValue
+
+    const auto row = [](const char* name, const char* value, const char* quoted, const char* bare) {
+        QTest::newRow(name) << QString::fromUtf8(value) << QString::fromUtf8(quoted)
+                            << QString::fromUtf8(bare);
+    };
+    row("plain word", "MIDDLE", "\"MIDDLE\"", "MIDDLE");
+    row("address with its pieces", "http://h/p.htm?a&b#x;y,z", "\"http://h/p.htm?a&b#x;y,z\"",
+        "http://h/p.htm?a&b#x;y,z");
+    row("letters beyond ASCII", "\u00fcBER-1X", "\"\u00fcBER-1X\"", "\u00fcBER-1X");
+    row("already an entity", "&quot;", "\"&quot;\"", "&quot;");
+    row("empty", "", "\"\"", "\"\"");
+    row("double quotes", "Logo \"big\"", "\"Logo &quot;big&quot;\"", "\"Logo &quot;big&quot;\"");
+    row("single quote", "it's", "\"it's\"", "\"it's\"");
+    row("blank", "a b", "\"a b\"", "\"a b\"");
+    row("tab", "a\tb", "\"a\tb\"", "\"a\tb\"");
+    row("greater than", "a>b", "\"a>b\"", "\"a>b\"");
+    row("less than", "a<b", "\"a<b\"", "\"a<b\"");
+    row("equals", "?x=1", "\"?x=1\"", "\"?x=1\"");
+    row("back quote", "a`b", "\"a`b\"", "\"a`b\"");
+}
+
+void TagsTest::attributeValues()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, quoted);
+    QFETCH(QString, bare);
+    QCOMPARE(quotedValue(value), quoted);
+    QCOMPARE(bareValue(value), bare);
 }
 
 } // namespace vek

@@ -157,12 +157,12 @@ void TestForms::markup_data()
                d.EncEdit->clear();
            })}}
         << u"|"_s << u"<form action=\"/cgi-bin/mail\" method=\"POST\">|</form>"_s;
-    QTest::newRow("form: method typed, in capitals inside quotes; encoding as typed")
+    QTest::newRow("form: method typed, in capitals inside quotes; encoding with blanks quoted")
         << Command(xFormClick) << Answers{{ok<F>([](F& d) {
                typeInto(d.MethodComboBox, u"get\u00e9"_s);
                type(d.EncEdit, u" text/plain "_s);
            })}}
-        << u"|"_s << u"<form method=\"GET\u00e9\" enctype= text/plain >|</form>"_s;
+        << u"|"_s << u"<form method=\"GET\u00e9\" enctype=\" text/plain \">|</form>"_s;
     QTest::newRow("form: target picked from the list")
         << Command(xFormClick) << Answers{{ok<F>([](F& d) {
                d.EncEdit->clear();
@@ -284,7 +284,7 @@ void TestForms::markup_data()
                type(d.SizeEdit, u" 4"_s);
                d.MultiCheckBox->setChecked(true);
            })}}
-        << u"|"_s << u"<select name=\"c\" size= 4 multiple>|</select>"_s;
+        << u"|"_s << u"<select name=\"c\" size=\" 4\" multiple>|</select>"_s;
     QTest::newRow("select without a name inserts nothing")
         << Command(ItemSelectClick) << Answers{{ok<S>([](S& d) {
                type(d.SizeEdit, u"4"_s);
@@ -384,11 +384,11 @@ void TestForms::inputSizeRule_data()
                                       << ""
                                       << ""
                                       << "";
-    QTest::newRow("as typed") << " 3"
-                              << "x"
-                              << " size= 3,x"
-                              << " 3"
-                              << "x";
+    QTest::newRow("a blank: quoted") << " 3"
+                                     << "x"
+                                     << " size=\" 3,x\""
+                                     << " 3"
+                                     << "x";
 }
 
 void TestForms::inputSizeRule()

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void unitSuffix();
     void unitListsDoubleSuffixes();
     void enablingAndFocus();
+    void focusAtOpening_data();
+    void focusAtOpening();
     void scriptMarkup_data();
     void scriptMarkup();
 
@@ -130,25 +132,34 @@ void TestFrames::frameMarkup()
 void TestFrames::bodyRefusal_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("after"); // the text as left by the refusal; empty: not refused
     QTest::newRow("lower case, after the caret")
         << QStringLiteral("<html>|\n<body>\n") << QStringLiteral("<html>\n<{body}>\n");
     QTest::newRow("capitals, before the caret")
         << QStringLiteral("<BODY bgcolor=red>\nx|") << QStringLiteral("<{BODY} bgcolor=red>\nx");
-    QTest::newRow("part of a word")
-        << QStringLiteral("nobody| here") << QStringLiteral("no{body} here");
+    QTest::newRow("mixed case, line break after the name")
+        << QStringLiteral("|<p>body</p><Body\nclass=x>")
+        << QStringLiteral("<p>body</p><{Body}\nclass=x>");
+    QTest::newRow("at the very end") << QStringLiteral("|x<body") << QStringLiteral("x<{body}");
+    QTest::newRow("self-closed") << QStringLiteral("|<body/>") << QStringLiteral("<{body}/>");
+    QTest::newRow("the word in running text") << QStringLiteral("Hello everybody|") << QString();
+    QTest::newRow("part of a word") << QStringLiteral("nobody| here") << QString();
+    QTest::newRow("a table body") << QStringLiteral("<table><tbody>|</tbody>") << QString();
+    QTest::newRow("an end tag only") << QStringLiteral("|x</body>") << QString();
+    QTest::newRow("a longer name") << QStringLiteral("|<bodyx>") << QString();
 }
 
 void TestFrames::bodyRefusal()
 {
     QFETCH(QString, before);
     QFETCH(QString, after);
+    const bool refused = !after.isEmpty();
     MemoFixture f;
     f.load(before);
     QStringList shown;
     QString message;
     seam::setModalHandler([&](QDialog& d) {
-        shown << d.objectName();
+        shown << QString::fromLatin1(d.metaObject()->className());
         if (auto* box = qobject_cast<TMessageDialog*>(&d)) {
             message = box->MsgLabel->text();
             [&] {
@@ -156,15 +167,17 @@ void TestFrames::bodyRefusal()
                 QVERIFY(box->NoBtn->isHidden());
                 QVERIFY(box->CancelBtn->isHidden());
             }();
+            return int(mrOk);
         }
-        return int(mrOk);
+        return int(mrCancel); // the Frames dialog, when not refused
     });
     ItemFrameClick(f.writer);
-    QCOMPARE(shown.size(), 1);
-    QVERIFY(qobject_cast<TMessageDialog*>(test::dialog<TMessageDialog>()));
+    const char* expected = refused ? "vek::TMessageDialog" : "vek::TFrameDialog";
+    QCOMPARE(shown, QStringList{QLatin1String(expected)});
+    QCOMPARE(f.marked(), refused ? after : before);
+    if (!refused) return;
     QCOMPARE(message, QStringLiteral("BODY Tag found. Cannot run FRAME whith a BODY TAG. Remove "
                                      "BODY tag and try again"));
-    QCOMPARE(f.marked(), after);
     // The box is a three-button question box again.
     TMessageDialog* box = test::dialog<TMessageDialog>();
     QCOMPARE(box->MsgLabel->text(), QStringLiteral("Atention!!!!"));
@@ -264,6 +277,44 @@ void TestFrames::enablingAndFocus()
     QVERIFY(d.FrameColEdit->isEnabled());
     QTRY_COMPARE(QApplication::focusWidget(), d.FrameColEdit);
     d.hide();
+}
+
+void TestFrames::focusAtOpening_data()
+{
+    QTest::addColumn<int>("frames"); // the FramesRadioGroup item clicked in the last showing
+    QTest::addColumn<int>("frameSet");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("FrameSet, rows") << 0 << 0 << "FrameRowEdit";
+    QTest::newRow("FrameSet, cols") << 0 << 1 << "FrameColEdit";
+    QTest::newRow("SubFrame") << 1 << 0 << "SrcEdit";
+    QTest::newRow("NoFrames") << 2 << 0 << "OKBtn";
+}
+
+void TestFrames::focusAtOpening()
+{
+    QFETCH(int, frames);
+    QFETCH(int, frameSet);
+    QFETCH(QString, focus);
+    TFrameDialog& d = *test::dialog<TFrameDialog>();
+    // The last showing: the author clicks the radio buttons, then OK.
+    QString opened;
+    int showing = 0;
+    seam::setModalHandler([&](QDialog& shown) {
+        if (!vek::test::showActive(shown)) return int(mrCancel);
+        if (showing++ == 0) {
+            choose(d.FramesRadioGroup, 0);
+            choose(d.FrameSetRadioGroup, frameSet);
+            choose(d.FramesRadioGroup, frames);
+            d.OKBtn->setFocus(); // as a click on OK leaves it
+        } else {
+            opened = vek::test::controlName(QApplication::focusWidget());
+        }
+        shown.hide();
+        return int(mrCancel);
+    });
+    d.execute();
+    d.execute();
+    QCOMPARE(opened, focus);
 }
 
 void TestFrames::scriptMarkup_data()

@@ -129,6 +129,8 @@ private slots:
     void imageKeyboard_data();
     void imageKeyboard();
     void stateKeptAcrossUses();
+    void typedWordKeptAndEnterCloses_data();
+    void typedWordKeptAndEnterCloses();
 };
 
 void LinksTest::init()
@@ -190,9 +192,9 @@ void LinksTest::linkMarkup_data()
     QTest::newRow("title written quoted after the other pieces")
         << "Anchor" << S({"HREFedit=h", "TitleEdit=Next page", "PrintComboBox=Footnote"}) << "|"
         << "<a href=\"h\" Target=\"\" print=FOOTNOTE title=\"Next page\">|</a>";
-    QTest::newRow("values with quotes and blanks written unchanged")
+    QTest::newRow("a quote inside quotes written &quot;")
         << "Anchor" << S({"HREFedit= a\"b "}) << "|"
-        << "<a href=\" a\"b \" Target=\"\">|</a>";
+        << "<a href=\" a&quot;b \" Target=\"\">|</a>";
     QTest::newRow("long address written whole")
         << "Anchor" << QStringList{QStringLiteral("HREFedit=") + kLong} << "|"
         << QStringLiteral("<a href=\"") + kLong + QStringLiteral("\" Target=\"\">|</a>");
@@ -384,11 +386,14 @@ void LinksTest::imageMarkup_data()
         << "|"
         << "<img src=\"s.gif\" dynsrc=\"d.avi\" controls loop=infinite start=FileOpen alt=\"A\" "
            "align=ABSMIDDLE width=10 height=20 hspace=3 vspace=4 border=1 ismap usemap=\"#m\">|";
+    QTest::newRow("a quote in alt written &quot;")
+        << S({"SrcEdit=l.gif", "AltEdit=Logo \"big\""}) << "|"
+        << "<img src=\"l.gif\" alt=\"Logo &quot;big&quot;\">|";
     QTest::newRow("ismap alone") << S({"SrcEdit=i.gif", "IsMapCheckBox=click"}) << "|"
                                  << "<img src=\"i.gif\" ismap>|";
-    QTest::newRow("sizes written as typed, blanks included")
+    QTest::newRow("a size with blanks quoted")
         << S({"SrcEdit=i.gif", "WidthEdit= 5 ", "AlignComboBox=Absbottom"}) << "|"
-        << "<img src=\"i.gif\" align=ABSBOTTOM width= 5 >|";
+        << "<img src=\"i.gif\" align=ABSBOTTOM width=\" 5 \">|";
     QTest::newRow("before a selection, caret after it") << S({"SrcEdit=i.gif"}) << "a{word}b"
                                                         << "a<img src=\"i.gif\">word|b";
     QTest::newRow("long address written whole")
@@ -578,6 +583,61 @@ void LinksTest::stateKeptAcrossUses()
     ItemImagesClick(second.writer);
     QCOMPARE(second.marked(),
              QStringLiteral("<img src=\"a.gif\" dynsrc=\"c.avi\" loop=infinite start=MouseOver>|"));
+}
+
+void LinksTest::typedWordKeptAndEnterCloses_data()
+{
+    QTest::addColumn<bool>("image"); // the image dialog, else the links dialog
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Rel pre, not Precedes") << false << "RelComboBox"
+                                           << "pre"
+                                           << "<a href=\"h\" Target=\"\" rel=PRE>|</a>";
+    QTest::newRow("Rev su, not Supercedes") << false << "RevComboBox"
+                                            << "su"
+                                            << "<a href=\"h\" Target=\"\" rev=SU>|</a>";
+    QTest::newRow("Print s, not Section") << false << "PrintComboBox"
+                                          << "s"
+                                          << "<a href=\"h\" Target=\"\" print=S>|</a>";
+    QTest::newRow("Effects o, not Overlay") << false << "EffectsComboBox"
+                                            << "o"
+                                            << "<a href=\"h\" Target=\"\" effect=O>|</a>";
+    QTest::newRow("Align abs, not Absmiddle") << true << "AlignComboBox"
+                                              << "abs"
+                                              << "<img src=\"h\" align=ABS>|";
+}
+
+void LinksTest::typedWordKeptAndEnterCloses()
+{
+    QFETCH(bool, image);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+
+    TElementDlg& dlg = image ? static_cast<TElementDlg&>(*test::dialog<TImgDlg>()) : *test::dialog<TLinksDlg>();
+    (image ? test::dialog<TImgDlg>()->SrcEdit : test::dialog<TLinksDlg>()->HREFedit)->setText(QStringLiteral("h"));
+    auto* combo = dlg.findChild<QComboBox*>(box);
+    QVERIFY(combo);
+    int closedWith = -1;
+    seam::setModalHandler([&](QDialog& d) {
+        if (!vek::test::showActive(d)) return int(mrCancel);
+        combo->setFocus();
+        QTest::keyClicks(combo, typed);
+        QTest::keyClick(combo, Qt::Key_Return); // one Enter closes
+        if (!d.isVisible()) closedWith = d.result();
+        d.hide();
+        return d.result();
+    });
+    MemoFixture doc;
+    doc.load(QStringLiteral("|"));
+    if (image)
+        ItemImagesClick(doc.writer);
+    else
+        ItemLinksClick(doc.writer);
+    QCOMPARE(closedWith, int(mrOk));
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(doc.marked(), expected);
 }
 
 QTEST_MAIN(LinksTest)

@@ -142,8 +142,8 @@ void TestLists::orderedList_data()
                                              << "a<ol><li>bc</ol>|d\ne";
     QTest::newRow("selection made backwards") << 0 << "" << false << "}one\ntwo{\nrest"
                                               << "<ol><li>one\n<li>two</ol>|\nrest";
-    QTest::newRow("start box text written as typed") << 1 << " 2 " << false << "{x}"
-                                                     << "<ol type=A start= 2 ><li>x</ol>|";
+    QTest::newRow("start box text with blanks quoted") << 1 << " 2 " << false << "{x}"
+                                                       << "<ol type=A start=\" 2 \"><li>x</ol>|";
     QTest::newRow("long start value written whole")
         << 1 << QString(300, QLatin1Char('9')) << false << "{x}"
         << QStringLiteral("<ol type=A start=") + QString(300, QLatin1Char('9')) +

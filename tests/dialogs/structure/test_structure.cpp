@@ -268,9 +268,9 @@ void StructureTest::base_data()
                     }),
                     cancel<TURLDlg>([](TURLDlg& u) { u.ServerEdit->setText(u"new"_s); })}}
         << false << u"<base URL=\"old/\"></base>"_s;
-    QTest::newRow("quotes and blanks written as typed")
+    QTest::newRow("a quote inside quotes written &quot;")
         << Answers{{ok<D>([](D& d) { d.URLEdit->setText(u" a\"b "_s); })}} << false
-        << u"<base URL=\" a\"b \"></base>"_s;
+        << u"<base URL=\" a&quot;b \"></base>"_s;
     QTest::newRow("long address written whole")
         << Answers{{ok<D>([longURL](D& d) { d.URLEdit->setText(longURL); })}} << false
         << u"<base URL=\""_s + longURL + u"\"></base>"_s;

@@ -118,6 +118,8 @@ private slots:
     void captionsAndDefaults();
     void keyboardClosesDialogs_data();
     void keyboardClosesDialogs();
+    void arrowsChooseInAFreshDialog_data();
+    void arrowsChooseInAFreshDialog();
     void tabVisitsEveryControl_data();
     void tabVisitsEveryControl();
 
@@ -190,7 +192,7 @@ void TestTables::markup_data()
                pick(d.AlignComboBox, u"middle"_s);
                type(d.CellPadEdit, u" 1 "_s);
            })}}
-        << u"<table border align=middle valign=bottom cellpadding= 1  cellspacing=0 "
+        << u"<table border align=middle valign=bottom cellpadding=\" 1 \" cellspacing=0 "
            "height=50>word|</table>"_s;
     QTest::newRow("four colours by name, in their order")
         << Command(ItemTable1Click)
@@ -266,12 +268,12 @@ void TestTables::markup_data()
                d.AlignRadioGroup->button(0)->click();
            })}}
         << u"<td align=LEFT valign=BASELINE colspan=2 rowspan=3 nowrap>word|</td>"_s;
-    QTest::newRow("data cell: spans as typed")
+    QTest::newRow("data cell: spans as typed, one with a blank quoted")
         << Command(ItemTdClick) << Answers{{ok<H>([longText](H& d) {
                d.RowSpanEdit->setText(longText);
                type(d.ColSpanEdit, u" 1"_s);
            })}}
-        << u"<td colspan= 1 rowspan="_s + longText + u">word|</td>"_s;
+        << u"<td colspan=\" 1\" rowspan="_s + longText + u">word|</td>"_s;
     QTest::newRow("row: alignment only, whatever the cell boxes hold")
         << Command(ItemTrClick) << Answers{{ok<H>([](H& d) {
                d.NoWrapCheckBox->setChecked(true);
@@ -561,6 +563,42 @@ void TestTables::keyboardClosesDialogs()
         QCOMPARE(controlName(out.focus), first);
         dlg->OKBtn->setFocus();
     }
+}
+
+void TestTables::arrowsChooseInAFreshDialog_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QList<int>>("keys"); // typed from the control focused at opening
+    QTest::addColumn<QString>("expected");
+    const int down = Qt::Key_Down, enter = Qt::Key_Return, tab = Qt::Key_Tab;
+    QTest::newRow("header cell: Down, Enter (the walk-through)")
+        << Command(ItemThClick) << QList<int>{down, enter} << u"<th align=CENTER>word|</th>"_s;
+    QTest::newRow("header cell: Down twice")
+        << Command(ItemThClick) << QList<int>{down, down, enter} << u"<th align=RIGHT>word|</th>"_s;
+    QTest::newRow("data cell: Tab to VAlign, Down")
+        << Command(ItemTdClick) << QList<int>{tab, down, enter}
+        << u"<td valign=BOTTOM>word|</td>"_s;
+    QTest::newRow("row: Enter alone chooses nothing")
+        << Command(ItemTrClick) << QList<int>{enter} << u"<tr>word|</tr>"_s;
+}
+
+void TestTables::arrowsChooseInAFreshDialog()
+{
+    QFETCH(Command, command);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, expected);
+    seam::setModalHandler([&keys](QDialog& d) {
+        if (!vek::test::showActive(d)) return int(mrCancel);
+        for (int key : keys)
+            if (d.isVisible()) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        const int closedWith = d.isVisible() ? -1 : d.result();
+        d.hide();
+        return closedWith;
+    });
+    MemoFixture doc;
+    doc.load(u"{word}"_s);
+    command(doc.writer);
+    QCOMPARE(doc.marked(), expected);
 }
 
 void TestTables::tabVisitsEveryControl_data()

@@ -235,11 +235,11 @@ void TestText::header_data()
            "nowrap>T|</h6>";
     QTest::newRow("h4 empty selection") << 4 << 3 << 2 << none << false << "a|b"
                                         << "a<h4 align=RIGHT clear=RIGHT>|</h4>b";
-    QTest::newRow("h5 blanks and quotes written as typed")
+    QTest::newRow("h5 quotes escaped, blanks quoted")
         << 5 << -1 << 0
         << QStringList{{}, QStringLiteral("say \"x\""), {}, QStringLiteral(" 3 "), {}} << false
         << "|"
-        << "<h5 clear=ALL md=\"say \"x\"\" skip= 3 >|</h5>";
+        << "<h5 clear=ALL md=\"say &quot;x&quot;\" skip=\" 3 \">|</h5>";
     const QString longSrc = QStringLiteral("img/") + QString(300, QLatin1Char('a'));
     QTest::newRow("long address written whole")
         << 2 << -1 << -1 << QStringList{longSrc, {}, {}, {}, {}} << false << "|"
@@ -382,8 +382,8 @@ void TestText::rule_data()
         << "" << true << -1 << false << "<hr size=2>|";
     QTest::newRow("percent alone") << ""
                                    << "" << true << -1 << false << "<hr>|";
-    QTest::newRow("blanks written as typed") << " 3 "
-                                             << "" << false << -1 << false << "<hr size= 3 >|";
+    QTest::newRow("blanks quoted") << " 3 "
+                                   << "" << false << -1 << false << "<hr size=\" 3 \">|";
     QTest::newRow("left, noshade") << ""
                                    << "" << false << 0 << true << "<hr align=LEFT noshade>|";
     QTest::newRow("everything") << "4"
