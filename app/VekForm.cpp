@@ -3,6 +3,8 @@
 #include "AboutDlg.h"
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
+#include "editor/RecoveryDialog.h"
+#include "editor/RecoveryStore.h"
 #include "imaging/GifViewerDlg.h"
 #include "imaging/MapEditDlg.h"
 #include "pickers/MessageDialog.h"
@@ -302,6 +304,35 @@ void TVekForm::openCommandLineFile(const QStringList& arguments)
 {
     const QString name = arguments.value(0);
     if (!name.isEmpty() && QFileInfo::exists(name)) OpenChildParam(name);
+}
+
+void TVekForm::offerRecovery()
+{
+    if (!recovery_) return;
+    const RecoveryStore::Orphans found = recovery_->claimOrphans();
+    for (const QString& message : found.damaged)
+        seam::messageBox(QApplication::applicationName(), message, seam::BoxIcon::Warning);
+    if (!found.documents.isEmpty()) {
+        TRecoveryDlg dlg(found.documents, this);
+        switch (seam::showModal(dlg)) {
+        case TRecoveryDlg::Recover:
+            for (const RecoveredDocument& doc : found.documents) {
+                TEditForm* form = createChild();
+                form->restoreRecovered(doc, recovery_->adopt(doc));
+                showChild(form, false);
+            }
+            button(QStringLiteral("FileSaveBtn"))->setEnabled(true);
+            UpDateButtons(true);
+            break;
+        case TRecoveryDlg::Discard:
+            for (const RecoveredDocument& doc : found.documents)
+                recovery_->discard(doc);
+            break;
+        default: // Later: asked again at the next start
+            break;
+        }
+    }
+    recovery_->releaseOrphans();
 }
 
 void TVekForm::UpDateButtons(bool enabled)

@@ -2,7 +2,9 @@
 
 #include "DocumentFile.h"
 #include "DocumentHost.h"
+#include "DocumentRecovery.h"
 #include "Printing.h"
+#include "RecoveryStore.h"
 #include "pickers/MessageDialog.h"
 #include "platform/FileDialog.h"
 #include "platform/Forms.h"
@@ -64,6 +66,8 @@ TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
     buildPalette();
     buildMenus();
     FormCreate();
+    if (RecoveryStore* store = host_->recoveryStore())
+        recovery_ = new DocumentRecovery(this, *store);
 }
 
 TEditForm::~TEditForm()
@@ -200,6 +204,16 @@ bool TEditForm::Open(const QString& name)
         Memo1->setText(text);
     setCaption(QFileInfo(name).fileName());
     return true;
+}
+
+void TEditForm::restoreRecovered(const RecoveredDocument& doc, const QString& recoveryPath)
+{
+    FileName = doc.info.fileName;
+    encoding_ = doc.info.encoding;
+    Memo1->setUtf8Text(doc.text);
+    Memo1->setModified(true);
+    setCaption(FileName.isEmpty() ? QStringLiteral("NONAME") : QFileInfo(FileName).fileName());
+    if (recovery_) recovery_->adopt(recoveryPath);
 }
 
 bool TEditForm::writeFile(const QString& name)
@@ -373,6 +387,8 @@ void TEditForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Saved, unchanged or thrown away by the author's answer: nothing to recover.
+    if (recovery_) recovery_->discard();
     event->accept();
 }
 

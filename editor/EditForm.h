@@ -19,6 +19,8 @@ namespace vek
 {
 
 class DocumentHost;
+class DocumentRecovery;
+struct RecoveredDocument;
 class TFindDialog;
 class TMemo;
 
@@ -73,6 +75,11 @@ public:
     bool SaveAs1Click();
     // Whether the last Save or Save As failed with an error (not merely cancelled).
     bool lastSaveFailed() const { return lastSaveFailed_; }
+    // Shows a recovered text, modified, tied to its file (untouched until saved); the recovery
+    // file now at recoveryPath stays this window's.
+    void restoreRecovered(const RecoveredDocument& doc, const QString& recoveryPath);
+    // The window's recovery file keeper; none when the frame keeps no recovery files.
+    DocumentRecovery* recovery() const { return recovery_; }
     void Import1Click();
     void Export1Click();
     void Print1Click();
@@ -147,6 +154,7 @@ private:
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool closeApproved_ = false;
     bool lastSaveFailed_ = false; // the last save hit an input/output error
+    DocumentRecovery* recovery_ = nullptr;
     QHash<QString, QAction*> actions_;
     QHash<QString, QToolButton*> buttons_;
     QHash<QKeySequence, QAction*> shortcutOwner_; // the first item in menu order with a key

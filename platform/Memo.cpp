@@ -59,6 +59,7 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     engine_->setWordWrap(wordWrap_);
     engine_->setHighlighting(highlighting_);
     engine_->onModifiedChanged = [this] { updateModified(); };
+    engine_->onTextChanged = [this] { Q_EMIT textChanged(); };
     layout()->addWidget(w);
     w->show();
 }
@@ -336,6 +337,7 @@ void TMemo::setAlignment(Qt::Alignment alignment)
         next->setText(t);
         std::unique_ptr<MemoEngine> old = std::move(engine_);
         old->onModifiedChanged = nullptr;
+        old->onTextChanged = nullptr;
         old->widget()->removeEventFilter(this);
         old->widget()->hide();
         installEngine(std::move(next));

@@ -117,6 +117,8 @@ public:
 
 Q_SIGNALS:
     void modificationChanged(bool modified);
+    // After every change of the text, once the change is made.
+    void textChanged();
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -75,11 +75,16 @@ public:
     virtual void setAlignment(Qt::Alignment alignment) = 0;
 
     std::function<void()> onModifiedChanged;
+    std::function<void()> onTextChanged;
 
 protected:
     void modifiedChanged() const
     {
         if (onModifiedChanged) onModifiedChanged();
+    }
+    void textChanged() const
+    {
+        if (onTextChanged) onTextChanged();
     }
 };
 

@@ -47,6 +47,7 @@ public:
         view_->setPalette(pal);
         QObject::connect(view_->document(), &QTextDocument::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
+        QObject::connect(view_, &QPlainTextEdit::textChanged, view_, [this] { textChanged(); });
     }
     ~PlainEngine() override { delete view_; }
 

@@ -222,6 +222,19 @@ public:
                                 int, int) { noteChange(position, type, length); });
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
+        // The change notice comes before the change; tell of it once the change is made, once
+        // for the changes made together.
+        QObject::connect(view_, &QsciScintilla::textChanged, view_, [this] {
+            if (changePending_) return;
+            changePending_ = true;
+            QMetaObject::invokeMethod(
+                view_,
+                [this] {
+                    changePending_ = false;
+                    textChanged();
+                },
+                Qt::QueuedConnection);
+        });
     }
     ~ScintillaEngine() override { delete view_; }
 
@@ -504,6 +517,7 @@ private:
     QFont font_;
     bool highlight_ = true;
     bool styled_ = false;
+    bool changePending_ = false;
 };
 
 } // namespace
