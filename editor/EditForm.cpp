@@ -210,9 +210,9 @@ void TEditForm::restoreRecovered(const RecoveredDocument& doc, const QString& re
 {
     FileName = doc.info.fileName;
     encoding_ = doc.info.encoding;
+    setCaption(FileName.isEmpty() ? QStringLiteral("NONAME") : QFileInfo(FileName).fileName());
     Memo1->setUtf8Text(doc.text);
     Memo1->setModified(true);
-    setCaption(FileName.isEmpty() ? QStringLiteral("NONAME") : QFileInfo(FileName).fileName());
     if (recovery_) recovery_->adopt(recoveryPath);
 }
 
