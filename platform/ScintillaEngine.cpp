@@ -216,25 +216,15 @@ public:
 
         // Text beyond ASCII about to come in: from then on positions go through the index.
         // Where text comes in while the text is all ASCII (the notice carries no text): looked
-        // at for text beyond ASCII at the next use of a position.
-        QObject::connect(view_, &QsciScintillaBase::SCN_MODIFIED, view_,
-                         [this](int position, int type, const char*, int length, int, int, int, int,
-                                int, int) { noteChange(position, type, length); });
+        // at for text beyond ASCII at the next use of a position. Every change is told of too.
+        QObject::connect(
+            view_, &QsciScintillaBase::SCN_MODIFIED, view_,
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                noteChange(position, type, length);
+                announceChange();
+            });
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
-        // The change notice comes before the change; tell of it once the change is made, once
-        // for the changes made together.
-        QObject::connect(view_, &QsciScintilla::textChanged, view_, [this] {
-            if (changePending_) return;
-            changePending_ = true;
-            QMetaObject::invokeMethod(
-                view_,
-                [this] {
-                    changePending_ = false;
-                    textChanged();
-                },
-                Qt::QueuedConnection);
-        });
     }
     ~ScintillaEngine() override { delete view_; }
 
@@ -471,6 +461,20 @@ private:
         if (!ascii_) return;
         sci(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
         ascii_ = false;
+    }
+    // The change notice comes before the change; tell of it once the change is made, once for
+    // the changes made together.
+    void announceChange()
+    {
+        if (changePending_) return;
+        changePending_ = true;
+        QMetaObject::invokeMethod(
+            view_,
+            [this] {
+                changePending_ = false;
+                textChanged();
+            },
+            Qt::QueuedConnection);
     }
     void noteChange(long position, int type, long length)
     {

@@ -277,6 +277,9 @@ void RecoveryTest::windowFileGoes()
     form->show();
     QTest::keyClicks(form->Memo1->editorWidget(), QStringLiteral("ab"));
     QTRY_VERIFY_WITH_TIMEOUT(recoveredTexts(dir) == QList<QByteArray>{"ab<p>one</p>\n"}, 30000);
+    // A later key, once the file is there, reaches it too.
+    QTest::keyClicks(form->Memo1->editorWidget(), QStringLiteral("c"));
+    QTRY_VERIFY_WITH_TIMEOUT(recoveredTexts(dir) == QList<QByteArray>{"abc<p>one</p>\n"}, 30000);
 
     test::SeamScript script;
     script.install();
