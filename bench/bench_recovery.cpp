@@ -48,6 +48,7 @@ struct Window {
     vek::RecoveryStore store{dir.filePath(QStringLiteral("recovery"))};
     Host host;
     std::unique_ptr<vek::TEditForm> form;
+    int keys_ = 0;
 
     explicit Window(bool recovery)
     {
@@ -67,12 +68,16 @@ struct Window {
         form.reset();
     }
 
-    // One key as the keyboard gives it, and the events it leads to.
+    // One key as the keyboard gives it, and the events it leads to: a letter, and Enter after
+    // every 40th so that lines stay as long as typed lines are.
     void typeKey()
     {
+        const bool enter = ++keys_ % 41 == 0;
+        const Qt::Key key = enter ? Qt::Key_Return : Qt::Key_A;
+        const QString text = enter ? QStringLiteral("\r") : QStringLiteral("a");
         QWidget* w = form->Memo1->editorWidget();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(w, &press);
         QCoreApplication::sendEvent(w, &release);
         QCoreApplication::processEvents();
@@ -91,9 +96,13 @@ void setCounters(benchmark::State& state, const Window& w)
     state.counters["doc_MB"] = double(w.form->Memo1->utf8Text().size()) / (1 << 20);
 }
 
-void typeAtEnd(benchmark::State& state, bool recovery)
+// The two windows, made before any is measured and typed into alike first, so that both have
+// done the same work in the background (styling the markup) when they are measured.
+std::unique_ptr<Window> plainWindow;
+std::unique_ptr<Window> recoveryWindow;
+
+void typeAtEnd(benchmark::State& state, Window& w)
 {
-    Window w(recovery);
     for (auto _ : state)
         w.typeKey();
     setCounters(state, w);
@@ -102,12 +111,12 @@ void typeAtEnd(benchmark::State& state, bool recovery)
 // Floor: the window keeps no recovery file.
 void BM_Floor_KeyAtEnd_NoRecovery(benchmark::State& state)
 {
-    typeAtEnd(state, false);
+    typeAtEnd(state, *plainWindow);
 }
 
 void BM_KeyAtEnd_Recovery(benchmark::State& state)
 {
-    typeAtEnd(state, true);
+    typeAtEnd(state, *recoveryWindow);
 }
 
 // From a key to the recovery file that holds it (the pause before writing included).
@@ -128,8 +137,13 @@ void BM_RecoveryFileWritten(benchmark::State& state)
     setCounters(state, w);
 }
 
-BENCHMARK(BM_Floor_KeyAtEnd_NoRecovery)->Unit(benchmark::kMicrosecond)->MinTime(8);
-BENCHMARK(BM_KeyAtEnd_Recovery)->Unit(benchmark::kMicrosecond)->MinTime(8);
+// Floor and measure three times each, in turn, so that a change in the machine's load shows.
+BENCHMARK(BM_Floor_KeyAtEnd_NoRecovery)->Unit(benchmark::kMicrosecond)->MinTime(5);
+BENCHMARK(BM_KeyAtEnd_Recovery)->Unit(benchmark::kMicrosecond)->MinTime(5);
+BENCHMARK(BM_Floor_KeyAtEnd_NoRecovery)->Unit(benchmark::kMicrosecond)->MinTime(5);
+BENCHMARK(BM_KeyAtEnd_Recovery)->Unit(benchmark::kMicrosecond)->MinTime(5);
+BENCHMARK(BM_Floor_KeyAtEnd_NoRecovery)->Unit(benchmark::kMicrosecond)->MinTime(5);
+BENCHMARK(BM_KeyAtEnd_Recovery)->Unit(benchmark::kMicrosecond)->MinTime(5);
 BENCHMARK(BM_RecoveryFileWritten)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
@@ -140,7 +154,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    plainWindow = std::make_unique<Window>(false);
+    recoveryWindow = std::make_unique<Window>(true);
+    for (int i = 0; i < 1000; ++i) {
+        plainWindow->typeKey();
+        recoveryWindow->typeKey();
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    plainWindow.reset();
+    recoveryWindow.reset();
     return 0;
 }
