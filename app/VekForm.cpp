@@ -5,6 +5,8 @@
 #include "SplashForm.h"
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
+#include "editor/RecoveryDialog.h"
+#include "editor/RecoveryStore.h"
 #include "imaging/GifViewerDlg.h"
 #include "imaging/MapEditDlg.h"
 #include "pickers/MessageDialog.h"
@@ -338,6 +340,35 @@ void TVekForm::refuseCommandLineFile(const QString& error)
     // The splash stays on top of the screen's middle, where the box comes: it makes way.
     if (TSplashForm* splash = forms().SplashForm) splash->hide();
     seam::errorBox(error);
+}
+
+void TVekForm::offerRecovery()
+{
+    if (!recovery_) return;
+    const RecoveryStore::Orphans found = recovery_->claimOrphans();
+    for (const QString& message : found.damaged)
+        seam::messageBox(QApplication::applicationName(), message, seam::BoxIcon::Warning);
+    if (!found.documents.isEmpty()) {
+        TRecoveryDlg dlg(found.documents, this);
+        switch (seam::showModal(dlg)) {
+        case TRecoveryDlg::Recover:
+            for (const RecoveredDocument& doc : found.documents) {
+                TEditForm* form = createChild();
+                form->restoreRecovered(doc, recovery_->adopt(doc));
+                showChild(form, false);
+            }
+            button(QStringLiteral("FileSaveBtn"))->setEnabled(true);
+            UpDateButtons(true);
+            break;
+        case TRecoveryDlg::Discard:
+            for (const RecoveredDocument& doc : found.documents)
+                recovery_->discard(doc);
+            break;
+        default: // Later: asked again at the next start
+            break;
+        }
+    }
+    recovery_->releaseOrphans();
 }
 
 void TVekForm::UpDateButtons(bool enabled)

@@ -21,6 +21,7 @@ class QToolButton;
 namespace vek
 {
 
+class RecoveryStore;
 class TEditForm;
 
 class TVekForm : public QMainWindow, public DocumentHost
@@ -50,6 +51,13 @@ public:
     void Exit1Click() override;
     FileDialog& openFileDialog() override { return OpenFileDialog; }
     FileDialog& saveFileDialog() override { return SaveFileDialog; }
+    RecoveryStore* recoveryStore() override { return recovery_; }
+
+    // Windows made from now on keep recovery files in store.
+    void setRecoveryStore(RecoveryStore* store) { recovery_ = store; }
+    // Offers the texts no running vek owns: Recover opens each in a window, Discard throws them
+    // away, Later keeps them for the next start. A damaged file is reported and set aside.
+    void offerRecovery();
 
     TEditForm* OpenChildParam(const QString& name);
     static void EditFormSize(QWidget* form);
@@ -97,6 +105,7 @@ private:
 
     QHash<QString, QToolButton*> buttons_;
     QHash<QString, QAction*> actions_;
+    RecoveryStore* recovery_ = nullptr;
 };
 
 } // namespace vek

@@ -2,11 +2,14 @@
 #include "app/Pictures.h"
 #include "app/SplashForm.h"
 #include "app/VekForm.h"
+#include "editor/RecoveryStore.h"
+#include "platform/Forms.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -16,11 +19,14 @@ int main(int argc, char* argv[])
     // A save beyond the file size limit fails with its message instead of ending the program.
     vek::ignoreFileSizeSignal();
     vek::readSettings();
+    // Outlives the forms: their windows hand it their last writes and removals.
+    vek::RecoveryStore recovery(vek::recoveryDir());
     // The program's title is the frame's caption (TVekForm sets it). No application display
     // name is set: Qt would append it to every window's caption ("Atention!!!! — ...").
     vek::Forms& forms = vek::forms();
     vek::createForms(forms);
     vek::TVekForm* frame = forms.VekForm;
+    frame->setRecoveryStore(&recovery);
     frame->show();
     // The splash stays above the frame until its timer ends it.
     if (forms.SplashForm && forms.SplashForm->isVisible()) forms.SplashForm->raise();
@@ -31,6 +37,8 @@ int main(int argc, char* argv[])
                                          .arg(QString::fromLocal8Bit(argv[1])));
     else
         frame->openCommandLineFile(QApplication::arguments().mid(1));
+    // Once the frame is up: what an earlier vek left unsaved.
+    QTimer::singleShot(0, frame, &vek::TVekForm::offerRecovery);
     const int rc = QApplication::exec();
     vek::destroyForms(forms);
     return rc;

@@ -5,6 +5,7 @@ namespace vek
 {
 
 class FileDialog;
+class RecoveryStore;
 
 class DocumentHost
 {
@@ -15,6 +16,8 @@ public:
     virtual void Exit1Click() = 0;
     virtual FileDialog& openFileDialog() = 0;
     virtual FileDialog& saveFileDialog() = 0;
+    // Where windows keep their unsaved text; none, and windows keep none.
+    virtual RecoveryStore* recoveryStore() { return nullptr; }
 };
 
 } // namespace vek

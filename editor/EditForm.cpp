@@ -2,7 +2,9 @@
 
 #include "DocumentFile.h"
 #include "DocumentHost.h"
+#include "DocumentRecovery.h"
 #include "Printing.h"
+#include "RecoveryStore.h"
 #include "pickers/MessageDialog.h"
 #include "platform/FileDialog.h"
 #include "platform/Forms.h"
@@ -65,6 +67,8 @@ TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
     buildPalette();
     buildMenus();
     FormCreate();
+    if (RecoveryStore* store = host_->recoveryStore())
+        recovery_ = new DocumentRecovery(this, *store);
 }
 
 TEditForm::~TEditForm() = default;
@@ -336,6 +340,20 @@ void TEditForm::convertLineEnds(LineEnd to)
     Q_EMIT fileStateChanged();
 }
 
+void TEditForm::restoreRecovered(const RecoveredDocument& doc, const QString& recoveryPath)
+{
+    FileName = doc.info.fileName;
+    encoding_ = doc.info.encoding;
+    bom_ = doc.info.bom;
+    declaredAtLoad_ = doc.info.declared;
+    setCaption(FileName.isEmpty() ? QStringLiteral("NONAME") : QFileInfo(FileName).fileName());
+    Memo1->setUtf8Text(doc.text);
+    Memo1->setLineEnds(doc.info.ends);
+    Memo1->setModified(true);
+    Q_EMIT fileStateChanged();
+    if (recovery_) recovery_->adopt(recoveryPath);
+}
+
 bool TEditForm::writeFile(const QString& name)
 {
     // Written in the encoding the text was read in; a declaration the author changed since
@@ -569,6 +587,8 @@ void TEditForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Saved, unchanged or thrown away by the author's answer: nothing to recover.
+    if (recovery_) recovery_->discard();
     event->accept();
 }
 

@@ -22,6 +22,8 @@ namespace vek
 {
 
 class DocumentHost;
+class DocumentRecovery;
+struct RecoveredDocument;
 class TFindDialog;
 class TMemo;
 
@@ -62,6 +64,7 @@ public:
     TextEncoding encoding() const { return encoding_; }
     // Whether the file began with a UTF-8 byte-order mark (kept outside the text, written back).
     bool hasByteOrderMark() const { return bom_; }
+    std::optional<TextEncoding> declaredAtLoad() const { return declaredAtLoad_; }
     // Reads the document's file again in the given encoding, asking first when it has changes.
     void reopenWithEncoding(TextEncoding encoding);
     // Every line break becomes `to`, as one undo step.
@@ -86,6 +89,11 @@ public:
     bool SaveAs1Click();
     // Whether the last Save or Save As failed with an error (not merely cancelled).
     bool lastSaveFailed() const { return lastSaveFailed_; }
+    // Shows a recovered text, modified, tied to its file (untouched until saved); the recovery
+    // file now at recoveryPath stays this window's.
+    void restoreRecovered(const RecoveredDocument& doc, const QString& recoveryPath);
+    // The window's recovery file keeper; none when the frame keeps no recovery files.
+    DocumentRecovery* recovery() const { return recovery_; }
     void Import1Click();
     void Export1Click();
     void Print1Click();
@@ -195,6 +203,7 @@ private:
     DiskState readState_;         // as this window last read or saved it
     DiskState seenState_;         // as the author was last told of it
     bool checkingDisk_ = false;
+    DocumentRecovery* recovery_ = nullptr;
     QHash<QString, QAction*> actions_;
     QHash<QString, QToolButton*> buttons_;
     std::vector<bool> pageBuilt_;                 // which palette pages have their buttons

@@ -62,6 +62,7 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     engine_->setHighlighting(highlighting_);
     engine_->onModifiedChanged = [this] { updateModified(); };
     engine_->onCaretMoved = [this] { Q_EMIT caretMoved(); };
+    engine_->onTextChanged = [this] { Q_EMIT textChanged(); };
     layout()->addWidget(w);
     w->show();
 }
@@ -414,6 +415,7 @@ void TMemo::setAlignment(Qt::Alignment alignment)
         std::unique_ptr<MemoEngine> old = std::move(engine_);
         old->onModifiedChanged = nullptr;
         old->onCaretMoved = nullptr;
+        old->onTextChanged = nullptr;
         old->widget()->removeEventFilter(this);
         old->widget()->hide();
         installEngine(std::move(next));

@@ -141,6 +141,8 @@ Q_SIGNALS:
     void caretMoved();
     // The usual line break changed (a conversion, or its undo).
     void lineEndChanged();
+    // After every change of the text, once the change is made.
+    void textChanged();
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -93,6 +93,7 @@ public:
 
     std::function<void()> onModifiedChanged;
     std::function<void()> onCaretMoved;
+    std::function<void()> onTextChanged;
 
 protected:
     void modifiedChanged() const
@@ -102,6 +103,10 @@ protected:
     void caretMoved() const
     {
         if (onCaretMoved) onCaretMoved();
+    }
+    void textChanged() const
+    {
+        if (onTextChanged) onTextChanged();
     }
 };
 

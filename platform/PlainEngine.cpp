@@ -50,6 +50,7 @@ public:
                          [this](bool) { modifiedChanged(); });
         QObject::connect(view_, &QPlainTextEdit::cursorPositionChanged, view_,
                          [this] { caretMoved(); });
+        QObject::connect(view_, &QPlainTextEdit::textChanged, view_, [this] { textChanged(); });
     }
     ~PlainEngine() override { delete view_; }
 

@@ -221,16 +221,18 @@ public:
 
         // Text beyond ASCII about to come in: from then on positions go through the index.
         // Where text comes in while the text is all ASCII (the notice carries no text): looked
-        // at for text beyond ASCII at the next use of a position.
+        // at for text beyond ASCII at the next use of a position. Every change is told of too.
         QObject::connect(view_, &QsciScintillaBase::SCN_MODIFIED, view_,
                          [this](int position, int type, const char*, int length, int, int, int, int,
                                 int token, int) {
                              if (type & Sci::SC_MOD_CONTAINER) {
                                  runUndoAction(token, type);
+                                 announceChange();
                                  return;
                              }
                              fixMarks(position, type, length);
                              noteChange(position, type, length);
+                             announceChange();
                          });
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
@@ -594,6 +596,20 @@ private:
         if (p.mark > 0) sci(Sci::SCI_MARKERADD, line, p.mark - 1);
     }
 
+    // The change notice comes before the change; tell of it once the change is made, once for
+    // the changes made together.
+    void announceChange()
+    {
+        if (changePending_) return;
+        changePending_ = true;
+        QMetaObject::invokeMethod(
+            view_,
+            [this] {
+                changePending_ = false;
+                textChanged();
+            },
+            Qt::QueuedConnection);
+    }
     void noteChange(long position, int type, long length)
     {
         if (!ascii_) return;
@@ -650,6 +666,7 @@ private:
     bool verticalBarAlwaysOn_ = false;
     bool highlight_ = true;
     bool styled_ = false;
+    bool changePending_ = false;
 };
 
 } // namespace

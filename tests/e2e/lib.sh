@@ -162,12 +162,14 @@ e2e_wait_hidden() {
     e2e_wait_for "${2:-60}" e2e_hidden "$1"
 }
 
-# e2e_start_vek ARGS...: starts the editor with its own settings folder and gives its frame the
-# keyboard; sets e2e_vek (its pid) and e2e_frame (the frame's window). The frame is waited for
-# up to $e2e_start_seconds (60 unless set).
+# e2e_start_vek ARGS...: starts the editor with its own settings and state folders and gives its
+# frame the keyboard; sets e2e_vek (its pid) and e2e_frame (the frame's window). The frame is
+# waited for up to $e2e_start_seconds (60 unless set).
 e2e_start_vek() {
     export VEK_CONFIG_DIR="$e2e_work/config"
     mkdir -p "$VEK_CONFIG_DIR"
+    # Recovery files of its own: a killed test's windows must not be offered to another test.
+    export VEK_STATE_DIR="$e2e_work/state"
     "$VEK" "$@" >"$e2e_work/vek.log" 2>&1 &
     e2e_vek=$!
     e2e_pids+=("$e2e_vek")
