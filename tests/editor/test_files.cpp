@@ -128,6 +128,8 @@ private Q_SLOTS:
     void fileKindsRoundTrip();
     void typedLinesTakeUsualBreak_data();
     void typedLinesTakeUsualBreak();
+    void undoneEditsKeepBreaks_data();
+    void undoneEditsKeepBreaks();
     void listsSameOnLfAndCrLf_data();
     void listsSameOnLfAndCrLf();
     void referencesAreCounted();
@@ -782,6 +784,46 @@ void FilesTest::typedLinesTakeUsualBreak()
     QTest::keyClicks(w.Memo1->editorWidget(), QStringLiteral("new"));
     QVERIFY(w.Save1Click());
     QCOMPARE(readAll(name), after);
+}
+
+void FilesTest::undoneEditsKeepBreaks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line"); // the keys go to this line's end
+    QTest::addColumn<QString>("keys"); // typed; "\n" is Return
+    QTest::newRow("LF file, a letter") << QByteArray("a\nb\n") << 0 << QStringLiteral("x");
+    QTest::newRow("LF file, a new line") << QByteArray("a\nb\n") << 0 << QStringLiteral("\nx");
+    QTest::newRow("mixed file, a new line after the CR line")
+        << QByteArray("a\nb\rc\r\nd\n") << 1 << QStringLiteral("\nx");
+    QTest::newRow("LF file without a final break")
+        << QByteArray("a\nb") << 1 << QStringLiteral("\nx");
+}
+
+void FilesTest::undoneEditsKeepBreaks()
+{
+    // Edits undone back to the text as read: Save writes the file's own bytes again.
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, keys);
+    const QString name = path("undone.htm");
+    writeAll(name, bytes);
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    const int end =
+        line + 1 < w.Memo1->lineCount() ? w.Memo1->lineStart(line + 1) - 1 : w.Memo1->length();
+    w.Memo1->setCaret(end);
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(w.Memo1->editorWidget(), Qt::Key_Return);
+        else
+            QTest::keyClicks(w.Memo1->editorWidget(), QString(c));
+    }
+    QVERIFY(w.modified());
+    while (w.Memo1->canUndo())
+        w.Memo1->undo();
+    QVERIFY(!w.modified());
+    QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), bytes);
 }
 
 void FilesTest::listsSameOnLfAndCrLf_data()
