@@ -966,8 +966,8 @@ void StructureTest::attributesFromValues()
 
 namespace
 {
-// Every field of `set` should differ from the dialog's state before and from V{}, so a field that
-// setValues leaves alone or values() does not read shows up in one of the two comparisons.
+// Every field of `set` differs from V{}, so a field that setValues leaves alone or values() does
+// not read fails one of the two comparisons.
 template <class D, class V> RoundTrip roundTrip(V set)
 {
     return [set] {
