@@ -1,5 +1,6 @@
 #include "Conventions.h"
 
+#include "dialogs/RadioGroup.h"
 #include "pickers/ColorTableDialog.h"
 #include "pickers/URLDlg.h"
 #include "platform/Forms.h"
@@ -23,6 +24,14 @@ QString upperAZ(const QString& text)
     for (QChar& c : out)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
     return out;
+}
+
+void chooseItemText(RadioGroup* group, const QString& text)
+{
+    int index = -1;
+    for (int i = 0; i < group->count() && index < 0 && !text.isEmpty(); ++i)
+        if (group->itemText(i) == text) index = i;
+    group->setItemIndex(index);
 }
 
 TElementDlg::TElementDlg(QWidget* parent) : QDialog(parent)

@@ -108,15 +108,25 @@ void TBaseDlg::TargetCheckBoxClick()
     setBoxColor(URLEdit, target ? clBtnFace : clWindow);
 }
 
-QString BaseAttributes(const TBaseDlg& dlg)
+BaseValues TBaseDlg::values() const
 {
-    if (dlg.TargetCheckBox->isChecked()) {
-        if (!dlg.TargetEdit->text().isEmpty())
-            return QStringLiteral(" Target=") + quotedValue(dlg.TargetEdit->text());
+    return {URLEdit->text(), TargetCheckBox->isChecked(), TargetEdit->text()};
+}
+
+void TBaseDlg::setValues(const BaseValues& v)
+{
+    URLEdit->setText(v.url);
+    TargetCheckBox->setChecked(v.targetChecked); // switches the enabled box as a click would
+    TargetEdit->setText(v.target);
+}
+
+QString BaseAttributes(const BaseValues& v)
+{
+    if (v.targetChecked) {
+        if (!v.target.isEmpty()) return QStringLiteral(" Target=") + quotedValue(v.target);
         return QString();
     }
-    if (!dlg.URLEdit->text().isEmpty())
-        return QStringLiteral(" URL=") + quotedValue(dlg.URLEdit->text());
+    if (!v.url.isEmpty()) return QStringLiteral(" URL=") + quotedValue(v.url);
     return QString();
 }
 
@@ -124,7 +134,7 @@ void ItemBaseClick(TagWriter& doc)
 {
     TBaseDlg* dlg = &form<TBaseDlg>();
     if (dlg->execute() != mrOk) return;
-    const QString attributes = BaseAttributes(*dlg);
+    const QString attributes = BaseAttributes(dlg->values());
     if (!attributes.isEmpty()) doc.InsertTag(QStringLiteral("base"), attributes, 1);
 }
 

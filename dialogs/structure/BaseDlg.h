@@ -11,6 +11,15 @@ class QToolButton;
 namespace vek
 {
 
+// What the Base dialog's markup is built from.
+struct BaseValues {
+    QString url;                // URLEdit, as typed
+    bool targetChecked = false; // TargetCheckBox
+    QString target;             // TargetEdit, as typed
+
+    bool operator==(const BaseValues&) const = default;
+};
+
 class TBaseDlg : public TElementDlg
 {
     Q_OBJECT
@@ -23,6 +32,9 @@ public:
     QLineEdit* TargetEdit;
     QComboBox* TargetComboBox;
 
+    BaseValues values() const;
+    void setValues(const BaseValues& v);
+
     void FormActivate() override;
     void TargetComboBoxChange();
     void TargetCheckBoxClick();
@@ -32,6 +44,6 @@ private:
 };
 
 // ` Target="..."` while Target is checked, else ` URL="..."`; each only when its box holds text.
-QString BaseAttributes(const TBaseDlg& dlg);
+QString BaseAttributes(const BaseValues& v);
 
 } // namespace vek

@@ -196,27 +196,69 @@ bool TBodyDlg::eventFilter(QObject* watched, QEvent* event)
     return TElementDlg::eventFilter(watched, event);
 }
 
-QString BodyAttributes(const TBodyDlg& dlg, bool colorsByName)
+BodyValues TBodyDlg::values() const
 {
-    const auto colorText = [colorsByName](const QWidget* holder) {
-        const TColor c = holderColor(holder);
-        return colorsByName ? ColorToName(c) : ColorToHex(c);
+    BodyValues v;
+    v.background = BgEdit->text();
+    v.bgChanged = BgChanged;
+    v.bgColor = holderColor(ColorPanel);
+    v.bgColorChanged = BgColorChanged;
+    v.textColor = holderColor(TextColorLabel);
+    v.textColorChanged = TextColorChanged;
+    v.linkColor = holderColor(LinkColorLabel);
+    v.linkColorChanged = LinkColorChanged;
+    v.vLinkColor = holderColor(vLinkColorLabel);
+    v.vLinkColorChanged = VLinkColorChanged;
+    v.aLinkColor = holderColor(aLinkColorLabel);
+    v.aLinkColorChanged = ALinkColorChanged;
+    v.leftMargin = LMarginEdit->text();
+    v.topMargin = TMarginEdit->text();
+    v.bgPropFixed = BgPropCheckBox->isChecked();
+    // A picker not made yet has never been shown, so it has chosen nothing by name.
+    const TColorTableDialog* picker = formSlot<TColorTableDialog>();
+    v.colorsByName = picker && picker->ModeSTR;
+    return v;
+}
+
+void TBodyDlg::setValues(const BodyValues& v)
+{
+    BgEdit->setText(v.background); // counts as a change; the flag below says what holds
+    BgChanged = v.bgChanged;
+    setHolderColor(ColorPanel, v.bgColor);
+    BgColorChanged = v.bgColorChanged;
+    setHolderColor(TextColorLabel, v.textColor);
+    TextColorChanged = v.textColorChanged;
+    setHolderColor(LinkColorLabel, v.linkColor);
+    LinkColorChanged = v.linkColorChanged;
+    setHolderColor(vLinkColorLabel, v.vLinkColor);
+    VLinkColorChanged = v.vLinkColorChanged;
+    setHolderColor(aLinkColorLabel, v.aLinkColor);
+    ALinkColorChanged = v.aLinkColorChanged;
+    LMarginEdit->setText(v.leftMargin);
+    TMarginEdit->setText(v.topMargin);
+    BgPropCheckBox->setChecked(v.bgPropFixed);
+    if (v.colorsByName || formSlot<TColorTableDialog>())
+        form<TColorTableDialog>().ModeSTR = v.colorsByName;
+}
+
+QString BodyAttributes(const BodyValues& v)
+{
+    const auto colorText = [&v](TColor c) {
+        return v.colorsByName ? ColorToName(c) : ColorToHex(c);
     };
     const auto quoted = [](const char* name, const QString& value) {
         return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
     };
     QString a;
-    if (dlg.BgChanged) a += quoted("background", dlg.BgEdit->text());
-    if (dlg.BgColorChanged) a += quoted("bgcolor", colorText(dlg.ColorPanel));
-    if (dlg.TextColorChanged) a += quoted("text", colorText(dlg.TextColorLabel));
-    if (dlg.LinkColorChanged) a += quoted("link", colorText(dlg.LinkColorLabel));
-    if (dlg.VLinkColorChanged) a += quoted("vlink", colorText(dlg.vLinkColorLabel));
-    if (dlg.ALinkColorChanged) a += quoted("alink", colorText(dlg.aLinkColorLabel));
-    if (!dlg.LMarginEdit->text().isEmpty())
-        a += quoted("leftmargin", QLatin1Char('#') + dlg.LMarginEdit->text());
-    if (!dlg.TMarginEdit->text().isEmpty())
-        a += quoted("topmargin", QLatin1Char('#') + dlg.TMarginEdit->text());
-    if (dlg.BgPropCheckBox->isChecked()) a += QStringLiteral(" bgproperties=fixed");
+    if (v.bgChanged) a += quoted("background", v.background);
+    if (v.bgColorChanged) a += quoted("bgcolor", colorText(v.bgColor));
+    if (v.textColorChanged) a += quoted("text", colorText(v.textColor));
+    if (v.linkColorChanged) a += quoted("link", colorText(v.linkColor));
+    if (v.vLinkColorChanged) a += quoted("vlink", colorText(v.vLinkColor));
+    if (v.aLinkColorChanged) a += quoted("alink", colorText(v.aLinkColor));
+    if (!v.leftMargin.isEmpty()) a += quoted("leftmargin", QLatin1Char('#') + v.leftMargin);
+    if (!v.topMargin.isEmpty()) a += quoted("topmargin", QLatin1Char('#') + v.topMargin);
+    if (v.bgPropFixed) a += QStringLiteral(" bgproperties=fixed");
     return a;
 }
 
@@ -224,8 +266,7 @@ void ItemBodyClick(TagWriter& doc)
 {
     TBodyDlg* dlg = &form<TBodyDlg>();
     if (dlg->execute() != mrOk) return;
-    const TColorTableDialog* picker = &form<TColorTableDialog>();
-    doc.InsertTag(QStringLiteral("body"), BodyAttributes(*dlg, picker->ModeSTR), 1);
+    doc.InsertTag(QStringLiteral("body"), BodyAttributes(dlg->values()), 1);
 }
 
 } // namespace vek

@@ -14,6 +14,30 @@ namespace vek
 
 class RadioGroup;
 
+// What the Body dialog's markup is built from: each optional colour and the background with the
+// flag that says the author set it since the last Reset.
+struct BodyValues {
+    QString background; // BgEdit, as typed
+    bool bgChanged = false;
+    TColor bgColor = clBtnFace; // the panel
+    bool bgColorChanged = false;
+    TColor textColor = clBlack; // the four labels' font colours
+    bool textColorChanged = false;
+    TColor linkColor = clBlack;
+    bool linkColorChanged = false;
+    TColor vLinkColor = clBlack;
+    bool vLinkColorChanged = false;
+    TColor aLinkColor = clBlack;
+    bool aLinkColorChanged = false;
+    QString leftMargin; // LMarginEdit, as typed
+    QString topMargin;  // TMarginEdit, as typed
+    bool bgPropFixed = false;
+    // Colours by name rather than "#RRGGBB": how the colour picker's last showing chose.
+    bool colorsByName = false;
+
+    bool operator==(const BodyValues&) const = default;
+};
+
 class TBodyDlg : public TElementDlg
 {
     Q_OBJECT
@@ -40,6 +64,10 @@ public:
     bool VLinkColorChanged = false;
     bool ALinkColorChanged = false;
 
+    // The mode comes from the colour picker and goes back to it.
+    BodyValues values() const;
+    void setValues(const BodyValues& v);
+
     void FormActivate() override;
     void ResetAll() override;
     void BgEditChange();
@@ -54,7 +82,7 @@ private:
     void FormCreate();
 };
 
-// The attribute text in its fixed order; colours by name when colorsByName, else as "#RRGGBB".
-QString BodyAttributes(const TBodyDlg& dlg, bool colorsByName);
+// The attribute text in its fixed order; colours by name when v.colorsByName, else "#RRGGBB".
+QString BodyAttributes(const BodyValues& v);
 
 } // namespace vek

@@ -67,16 +67,27 @@ void TDivDlg::ResetAll()
     NoWrapCheckBox->setChecked(false);
 }
 
-QString DivAttributes(const TDivDlg& dlg)
+DivValues TDivDlg::values() const
+{
+    return {ClassRadioGroup->currentText(), AlignRadioGroup->currentText(),
+            ClearRadioGroup->currentText(), NoWrapCheckBox->isChecked()};
+}
+
+void TDivDlg::setValues(const DivValues& v)
+{
+    chooseItemText(ClassRadioGroup, v.classItem);
+    chooseItemText(AlignRadioGroup, v.align);
+    chooseItemText(ClearRadioGroup, v.clear);
+    NoWrapCheckBox->setChecked(v.noWrap);
+}
+
+QString DivAttributes(const DivValues& v)
 {
     QString a;
-    if (dlg.ClassRadioGroup->itemIndex() >= 0)
-        a += QStringLiteral(" class=") + bareValue(dlg.ClassRadioGroup->currentText());
-    if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QStringLiteral(" align=") + quotedValue(dlg.AlignRadioGroup->currentText());
-    if (dlg.ClearRadioGroup->itemIndex() >= 0)
-        a += QStringLiteral(" clear=") + bareValue(dlg.ClearRadioGroup->currentText());
-    if (dlg.NoWrapCheckBox->isChecked()) a += QStringLiteral(" nowrap");
+    if (!v.classItem.isEmpty()) a += QStringLiteral(" class=") + bareValue(v.classItem);
+    if (!v.align.isEmpty()) a += QStringLiteral(" align=") + quotedValue(v.align);
+    if (!v.clear.isEmpty()) a += QStringLiteral(" clear=") + bareValue(v.clear);
+    if (v.noWrap) a += QStringLiteral(" nowrap");
     return a;
 }
 
@@ -84,7 +95,7 @@ void ItemDivisionClick(TagWriter& doc)
 {
     TDivDlg* dlg = &form<TDivDlg>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("div"), DivAttributes(*dlg), 1);
+    doc.InsertTag(QStringLiteral("div"), DivAttributes(dlg->values()), 1);
 }
 
 } // namespace vek

@@ -10,6 +10,16 @@ namespace vek
 
 class RadioGroup;
 
+// What the Division dialog's markup is built from: each choice as its item text, empty for none.
+struct DivValues {
+    QString classItem;
+    QString align;
+    QString clear;
+    bool noWrap = false;
+
+    bool operator==(const DivValues&) const = default;
+};
+
 class TDivDlg : public TElementDlg
 {
     Q_OBJECT
@@ -21,6 +31,9 @@ public:
     RadioGroup* ClearRadioGroup;
     QCheckBox* NoWrapCheckBox;
 
+    DivValues values() const;
+    void setValues(const DivValues& v);
+
     void FormActivate() override;
     void ResetAll() override;
 
@@ -29,6 +42,6 @@ private:
 };
 
 // ` class=`, ` align="..."`, ` clear=`, ` nowrap`: each only when chosen, items as listed.
-QString DivAttributes(const TDivDlg& dlg);
+QString DivAttributes(const DivValues& v);
 
 } // namespace vek

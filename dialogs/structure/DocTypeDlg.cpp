@@ -38,60 +38,88 @@ void TDocTypeDlg::FormActivate()
     DocTypeEdit->setFocus();
 }
 
+DocTypeValues TDocTypeDlg::values() const
+{
+    return {DocTypeEdit->text()};
+}
+
+void TDocTypeDlg::setValues(const DocTypeValues& v)
+{
+    DocTypeEdit->setText(v.text);
+}
+
+QString DocumentAttributes(const DocTypeValues& v)
+{
+    return v.text;
+}
+
+QString NextIdAttributes(const DocTypeValues& v)
+{
+    return QStringLiteral(" N=") + bareValue(v.text);
+}
+
+QString SpotAttributes(const DocTypeValues& v)
+{
+    return QStringLiteral(" ID=") + bareValue(v.text);
+}
+
+QString StyleAttributes(const DocTypeValues& v)
+{
+    return QStringLiteral(" notation=") + bareValue(v.text);
+}
+
+QString CommentAttributes(const DocTypeValues& v)
+{
+    return v.text + QStringLiteral("--");
+}
+
 namespace
 {
 
 // Shows the shared dialog under the command's caption and label; after OK with text in the box,
-// writes element + attributes(text) with the given kind.
-template <typename Attributes>
+// writes element + attributes(values) with the given kind.
 void oneLineCommand(TagWriter& doc, const QString& caption, const QString& label,
-                    const QString& element, Attributes attributes, int kind)
+                    const QString& element, QString (*attributes)(const DocTypeValues&), int kind)
 {
     TDocTypeDlg* dlg = &form<TDocTypeDlg>();
     dlg->setWindowTitle(caption);
     dlg->DocTypeLabel->setText(label);
     if (dlg->execute() != mrOk) return;
-    const QString text = dlg->DocTypeEdit->text();
-    if (text.isEmpty()) return;
-    doc.InsertTag(element, attributes(text), kind);
+    const DocTypeValues v = dlg->values();
+    if (v.text.isEmpty()) return;
+    doc.InsertTag(element, attributes(v), kind);
 }
 
 } // namespace
 
 void ItemDocumentClick(TagWriter& doc)
 {
-    oneLineCommand(
-        doc, QStringLiteral("Document Type"), QStringLiteral("Document Type"),
-        QStringLiteral("!DOCTYPE="), [](const QString& t) { return t; }, 0);
+    oneLineCommand(doc, QStringLiteral("Document Type"), QStringLiteral("Document Type"),
+                   QStringLiteral("!DOCTYPE="), &DocumentAttributes, 0);
 }
 
 void ItemNextIdClick(TagWriter& doc)
 {
-    oneLineCommand(
-        doc, QStringLiteral("Next Id"), QStringLiteral("Next Id"), QStringLiteral("nextid"),
-        [](const QString& t) { return QStringLiteral(" N=") + bareValue(t); }, 0);
+    oneLineCommand(doc, QStringLiteral("Next Id"), QStringLiteral("Next Id"),
+                   QStringLiteral("nextid"), &NextIdAttributes, 0);
 }
 
 void ItemSpotClick(TagWriter& doc)
 {
-    oneLineCommand(
-        doc, QStringLiteral("Spot Id"), QStringLiteral("Spot Id"), QStringLiteral("spot"),
-        [](const QString& t) { return QStringLiteral(" ID=") + bareValue(t); }, 1);
+    oneLineCommand(doc, QStringLiteral("Spot Id"), QStringLiteral("Spot Id"),
+                   QStringLiteral("spot"), &SpotAttributes, 1);
 }
 
 void ItemStyleClick(TagWriter& doc)
 {
-    oneLineCommand(
-        doc, QStringLiteral("Style Notation"), QStringLiteral("Style Notation"),
-        QStringLiteral("style"),
-        [](const QString& t) { return QStringLiteral(" notation=") + bareValue(t); }, 0);
+    oneLineCommand(doc, QStringLiteral("Style Notation"), QStringLiteral("Style Notation"),
+                   QStringLiteral("style"), &StyleAttributes, 0);
 }
 
 void ItemCommentClick(TagWriter& doc)
 {
-    oneLineCommand(
-        doc, QStringLiteral("Coments"), QStringLiteral("Comentário"), QStringLiteral("!--"),
-        [](const QString& t) { return t + QStringLiteral("--"); }, 0);
+    oneLineCommand(doc, QStringLiteral("Coments"), QStringLiteral("Comentário"),
+                   QStringLiteral("!--"), &CommentAttributes, 0);
 }
 
 } // namespace vek

@@ -50,13 +50,22 @@ void TIsIndexDlg::FormActivate()
     HREFEdit->setFocus();
 }
 
-QString IsIndexAttributes(const TIsIndexDlg& dlg)
+IsIndexValues TIsIndexDlg::values() const
+{
+    return {HREFEdit->text(), PromptEdit->text()};
+}
+
+void TIsIndexDlg::setValues(const IsIndexValues& v)
+{
+    HREFEdit->setText(v.href);
+    PromptEdit->setText(v.prompt);
+}
+
+QString IsIndexAttributes(const IsIndexValues& v)
 {
     QString a;
-    if (!dlg.HREFEdit->text().isEmpty())
-        a += QStringLiteral(" href=") + bareValue(dlg.HREFEdit->text());
-    if (!dlg.PromptEdit->text().isEmpty())
-        a += QStringLiteral(" prompt=") + quotedValue(dlg.PromptEdit->text());
+    if (!v.href.isEmpty()) a += QStringLiteral(" href=") + bareValue(v.href);
+    if (!v.prompt.isEmpty()) a += QStringLiteral(" prompt=") + quotedValue(v.prompt);
     return a;
 }
 
@@ -64,7 +73,7 @@ void ItemIndexClick(TagWriter& doc)
 {
     TIsIndexDlg* dlg = &form<TIsIndexDlg>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("isindex"), IsIndexAttributes(*dlg), 0);
+    doc.InsertTag(QStringLiteral("isindex"), IsIndexAttributes(dlg->values()), 0);
 }
 
 } // namespace vek

@@ -9,6 +9,14 @@ class QToolButton;
 namespace vek
 {
 
+// What the Is Index dialog's markup is built from: both boxes as typed.
+struct IsIndexValues {
+    QString href;
+    QString prompt;
+
+    bool operator==(const IsIndexValues&) const = default;
+};
+
 class TIsIndexDlg : public TElementDlg
 {
     Q_OBJECT
@@ -19,10 +27,13 @@ public:
     QToolButton* URLBtn;
     QLineEdit* PromptEdit;
 
+    IsIndexValues values() const;
+    void setValues(const IsIndexValues& v);
+
     void FormActivate() override;
 };
 
 // ` href=` (bare), then ` prompt="..."`; each only when its box holds text.
-QString IsIndexAttributes(const TIsIndexDlg& dlg);
+QString IsIndexAttributes(const IsIndexValues& v);
 
 } // namespace vek

@@ -16,6 +16,18 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& httpEquivItems()
+{
+    static const QStringList items{QStringLiteral("refresh"), QStringLiteral("expires"),
+                                   QStringLiteral("keywords")};
+    return items;
+}
+
+} // namespace
+
 TMetaDlg::TMetaDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("MetaDlg"));
@@ -29,8 +41,7 @@ TMetaDlg::TMetaDlg(QWidget* parent) : TElementDlg(parent)
     HTTPComboBox->setEditable(true);
     // Typed text is never written, so it never joins the list either.
     HTTPComboBox->setInsertPolicy(QComboBox::NoInsert);
-    HTTPComboBox->addItems(
-        {QStringLiteral("refresh"), QStringLiteral("expires"), QStringLiteral("keywords")});
+    HTTPComboBox->addItems(httpEquivItems());
     ContentEdit = new QLineEdit(this);
     ContentEdit->setObjectName(QStringLiteral("ContentEdit"));
     URLEdit = new QLineEdit(this);
@@ -72,26 +83,40 @@ void TMetaDlg::FormActivate()
     NameEdit->setFocus();
 }
 
-QString selectedHTTPItem(const TMetaDlg& dlg)
+MetaValues TMetaDlg::values() const
 {
-    const QComboBox* box = dlg.HTTPComboBox;
-    const int index = box->currentIndex();
-    // Typing in the box leaves the former item current: it counts only while the text is its.
-    if (index < 0 || box->currentText() != box->itemText(index)) return QString();
-    return box->itemText(index);
+    return {NameEdit->text(), HTTPComboBox->currentIndex(), HTTPComboBox->currentText(),
+            ContentEdit->text(), URLEdit->text()};
 }
 
-QString MetaAttributes(const TMetaDlg& dlg)
+void TMetaDlg::setValues(const MetaValues& v)
+{
+    NameEdit->setText(v.name);
+    // The item first: choosing it puts its text into the box, which the text then replaces.
+    HTTPComboBox->setCurrentIndex(v.httpEquivIndex);
+    HTTPComboBox->setEditText(v.httpEquivText);
+    ContentEdit->setText(v.content);
+    URLEdit->setText(v.url);
+}
+
+QString selectedHTTPItem(const MetaValues& v)
+{
+    // Typing in the box leaves the former item current: it counts only while the text is its.
+    const QString item = httpEquivItems().value(v.httpEquivIndex);
+    return item == v.httpEquivText ? item : QString();
+}
+
+QString MetaAttributes(const MetaValues& v)
 {
     const auto quoted = [](const char* name, const QString& value) {
         return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
     };
     QString a;
-    if (!dlg.NameEdit->text().isEmpty()) a += quoted("name", dlg.NameEdit->text());
-    const QString http = selectedHTTPItem(dlg);
+    if (!v.name.isEmpty()) a += quoted("name", v.name);
+    const QString http = selectedHTTPItem(v);
     if (!http.isEmpty()) a += quoted("http-equiv", http);
-    if (!dlg.ContentEdit->text().isEmpty()) a += quoted("content", dlg.ContentEdit->text());
-    if (!dlg.URLEdit->text().isEmpty()) a += quoted("URL", dlg.URLEdit->text());
+    if (!v.content.isEmpty()) a += quoted("content", v.content);
+    if (!v.url.isEmpty()) a += quoted("URL", v.url);
     return a;
 }
 
@@ -99,7 +124,7 @@ void ItemMetaClick(TagWriter& doc)
 {
     TMetaDlg* dlg = &form<TMetaDlg>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("meta"), MetaAttributes(*dlg), 0);
+    doc.InsertTag(QStringLiteral("meta"), MetaAttributes(dlg->values()), 0);
 }
 
 } // namespace vek

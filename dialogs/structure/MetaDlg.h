@@ -10,6 +10,18 @@ class QToolButton;
 namespace vek
 {
 
+// What the Meta dialog's markup is built from. The HTTP-Equiv box is a list item chosen and the
+// text it shows: the item is written only while the text is still its own.
+struct MetaValues {
+    QString name;            // NameEdit, as typed
+    int httpEquivIndex = -1; // HTTPComboBox's current list item, -1 for none
+    QString httpEquivText;   // what HTTPComboBox shows, typed or chosen
+    QString content;         // ContentEdit, as typed
+    QString url;             // URLEdit, as typed
+
+    bool operator==(const MetaValues&) const = default;
+};
+
 class TMetaDlg : public TElementDlg
 {
     Q_OBJECT
@@ -22,16 +34,19 @@ public:
     QLineEdit* URLEdit;
     QToolButton* URLBtn;
 
+    MetaValues values() const;
+    void setValues(const MetaValues& v);
+
     void FormActivate() override;
 
 private:
     void FormCreate();
 };
 
-// The list item the HTTP-Equiv box shows, or "" when its text is not one of the items.
-QString selectedHTTPItem(const TMetaDlg& dlg);
+// The list item the HTTP-Equiv box shows, or "" when its text is not the current item's.
+QString selectedHTTPItem(const MetaValues& v);
 
 // ` name=`, ` http-equiv=`, ` content=`, ` URL=`, all quoted, each only under its condition.
-QString MetaAttributes(const TMetaDlg& dlg);
+QString MetaAttributes(const MetaValues& v);
 
 } // namespace vek

@@ -42,13 +42,22 @@ void TRangeDlg::FormActivate()
     FromEdit->setFocus();
 }
 
-QString RangeAttributes(const TRangeDlg& dlg)
+RangeValues TRangeDlg::values() const
+{
+    return {FromEdit->text(), UntilEdit->text()};
+}
+
+void TRangeDlg::setValues(const RangeValues& v)
+{
+    FromEdit->setText(v.from);
+    UntilEdit->setText(v.until);
+}
+
+QString RangeAttributes(const RangeValues& v)
 {
     QString a;
-    if (!dlg.FromEdit->text().isEmpty())
-        a += QStringLiteral(" from=") + bareValue(dlg.FromEdit->text());
-    if (!dlg.UntilEdit->text().isEmpty())
-        a += QStringLiteral(" until=") + bareValue(dlg.UntilEdit->text());
+    if (!v.from.isEmpty()) a += QStringLiteral(" from=") + bareValue(v.from);
+    if (!v.until.isEmpty()) a += QStringLiteral(" until=") + bareValue(v.until);
     return a;
 }
 
@@ -56,7 +65,7 @@ void ItemRangeClick(TagWriter& doc)
 {
     TRangeDlg* dlg = &form<TRangeDlg>();
     // Range is written also after Cancel, then without attributes.
-    const QString attributes = dlg->execute() == mrOk ? RangeAttributes(*dlg) : QString();
+    const QString attributes = dlg->execute() == mrOk ? RangeAttributes(dlg->values()) : QString();
     doc.InsertTag(QStringLiteral("range"), attributes, 0);
 }
 

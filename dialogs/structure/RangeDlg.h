@@ -8,6 +8,14 @@ class QLineEdit;
 namespace vek
 {
 
+// What the Range dialog's markup is built from: both boxes as typed.
+struct RangeValues {
+    QString from;
+    QString until;
+
+    bool operator==(const RangeValues&) const = default;
+};
+
 class TRangeDlg : public TElementDlg
 {
     Q_OBJECT
@@ -17,10 +25,13 @@ public:
     QLineEdit* FromEdit;
     QLineEdit* UntilEdit;
 
+    RangeValues values() const;
+    void setValues(const RangeValues& v);
+
     void FormActivate() override;
 };
 
 // ` from=`, then ` until=`, both bare, each only when its box holds text.
-QString RangeAttributes(const TRangeDlg& dlg);
+QString RangeAttributes(const RangeValues& v);
 
 } // namespace vek

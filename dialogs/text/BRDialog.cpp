@@ -44,13 +44,22 @@ void TBRDialog::FormActivate()
     AlignComboBox->setFocus();
 }
 
-QString BRAttributes(const TBRDialog& dlg)
+BRValues TBRDialog::values() const
+{
+    return {AlignComboBox->currentText(), ClearComboBox->currentText()};
+}
+
+void TBRDialog::setValues(const BRValues& v)
+{
+    AlignComboBox->setCurrentIndex(AlignComboBox->findText(v.align));
+    ClearComboBox->setCurrentIndex(ClearComboBox->findText(v.clear));
+}
+
+QString BRAttributes(const BRValues& v)
 {
     QString a;
-    if (dlg.AlignComboBox->currentIndex() >= 0)
-        a += QLatin1String(" align=") + bareValue(dlg.AlignComboBox->currentText());
-    if (dlg.ClearComboBox->currentIndex() >= 0)
-        a += QLatin1String(" clear=") + bareValue(dlg.ClearComboBox->currentText());
+    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(v.align);
+    if (!v.clear.isEmpty()) a += QLatin1String(" clear=") + bareValue(v.clear);
     return a;
 }
 
@@ -58,7 +67,7 @@ void ItemBrClick(TagWriter& doc)
 {
     TBRDialog* dlg = &form<TBRDialog>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("br"), BRAttributes(*dlg), 0);
+    doc.InsertTag(QStringLiteral("br"), BRAttributes(dlg->values()), 0);
 }
 
 } // namespace vek

@@ -8,6 +8,14 @@ class QComboBox;
 namespace vek
 {
 
+// What the line-break command writes from: the selected list items' texts, empty for none.
+struct BRValues {
+    QString align;
+    QString clear;
+
+    bool operator==(const BRValues&) const = default;
+};
+
 class TBRDialog : public TElementDlg
 {
     Q_OBJECT
@@ -17,6 +25,9 @@ public:
     QComboBox* AlignComboBox;
     QComboBox* ClearComboBox;
 
+    BRValues values() const;
+    void setValues(const BRValues& v);
+
     // Both lists start with nothing chosen at every showing.
     void FormActivate() override;
 
@@ -25,6 +36,6 @@ private:
 };
 
 // " align=x clear=y" with the chosen items as listed, each when chosen.
-QString BRAttributes(const TBRDialog& dlg);
+QString BRAttributes(const BRValues& v);
 
 } // namespace vek

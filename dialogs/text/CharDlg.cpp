@@ -84,18 +84,29 @@ void TCharDlg::FormActivate()
     focusFirst(CharRadioGroup);
 }
 
-QString CharEntity(const TCharDlg& dlg)
+CharValues TCharDlg::values() const
 {
-    const int index = dlg.CharRadioGroup->itemIndex();
-    if (index < 0 || index >= dlg.CharListBox->count()) return QString();
-    return QLatin1Char('&') + dlg.CharListBox->item(index)->text() + QLatin1Char(';');
+    return {CharRadioGroup->itemIndex()};
+}
+
+void TCharDlg::setValues(const CharValues& v)
+{
+    CharRadioGroup->setItemIndex(v.charIndex);
+}
+
+QString CharEntity(const CharValues& v)
+{
+    // The same table fills CharListBox, row for row.
+    if (v.charIndex < 0 || v.charIndex >= int(kSpecialChars.size())) return QString();
+    return QLatin1Char('&') + QLatin1String(kSpecialChars[size_t(v.charIndex)].entity) +
+           QLatin1Char(';');
 }
 
 void ItemSpecialCClick(TagWriter& doc)
 {
     TCharDlg* dlg = &form<TCharDlg>();
     if (dlg->execute() != mrOk) return;
-    const QString entity = CharEntity(*dlg);
+    const QString entity = CharEntity(dlg->values());
     if (!entity.isEmpty()) doc.InsertTag(entity, QString(), 3);
 }
 

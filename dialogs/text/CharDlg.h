@@ -10,6 +10,13 @@ namespace vek
 
 class RadioGroup;
 
+// What the special-character command writes from: the chosen row of the table, -1 for none.
+struct CharValues {
+    int charIndex = -1;
+
+    bool operator==(const CharValues&) const = default;
+};
+
 class TCharDlg : public TElementDlg
 {
     Q_OBJECT
@@ -20,6 +27,9 @@ public:
     RadioGroup* CharRadioGroup;
     QListWidget* CharListBox; // hidden
 
+    CharValues values() const;
+    void setValues(const CharValues& v);
+
     // The focus starts in the first control at every showing.
     void FormActivate() override;
 
@@ -28,6 +38,6 @@ private:
 };
 
 // "&name;" for the chosen character, empty when none is chosen.
-QString CharEntity(const TCharDlg& dlg);
+QString CharEntity(const CharValues& v);
 
 } // namespace vek

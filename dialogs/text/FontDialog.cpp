@@ -118,17 +118,29 @@ void TFontDialog::FontColorCheckBoxClick(bool checked)
     if (checked) chooseHolderColor(FontColorCheckBox);
 }
 
-QString FontAttributes(const TFontDialog& dlg, int modalResult)
+FontValues TFontDialog::values() const
+{
+    return {FontGroup->itemIndex(), FSizeSpin->value(), FontColorCheckBox->isChecked(),
+            holderColor(FontColorCheckBox)};
+}
+
+void TFontDialog::setValues(const FontValues& v)
+{
+    FontGroup->setItemIndex(v.sizeItem);
+    FSizeSpin->setValue(v.fontSize);
+    FontColorCheckBox->setChecked(v.colorChecked); // no click: the picker is not offered
+    setHolderColor(FontColorCheckBox, v.color);
+}
+
+QString FontAttributes(const FontValues& v, int modalResult)
 {
     QString a;
-    if (modalResult == mrOk && dlg.FontGroup->itemIndex() == 0) {
-        const int value = dlg.FSizeSpin->value();
-        const QString size = value > 0 ? QLatin1Char('+') + QString::number(value)
-                                       : QLatin1Char('-') + QString::number(-value);
+    if (modalResult == mrOk && v.sizeItem == 0) {
+        const QString size = v.fontSize > 0 ? QLatin1Char('+') + QString::number(v.fontSize)
+                                            : QLatin1Char('-') + QString::number(-v.fontSize);
         a += QLatin1String(" size=") + quotedValue(size);
     }
-    if (dlg.FontColorCheckBox->isChecked())
-        a += QLatin1String(" color=") + quotedValue(ColorToHex(holderColor(dlg.FontColorCheckBox)));
+    if (v.colorChecked) a += QLatin1String(" color=") + quotedValue(ColorToHex(v.color));
     return a;
 }
 
@@ -137,7 +149,7 @@ void ItemFontClick(TagWriter& doc)
     TFontDialog* dlg = &form<TFontDialog>();
     // The element is written after Cancel too.
     const int result = dlg->execute();
-    doc.InsertTag(QStringLiteral("font"), FontAttributes(*dlg, result), 1);
+    doc.InsertTag(QStringLiteral("font"), FontAttributes(dlg->values(), result), 1);
 }
 
 } // namespace vek

@@ -12,6 +12,16 @@ namespace vek
 
 class RadioGroup;
 
+// What the font command writes from. The base font size writes nothing, so it is not here.
+struct FontValues {
+    int sizeItem = -1; // FontGroup's chosen item: 0 "Font Size:", 1 "Base Font Size:", -1 none
+    int fontSize = 0;  // FSizeSpin
+    bool colorChecked = false;
+    TColor color = clBlack; // FontColorCheckBox's text colour
+
+    bool operator==(const FontValues&) const = default;
+};
+
 class TFontDialog : public TElementDlg
 {
     Q_OBJECT
@@ -24,6 +34,9 @@ public:
     // Its text colour is the chosen font colour.
     QCheckBox* FontColorCheckBox;
     QLabel* FontImage;
+
+    FontValues values() const;
+    void setValues(const FontValues& v);
 
     void OKBtnClick();
     void CancelBtnClick();
@@ -39,6 +52,6 @@ private:
 
 // The size piece only after OK with "Font Size:" chosen; the colour piece whenever the colour
 // box is checked, whatever the dialog's result.
-QString FontAttributes(const TFontDialog& dlg, int modalResult);
+QString FontAttributes(const FontValues& v, int modalResult);
 
 } // namespace vek

@@ -59,18 +59,31 @@ void THRDlg::FormActivate()
     focusFirst(SizeEdit);
 }
 
-QString HRAttributes(const THRDlg& dlg)
+HRValues THRDlg::values() const
+{
+    return {SizeEdit->text(), WidthEdit->text(), PercentCheckBox->isChecked(),
+            AlignRadioGroup->currentText(), NoShadeCheckBox->isChecked()};
+}
+
+void THRDlg::setValues(const HRValues& v)
+{
+    SizeEdit->setText(v.size);
+    WidthEdit->setText(v.width);
+    PercentCheckBox->setChecked(v.percent);
+    chooseItemText(AlignRadioGroup, v.align);
+    NoShadeCheckBox->setChecked(v.noShade);
+}
+
+QString HRAttributes(const HRValues& v)
 {
     QString a;
-    if (!dlg.SizeEdit->text().isEmpty())
-        a += QLatin1String(" size=") + bareValue(dlg.SizeEdit->text());
-    if (!dlg.WidthEdit->text().isEmpty()) {
-        a += QLatin1String(" width=") + bareValue(dlg.WidthEdit->text());
-        if (dlg.PercentCheckBox->isChecked()) a += QLatin1Char('%');
+    if (!v.size.isEmpty()) a += QLatin1String(" size=") + bareValue(v.size);
+    if (!v.width.isEmpty()) {
+        a += QLatin1String(" width=") + bareValue(v.width);
+        if (v.percent) a += QLatin1Char('%');
     }
-    if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" align=") + bareValue(upperAZ(dlg.AlignRadioGroup->currentText()));
-    if (dlg.NoShadeCheckBox->isChecked()) a += QLatin1String(" noshade");
+    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(upperAZ(v.align));
+    if (v.noShade) a += QLatin1String(" noshade");
     return a;
 }
 
@@ -78,7 +91,7 @@ void ItemHrClick(TagWriter& doc)
 {
     THRDlg* dlg = &form<THRDlg>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("hr"), HRAttributes(*dlg), 0);
+    doc.InsertTag(QStringLiteral("hr"), HRAttributes(dlg->values()), 0);
 }
 
 } // namespace vek

@@ -11,6 +11,18 @@ namespace vek
 
 class RadioGroup;
 
+// What the rule command writes from: the boxes as typed, the check states and the alignment as
+// its item text (empty for none).
+struct HRValues {
+    QString size;
+    QString width;
+    bool percent = false;
+    QString align;
+    bool noShade = false;
+
+    bool operator==(const HRValues&) const = default;
+};
+
 class THRDlg : public TElementDlg
 {
     Q_OBJECT
@@ -23,6 +35,9 @@ public:
     RadioGroup* AlignRadioGroup;
     QCheckBox* NoShadeCheckBox;
 
+    HRValues values() const;
+    void setValues(const HRValues& v);
+
     // The focus starts in the first control at every showing.
     void FormActivate() override;
 
@@ -31,6 +46,6 @@ private:
 };
 
 // " size=S width=W[%] align=A noshade", each piece when it applies; "%" only after a width.
-QString HRAttributes(const THRDlg& dlg);
+QString HRAttributes(const HRValues& v);
 
 } // namespace vek

@@ -87,23 +87,41 @@ void THeadersDlg::ResetAll()
     NoWrapCheckBox->setChecked(false);
 }
 
-QString HeaderAttributes(const THeadersDlg& dlg)
+HeaderValues THeadersDlg::values() const
+{
+    return {AlignRadioGroup->currentText(),
+            ClearRadioGroup->currentText(),
+            SrcEdit->text(),
+            MDEdit->text(),
+            DingEdit->text(),
+            SkipEdit->text(),
+            SeqEdit->text(),
+            NoWrapCheckBox->isChecked()};
+}
+
+void THeadersDlg::setValues(const HeaderValues& v)
+{
+    chooseItemText(AlignRadioGroup, v.align);
+    chooseItemText(ClearRadioGroup, v.clear);
+    SrcEdit->setText(v.src);
+    MDEdit->setText(v.md);
+    DingEdit->setText(v.dingbat);
+    SkipEdit->setText(v.skip);
+    SeqEdit->setText(v.seq);
+    NoWrapCheckBox->setChecked(v.noWrap);
+}
+
+QString HeaderAttributes(const HeaderValues& v)
 {
     QString a;
-    if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" align=") + bareValue(upperAZ(dlg.AlignRadioGroup->currentText()));
-    if (dlg.ClearRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" clear=") + bareValue(upperAZ(dlg.ClearRadioGroup->currentText()));
-    if (!dlg.SrcEdit->text().isEmpty())
-        a += QLatin1String(" src=") + bareValue(dlg.SrcEdit->text());
-    if (!dlg.MDEdit->text().isEmpty()) a += QLatin1String(" md=") + quotedValue(dlg.MDEdit->text());
-    if (!dlg.DingEdit->text().isEmpty())
-        a += QLatin1String(" dingbat=") + bareValue(dlg.DingEdit->text());
-    if (!dlg.SkipEdit->text().isEmpty())
-        a += QLatin1String(" skip=") + bareValue(dlg.SkipEdit->text());
-    if (!dlg.SeqEdit->text().isEmpty())
-        a += QLatin1String(" seqnum=") + bareValue(dlg.SeqEdit->text());
-    if (dlg.NoWrapCheckBox->isChecked()) a += QLatin1String(" nowrap");
+    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(upperAZ(v.align));
+    if (!v.clear.isEmpty()) a += QLatin1String(" clear=") + bareValue(upperAZ(v.clear));
+    if (!v.src.isEmpty()) a += QLatin1String(" src=") + bareValue(v.src);
+    if (!v.md.isEmpty()) a += QLatin1String(" md=") + quotedValue(v.md);
+    if (!v.dingbat.isEmpty()) a += QLatin1String(" dingbat=") + bareValue(v.dingbat);
+    if (!v.skip.isEmpty()) a += QLatin1String(" skip=") + bareValue(v.skip);
+    if (!v.seq.isEmpty()) a += QLatin1String(" seqnum=") + bareValue(v.seq);
+    if (v.noWrap) a += QLatin1String(" nowrap");
     return a;
 }
 
@@ -111,7 +129,7 @@ void MakeHeader(TagWriter& doc, const QString& level)
 {
     THeadersDlg* dlg = &form<THeadersDlg>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(level, HeaderAttributes(*dlg), 1);
+    doc.InsertTag(level, HeaderAttributes(dlg->values()), 1);
 }
 
 void ItemH1Click(TagWriter& doc)

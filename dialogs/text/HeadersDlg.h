@@ -12,6 +12,21 @@ namespace vek
 
 class RadioGroup;
 
+// What the heading commands write from: each choice as its item text (empty for none), the boxes
+// as typed and the check state.
+struct HeaderValues {
+    QString align;
+    QString clear;
+    QString src;
+    QString md;
+    QString dingbat;
+    QString skip;
+    QString seq;
+    bool noWrap = false;
+
+    bool operator==(const HeaderValues&) const = default;
+};
+
 class THeadersDlg : public TElementDlg
 {
     Q_OBJECT
@@ -28,6 +43,9 @@ public:
     QLineEdit* SeqEdit;
     QCheckBox* NoWrapCheckBox;
 
+    HeaderValues values() const;
+    void setValues(const HeaderValues& v);
+
     void ResetAll() override;
 
     // The focus starts in the first control at every showing.
@@ -38,6 +56,6 @@ private:
 };
 
 // align, clear, src, md (quoted), dingbat, skip, seqnum, nowrap: each piece when it applies.
-QString HeaderAttributes(const THeadersDlg& dlg);
+QString HeaderAttributes(const HeaderValues& v);
 
 } // namespace vek

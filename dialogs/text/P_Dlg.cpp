@@ -62,14 +62,26 @@ void TP_Dlg::ResetAll()
     NoWrapCheckBox->setChecked(false);
 }
 
-QString PAttributes(const TP_Dlg& dlg)
+PValues TP_Dlg::values() const
+{
+    return {AlignRadioGroup->currentText(), ClearRadioGroup->currentText(),
+            NoWrapCheckBox->isChecked(), BlockCheckBox->isChecked()};
+}
+
+void TP_Dlg::setValues(const PValues& v)
+{
+    chooseItemText(AlignRadioGroup, v.align);
+    chooseItemText(ClearRadioGroup, v.clear);
+    NoWrapCheckBox->setChecked(v.noWrap);
+    BlockCheckBox->setChecked(v.block);
+}
+
+QString PAttributes(const PValues& v)
 {
     QString a;
-    if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" align=") + bareValue(upperAZ(dlg.AlignRadioGroup->currentText()));
-    if (dlg.ClearRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" clear=") + bareValue(upperAZ(dlg.ClearRadioGroup->currentText()));
-    if (dlg.NoWrapCheckBox->isChecked()) a += QLatin1String(" nowrap");
+    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(upperAZ(v.align));
+    if (!v.clear.isEmpty()) a += QLatin1String(" clear=") + bareValue(upperAZ(v.clear));
+    if (v.noWrap) a += QLatin1String(" nowrap");
     return a;
 }
 
@@ -77,7 +89,8 @@ void ItemPClick(TagWriter& doc)
 {
     TP_Dlg* dlg = &form<TP_Dlg>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("p"), PAttributes(*dlg), dlg->BlockCheckBox->isChecked() ? 1 : 0);
+    const PValues v = dlg->values();
+    doc.InsertTag(QStringLiteral("p"), PAttributes(v), v.block ? 1 : 0);
 }
 
 } // namespace vek

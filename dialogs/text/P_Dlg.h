@@ -10,6 +10,17 @@ namespace vek
 
 class RadioGroup;
 
+// What the paragraph command writes from: each choice as its item text (empty for none), the
+// check states, and Block, which decides whether the selection is wrapped.
+struct PValues {
+    QString align;
+    QString clear;
+    bool noWrap = false;
+    bool block = false;
+
+    bool operator==(const PValues&) const = default;
+};
+
 class TP_Dlg : public TElementDlg
 {
     Q_OBJECT
@@ -20,6 +31,9 @@ public:
     RadioGroup* ClearRadioGroup;
     QCheckBox* NoWrapCheckBox;
     QCheckBox* BlockCheckBox;
+
+    PValues values() const;
+    void setValues(const PValues& v);
 
     // Both groups to nothing chosen and NoWrap off; Block keeps its state.
     void ResetAll() override;
@@ -32,6 +46,6 @@ private:
 };
 
 // " align=X clear=Y nowrap", each piece when it applies.
-QString PAttributes(const TP_Dlg& dlg);
+QString PAttributes(const PValues& v);
 
 } // namespace vek

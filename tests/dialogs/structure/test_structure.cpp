@@ -46,6 +46,12 @@ Q_DECLARE_METATYPE(Command)
 // One control of the dialog shown.
 using Control = std::function<QWidget*(QDialog&)>;
 Q_DECLARE_METATYPE(Control)
+// An attribute text built from a values struct alone.
+using Built = std::function<QString()>;
+Q_DECLARE_METATYPE(Built)
+// Loads a values struct into a dialog and reads it back, comparing as it goes.
+using RoundTrip = std::function<void()>;
+Q_DECLARE_METATYPE(RoundTrip)
 
 namespace vek
 {
@@ -142,6 +148,11 @@ private slots:
     void resetRunsOnlyOnTheResetButton();
     void firstControlFocusedAtEachOpening_data();
     void firstControlFocusedAtEachOpening();
+
+    void attributesFromValues_data();
+    void attributesFromValues();
+    void valuesRoundTrip_data();
+    void valuesRoundTrip();
 
 private:
     // Runs the command on the document with the expected showings answered in order.
@@ -820,6 +831,196 @@ void StructureTest::firstControlFocusedAtEachOpening()
     run(command, *m_doc1, Answers{{look}});
     run(command, *m_doc1, Answers{{look}});
     QCOMPARE(atFirst, (QList<bool>{true, true}));
+}
+
+// --- Values without widgets -------------------------------------------------------------------
+
+void StructureTest::attributesFromValues_data()
+{
+    QTest::addColumn<Built>("built");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const QString& expected, Built built) {
+        QTest::newRow(name) << built << expected;
+    };
+
+    row("base: address quoted", u" URL=\"docs/\""_s,
+        [] { return BaseAttributes({.url = u"docs/"_s}); });
+    row("base: nothing set", QString(), [] { return BaseAttributes({}); });
+    row("base: target while checked, the address left out", u" Target=\"main\""_s, [] {
+        return BaseAttributes({.url = u"docs/"_s, .targetChecked = true, .target = u"main"_s});
+    });
+    row("base: checked with no target writes nothing, address or not", QString(),
+        [] { return BaseAttributes({.url = u"docs/"_s, .targetChecked = true}); });
+    row("base: target left out while unchecked", QString(),
+        [] { return BaseAttributes({.target = u"main"_s}); });
+    row("base: a quote inside written &quot;, blanks kept", u" URL=\" a&quot;b \""_s,
+        [] { return BaseAttributes({.url = u" a\"b "_s}); });
+
+    row("body: nothing set", QString(), [] { return BodyAttributes({}); });
+    row("body: background flag with an empty box", u" background=\"\""_s,
+        [] { return BodyAttributes({.bgChanged = true}); });
+    row("body: background text without its flag", QString(),
+        [] { return BodyAttributes({.background = u"b.gif"_s}); });
+    row("body: a colour without its flag", QString(),
+        [] { return BodyAttributes({.textColor = clRed, .linkColor = clBlue}); });
+    row("body: colours as #RRGGBB", u" bgcolor=\"#FF0000\" link=\"#0000FF\""_s, [] {
+        return BodyAttributes({.bgColor = clRed,
+                               .bgColorChanged = true,
+                               .linkColor = clBlue,
+                               .linkColorChanged = true});
+    });
+    row("body: colours by name", u" bgcolor=\"Red\" link=\"Blue\""_s, [] {
+        return BodyAttributes({.bgColor = clRed,
+                               .bgColorChanged = true,
+                               .linkColor = clBlue,
+                               .linkColorChanged = true,
+                               .colorsByName = true});
+    });
+    row("body: a colour with no name, by name", u" vlink=\"\""_s, [] {
+        return BodyAttributes(
+            {.vLinkColor = 0x030201, .vLinkColorChanged = true, .colorsByName = true});
+    });
+    row("body: margins get a number sign, typed blanks kept",
+        u" leftmargin=\"#10\" topmargin=\"# 5 \""_s,
+        [] { return BodyAttributes({.leftMargin = u"10"_s, .topMargin = u" 5 "_s}); });
+    row("body: all nine pieces in order",
+        u" background=\"b.gif\" bgcolor=\"Lime\" text=\"Yellow\" link=\"Fuchsia\" vlink=\"Aqua\" "
+        "alink=\"White\" leftmargin=\"#1\" topmargin=\"#2\" bgproperties=fixed"_s,
+        [] {
+            return BodyAttributes({.background = u"b.gif"_s,
+                                   .bgChanged = true,
+                                   .bgColor = clLime,
+                                   .bgColorChanged = true,
+                                   .textColor = clYellow,
+                                   .textColorChanged = true,
+                                   .linkColor = clFuchsia,
+                                   .linkColorChanged = true,
+                                   .vLinkColor = clAqua,
+                                   .vLinkColorChanged = true,
+                                   .aLinkColor = clWhite,
+                                   .aLinkColorChanged = true,
+                                   .leftMargin = u"1"_s,
+                                   .topMargin = u"2"_s,
+                                   .bgPropFixed = true,
+                                   .colorsByName = true});
+        });
+
+    row("division: nothing chosen", QString(), [] { return DivAttributes({}); });
+    row("division: items as listed, only align quoted",
+        u" class=Chapter align=\"Center\" clear=All nowrap"_s, [] {
+            return DivAttributes({.classItem = u"Chapter"_s,
+                                  .align = u"Center"_s,
+                                  .clear = u"All"_s,
+                                  .noWrap = true});
+        });
+    row("division: align alone", u" align=\"Justify\""_s,
+        [] { return DivAttributes({.align = u"Justify"_s}); });
+
+    row("document type: the text right after the name", u"HTML PUBLIC"_s,
+        [] { return DocumentAttributes({u"HTML PUBLIC"_s}); });
+
+    row("next id: N bare", u" N=z27"_s, [] { return NextIdAttributes({u"z27"_s}); });
+
+    row("spot: ID, quoted once it holds a blank", u" ID=\"a 1\""_s,
+        [] { return SpotAttributes({u"a 1"_s}); });
+
+    row("style: notation bare", u" notation=x"_s, [] { return StyleAttributes({u"x"_s}); });
+
+    row("comment: the text then two dashes, blanks kept", u" a b --"_s,
+        [] { return CommentAttributes({u" a b "_s}); });
+
+    row("is index: nothing", QString(), [] { return IsIndexAttributes({}); });
+    row("is index: address bare, prompt quoted", u" href=s.cgi prompt=\"Look for\""_s,
+        [] { return IsIndexAttributes({.href = u"s.cgi"_s, .prompt = u"Look for"_s}); });
+    row("is index: an address with a blank quoted", u" href=\"a b\""_s,
+        [] { return IsIndexAttributes({.href = u"a b"_s}); });
+
+    row("meta: nothing", QString(), [] { return MetaAttributes({}); });
+    row("meta: the item shown is written", u" http-equiv=\"refresh\""_s,
+        [] { return MetaAttributes({.httpEquivIndex = 0, .httpEquivText = u"refresh"_s}); });
+    row("meta: typed text never written, not even another item's", QString(),
+        [] { return MetaAttributes({.httpEquivIndex = 1, .httpEquivText = u"refresh"_s}); });
+    row("meta: typed text with no item current", QString(),
+        [] { return MetaAttributes({.httpEquivText = u"Content-Type"_s}); });
+    row("meta: all four quoted, in order",
+        u" name=\"author\" http-equiv=\"keywords\" content=\"5\" URL=\"http://x/\""_s, [] {
+            return MetaAttributes({.name = u"author"_s,
+                                   .httpEquivIndex = 2,
+                                   .httpEquivText = u"keywords"_s,
+                                   .content = u"5"_s,
+                                   .url = u"http://x/"_s});
+        });
+
+    row("range: nothing", QString(), [] { return RangeAttributes({}); });
+    row("range: both bare", u" from=a1 until=b2"_s,
+        [] { return RangeAttributes({.from = u"a1"_s, .until = u"b2"_s}); });
+    row("range: until alone", u" until=b"_s, [] { return RangeAttributes({.until = u"b"_s}); });
+}
+
+void StructureTest::attributesFromValues()
+{
+    QFETCH(Built, built);
+    QFETCH(QString, expected);
+    QCOMPARE(built(), expected);
+}
+
+namespace
+{
+// Every field of `set` differs from V{}, so a field that setValues leaves alone or values() does
+// not read fails one of the two comparisons.
+template <class D, class V> RoundTrip roundTrip(V set)
+{
+    return [set] {
+        D& d = *test::dialog<D>();
+        d.setValues(set);
+        QCOMPARE(d.values(), set);
+        d.setValues(V{});
+        QCOMPARE(d.values(), V{});
+    };
+}
+} // namespace
+
+void StructureTest::valuesRoundTrip_data()
+{
+    QTest::addColumn<RoundTrip>("check");
+    QTest::newRow("base") << roundTrip<TBaseDlg>(
+        BaseValues{.url = u"u/"_s, .targetChecked = true, .target = u"_top"_s});
+    QTest::newRow("body") << roundTrip<TBodyDlg>(BodyValues{.background = u"b.gif"_s,
+                                                            .bgChanged = true,
+                                                            .bgColor = clRed,
+                                                            .bgColorChanged = true,
+                                                            .textColor = clGreen,
+                                                            .textColorChanged = true,
+                                                            .linkColor = clBlue,
+                                                            .linkColorChanged = true,
+                                                            .vLinkColor = clPurple,
+                                                            .vLinkColorChanged = true,
+                                                            .aLinkColor = clTeal,
+                                                            .aLinkColorChanged = true,
+                                                            .leftMargin = u"3"_s,
+                                                            .topMargin = u"4"_s,
+                                                            .bgPropFixed = true,
+                                                            .colorsByName = true});
+    QTest::newRow("body, background text without its flag")
+        << roundTrip<TBodyDlg>(BodyValues{.background = u"b.gif"_s});
+    QTest::newRow("division") << roundTrip<TDivDlg>(DivValues{
+        .classItem = u"Section"_s, .align = u"Right"_s, .clear = u"Left"_s, .noWrap = true});
+    QTest::newRow("one-line dialog") << roundTrip<TDocTypeDlg>(DocTypeValues{u" t "_s});
+    QTest::newRow("is index") << roundTrip<TIsIndexDlg>(
+        IsIndexValues{.href = u"h"_s, .prompt = u"p"_s});
+    // An item current under typed text: both parts come back as they were.
+    QTest::newRow("meta") << roundTrip<TMetaDlg>(MetaValues{.name = u"n"_s,
+                                                            .httpEquivIndex = 2,
+                                                            .httpEquivText = u"Content-Type"_s,
+                                                            .content = u"c"_s,
+                                                            .url = u"u"_s});
+    QTest::newRow("range") << roundTrip<TRangeDlg>(RangeValues{.from = u"f"_s, .until = u"u"_s});
+}
+
+void StructureTest::valuesRoundTrip()
+{
+    QFETCH(RoundTrip, check);
+    check();
 }
 
 } // namespace vek

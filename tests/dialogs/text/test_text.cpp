@@ -29,12 +29,20 @@
 #include <QToolButton>
 
 using namespace vek;
+using namespace Qt::StringLiterals;
 using vek::test::KeyOutcome;
 using vek::test::MemoFixture;
 using vek::test::pressInShownDialog;
 using vek::test::scriptDialog;
 using vek::test::showActive;
 using vek::test::tabChain;
+
+// An attribute text built from a values struct alone.
+using Built = std::function<QString()>;
+Q_DECLARE_METATYPE(Built)
+// Loads a values struct into a dialog and reads it back, comparing as it goes.
+using RoundTrip = std::function<void()>;
+Q_DECLARE_METATYPE(RoundTrip)
 
 namespace
 {
@@ -100,6 +108,11 @@ private slots:
     void tabVisitsEveryControl_data();
     void tabVisitsEveryControl();
     void enterPressesTheFocusedResetButton();
+    // Last: they leave the dialogs in their empty state.
+    void attributesFromValues_data();
+    void attributesFromValues();
+    void valuesRoundTrip_data();
+    void valuesRoundTrip();
 };
 
 void TestText::initTestCase()
@@ -799,6 +812,133 @@ void TestText::enterPressesTheFocusedResetButton()
     p.execute();
     QVERIFY(open);
     QCOMPARE(p.AlignRadioGroup->itemIndex(), -1);
+}
+
+// ---- Values without widgets
+
+void TestText::attributesFromValues_data()
+{
+    QTest::addColumn<Built>("built");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const QString& expected, Built built) {
+        QTest::newRow(name) << built << expected;
+    };
+
+    row("paragraph: nothing chosen", QString(), [] { return PAttributes({}); });
+    row("paragraph: items in capitals, then nowrap", u" align=JUSTIFY clear=ALL nowrap"_s,
+        [] { return PAttributes({.align = u"Justify"_s, .clear = u"All"_s, .noWrap = true}); });
+    row("paragraph: Block writes no attribute", QString(),
+        [] { return PAttributes({.block = true}); });
+
+    row("heading: nothing", QString(), [] { return HeaderAttributes({}); });
+    row("heading: all eight in order, md alone quoted",
+        u" align=JUSTIFY clear=LEFT src=a.gif md=\"m\" dingbat=d.gif skip=1 seqnum=4 nowrap"_s, [] {
+            return HeaderAttributes({.align = u"Justify"_s,
+                                     .clear = u"Left"_s,
+                                     .src = u"a.gif"_s,
+                                     .md = u"m"_s,
+                                     .dingbat = u"d.gif"_s,
+                                     .skip = u"1"_s,
+                                     .seq = u"4"_s,
+                                     .noWrap = true});
+        });
+    row("heading: blanks get quotes, a quote inside &quot;",
+        u" src=\"a b\" md=\"say &quot;x&quot;\""_s,
+        [] { return HeaderAttributes({.src = u"a b"_s, .md = u"say \"x\""_s}); });
+
+    row("break: nothing", QString(), [] { return BRAttributes({}); });
+    row("break: items in lower case as listed", u" align=center clear=all"_s,
+        [] { return BRAttributes({.align = u"center"_s, .clear = u"all"_s}); });
+
+    row("rule: nothing", QString(), [] { return HRAttributes({}); });
+    row("rule: every piece, % after the width", u" size=2 width=50% align=CENTER noshade"_s, [] {
+        return HRAttributes({.size = u"2"_s,
+                             .width = u"50"_s,
+                             .percent = true,
+                             .align = u"Center"_s,
+                             .noShade = true});
+    });
+    row("rule: no % without a width", u" size=2"_s,
+        [] { return HRAttributes({.size = u"2"_s, .percent = true}); });
+    row("rule: width without percent", u" width=50"_s,
+        [] { return HRAttributes({.width = u"50"_s}); });
+
+    row("font: size above zero gets +", u" size=\"+3\""_s,
+        [] { return FontAttributes({.sizeItem = 0, .fontSize = 3}, mrOk); });
+    row("font: size zero is -0", u" size=\"-0\""_s,
+        [] { return FontAttributes({.sizeItem = 0}, mrOk); });
+    row("font: size below zero", u" size=\"-2\""_s,
+        [] { return FontAttributes({.sizeItem = 0, .fontSize = -2}, mrOk); });
+    row("font: base font size writes no size", QString(),
+        [] { return FontAttributes({.sizeItem = 1, .fontSize = 3}, mrOk); });
+    row("font: colour always #RRGGBB, after the size", u" size=\"+1\" color=\"#FF0000\""_s, [] {
+        return FontAttributes({.sizeItem = 0, .fontSize = 1, .colorChecked = true, .color = clRed},
+                              mrOk);
+    });
+    row("font: cancelled keeps the colour, drops the size", u" color=\"#000080\""_s, [] {
+        return FontAttributes({.sizeItem = 0, .fontSize = 1, .colorChecked = true, .color = clNavy},
+                              mrCancel);
+    });
+    row("font: a colour unchecked", QString(),
+        [] { return FontAttributes({.color = clRed}, mrOk); });
+
+    row("character: none chosen", QString(), [] { return CharEntity({}); });
+    row("character: the first row", u"&AElig;"_s, [] { return CharEntity({0}); });
+    row("character: the bar row", u"&brvbar;"_s, [] { return CharEntity({37}); });
+    row("character: copyright", u"&copy;"_s, [] { return CharEntity({40}); });
+    row("character: the last row", u"&amp;"_s, [] { return CharEntity({87}); });
+    row("character: past the table", QString(), [] { return CharEntity({88}); });
+}
+
+void TestText::attributesFromValues()
+{
+    QFETCH(Built, built);
+    QFETCH(QString, expected);
+    QCOMPARE(built(), expected);
+}
+
+namespace
+{
+// Every field of `set` differs from V{}, so a field that setValues leaves alone or values() does
+// not read fails one of the two comparisons.
+template <class D, class V> RoundTrip roundTrip(V set)
+{
+    return [set] {
+        D& d = *test::dialog<D>();
+        d.setValues(set);
+        QCOMPARE(d.values(), set);
+        d.setValues(V{});
+        QCOMPARE(d.values(), V{});
+    };
+}
+} // namespace
+
+void TestText::valuesRoundTrip_data()
+{
+    QTest::addColumn<RoundTrip>("check");
+    QTest::newRow("paragraph") << roundTrip<TP_Dlg>(
+        PValues{.align = u"Right"_s, .clear = u"Left"_s, .noWrap = true, .block = true});
+    QTest::newRow("heading") << roundTrip<THeadersDlg>(HeaderValues{.align = u"Left"_s,
+                                                                    .clear = u"Right"_s,
+                                                                    .src = u"s"_s,
+                                                                    .md = u"m"_s,
+                                                                    .dingbat = u"d"_s,
+                                                                    .skip = u"k"_s,
+                                                                    .seq = u"q"_s,
+                                                                    .noWrap = true});
+    QTest::newRow("break") << roundTrip<TBRDialog>(
+        BRValues{.align = u"justify"_s, .clear = u"right"_s});
+    QTest::newRow("rule") << roundTrip<THRDlg>(HRValues{
+        .size = u"s"_s, .width = u"w"_s, .percent = true, .align = u"Right"_s, .noShade = true});
+    QTest::newRow("font") << roundTrip<TFontDialog>(
+        FontValues{.sizeItem = 1, .fontSize = -7, .colorChecked = true, .color = clTeal});
+    QTest::newRow("character") << roundTrip<TCharDlg>(CharValues{40});
+}
+
+void TestText::valuesRoundTrip()
+{
+    QFETCH(RoundTrip, check);
+    check();
 }
 
 QTEST_MAIN(TestText)
