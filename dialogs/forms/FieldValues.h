@@ -1,7 +1,8 @@
 #pragma once
 // The values of the fill-in form dialogs (Form, Input, Option, Select, Text Area) as plain data,
 // and the attribute texts built from them. Boxes and editable lists are kept as typed; radio
-// choices as the chosen item's text (empty when nothing is chosen).
+// choices as the chosen item's text (empty when nothing is chosen; a text none of its items has
+// chooses nothing).
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The values of the links and image dialogs as plain data, and the markup built from them. Boxes
 // and editable lists are kept as typed; a drop-down list as its chosen item's text (empty when
-// nothing is chosen).
+// nothing is chosen; a text none of its items has chooses nothing).
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The values of the list dialogs as plain data, and the attribute texts built from them. Radio
-// choices are kept as the chosen item's text (empty when nothing is chosen).
+// choices are kept as the chosen item's text (empty when nothing is chosen); a dialog given a
+// text none of its items has chooses nothing.
 
 #include <QString>
 
