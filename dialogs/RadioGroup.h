@@ -25,6 +25,8 @@ public:
     void setItemIndex(int index);
     int count() const { return int(m_items.size()); }
     QString itemText(int index) const { return m_items.value(index); }
+    // The index of the item with exactly this text, -1 when none has it.
+    int indexOf(const QString& text) const { return int(m_items.indexOf(text)); }
     void setItemText(int index, const QString& text);
     // The chosen item's text, empty when nothing is chosen.
     QString currentText() const { return itemText(itemIndex()); }

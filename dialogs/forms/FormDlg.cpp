@@ -153,17 +153,27 @@ bool TFormDlg::eventFilter(QObject* watched, QEvent* event)
     return TElementDlg::eventFilter(watched, event);
 }
 
-QString FormAttributes(const TFormDlg& dlg)
+FormValues TFormDlg::values() const
+{
+    return {ActionEdit->text(), EncEdit->text(), MethodComboBox->currentText(), TargetEdit->text()};
+}
+
+void TFormDlg::setValues(const FormValues& v)
+{
+    ActionEdit->setText(v.action);
+    EncEdit->setText(v.encType);
+    MethodComboBox->setEditText(v.method);
+    TargetComboBox->setCurrentIndex(TargetComboBox->findText(v.target));
+    TargetEdit->setText(v.target);
+}
+
+QString FormAttributes(const FormValues& v)
 {
     QString a;
-    if (const QString action = dlg.ActionEdit->text(); !action.isEmpty())
-        a += QLatin1String(" action=") + quotedValue(action);
-    if (const QString method = dlg.MethodComboBox->currentText(); !method.isEmpty())
-        a += QLatin1String(" method=") + quotedValue(upperAZ(method));
-    if (const QString enc = dlg.EncEdit->text(); !enc.isEmpty())
-        a += QLatin1String(" enctype=") + bareValue(enc);
-    if (const QString target = dlg.TargetEdit->text(); !target.isEmpty())
-        a += QLatin1String(" target=") + bareValue(target);
+    if (!v.action.isEmpty()) a += QLatin1String(" action=") + quotedValue(v.action);
+    if (!v.method.isEmpty()) a += QLatin1String(" method=") + quotedValue(upperAZ(v.method));
+    if (!v.encType.isEmpty()) a += QLatin1String(" enctype=") + bareValue(v.encType);
+    if (!v.target.isEmpty()) a += QLatin1String(" target=") + bareValue(v.target);
     return a;
 }
 
@@ -171,7 +181,7 @@ void xFormClick(TagWriter& doc)
 {
     TFormDlg* dlg = &form<TFormDlg>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("form"), FormAttributes(*dlg), 1);
+    doc.InsertTag(QStringLiteral("form"), FormAttributes(dlg->values()), 1);
 }
 
 } // namespace vek

@@ -2,6 +2,7 @@
 // The Form dialog: the action address, encoding, method and target frame of a fill-in form.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/forms/FieldValues.h"
 
 class QComboBox;
 class QLabel;
@@ -26,6 +27,10 @@ public:
     QComboBox* TargetComboBox;
     QLabel* Image1;
 
+    FormValues values() const;
+    // The target goes into the Target box; the list shows it when it is one of its items.
+    void setValues(const FormValues& v);
+
     // The URL composer fills the Action box after OK.
     void URLbtnClick();
     // A target picked from the list goes into the Target box, which cannot be typed into.
@@ -41,9 +46,5 @@ protected:
 private:
     void FormCreate();
 };
-
-// ` action="A" method="M" enctype=E target=T`, each piece when its box holds text; the method in
-// capitals.
-QString FormAttributes(const TFormDlg& dlg);
 
 } // namespace vek

@@ -117,30 +117,61 @@ void TInputDlg::TypeComboBoxClick()
     EnableText(type == QLatin1String("PASSWORD") || type == QLatin1String("TEXT"));
 }
 
-QString InputAttributes(TInputDlg& dlg)
+InputValues TInputDlg::values() const
 {
+    InputValues v;
+    v.name = NameEdit->text();
+    v.type = TypeComboBox->currentText();
+    v.disabled = DisabledCheckBox->isChecked();
+    v.checked = CheckedCheckBox->isChecked();
+    v.width = WidthEdit->text();
+    v.height = HeightEdit->text();
+    v.maxLength = MaxEdit->text();
+    v.value = ValueRadioGroup->currentText();
+    v.checksUsable = CheckedCheckBox->isEnabled();
+    v.sizesUsable = WidthEdit->isEnabled();
+    return v;
+}
+
+void TInputDlg::setValues(const InputValues& v)
+{
+    NameEdit->setText(v.name);
+    TypeComboBox->setEditText(v.type);
+    DisabledCheckBox->setChecked(v.disabled);
+    CheckedCheckBox->setChecked(v.checked);
+    WidthEdit->setText(v.width);
+    HeightEdit->setText(v.height);
+    MaxEdit->setText(v.maxLength);
+    ValueRadioGroup->setItemIndex(ValueRadioGroup->indexOf(v.value));
+    EnableControl(v.checksUsable);
+    EnableText(v.sizesUsable);
+}
+
+bool fillInputSize(InputValues& v)
+{
+    if (!v.sizesUsable || (v.width.isEmpty() && v.height.isEmpty())) return false;
+    if (!v.width.isEmpty() && !v.height.isEmpty()) return false;
+    (v.width.isEmpty() ? v.width : v.height) = QStringLiteral("1");
+    return true;
+}
+
+QString InputAttributes(const InputValues& values)
+{
+    InputValues v = values;
+    fillInputSize(v);
     QString a;
-    if (const QString name = dlg.NameEdit->text(); !name.isEmpty())
-        a += QLatin1String(" name=") + quotedValue(name);
-    if (const QString type = dlg.TypeComboBox->currentText(); !type.isEmpty())
-        a += QLatin1String(" type=") + quotedValue(upperAZ(type));
-    if (dlg.WidthEdit->isEnabled()) {
-        if (!dlg.WidthEdit->text().isEmpty() || !dlg.HeightEdit->text().isEmpty()) {
-            for (QLineEdit* box : {dlg.WidthEdit, dlg.HeightEdit})
-                if (box->text().isEmpty()) box->setText(QStringLiteral("1"));
-            a += QLatin1String(" size=") +
-                 bareValue(dlg.WidthEdit->text() + QLatin1Char(',') + dlg.HeightEdit->text());
-        }
-    }
+    if (!v.name.isEmpty()) a += QLatin1String(" name=") + quotedValue(v.name);
+    if (!v.type.isEmpty()) a += QLatin1String(" type=") + quotedValue(upperAZ(v.type));
+    if (v.sizesUsable && !v.width.isEmpty())
+        a += QLatin1String(" size=") + bareValue(v.width + QLatin1Char(',') + v.height);
     // The longest text the field takes, for the types that offer the box.
-    if (dlg.MaxEdit->isEnabled() && !dlg.MaxEdit->text().isEmpty())
-        a += QLatin1String(" maxlength=") + bareValue(dlg.MaxEdit->text());
-    if (dlg.CheckedCheckBox->isEnabled()) {
-        if (dlg.CheckedCheckBox->isChecked()) a += QLatin1String(" checked");
-        if (dlg.DisabledCheckBox->isChecked()) a += QLatin1String(" disabled");
+    if (v.sizesUsable && !v.maxLength.isEmpty())
+        a += QLatin1String(" maxlength=") + bareValue(v.maxLength);
+    if (v.checksUsable) {
+        if (v.checked) a += QLatin1String(" checked");
+        if (v.disabled) a += QLatin1String(" disabled");
     }
-    if (dlg.ValueRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" value=") + quotedValue(upperAZ(dlg.ValueRadioGroup->currentText()));
+    if (!v.value.isEmpty()) a += QLatin1String(" value=") + quotedValue(upperAZ(v.value));
     return a;
 }
 
@@ -148,7 +179,10 @@ void ItemInputClick(TagWriter& doc)
 {
     TInputDlg* dlg = &form<TInputDlg>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("input"), InputAttributes(*dlg), 0);
+    InputValues v = dlg->values();
+    // The dialog shows the size that was written.
+    if (fillInputSize(v)) dlg->setValues(v);
+    doc.InsertTag(QStringLiteral("input"), InputAttributes(v), 0);
 }
 
 } // namespace vek

@@ -3,6 +3,7 @@
 // size and check controls can be used follows the type picked from the list.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/forms/FieldValues.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,6 +33,10 @@ public:
     QLineEdit* MaxEdit;
     RadioGroup* ValueRadioGroup;
 
+    InputValues values() const;
+    // Sets every control as given, which controls can be used included.
+    void setValues(const InputValues& v);
+
     // Runs when a type is picked from the list, never for typed text: radio and check box types
     // get Checked and Disabled, text and password types the size and length boxes.
     void TypeComboBoxClick();
@@ -46,9 +51,5 @@ public:
 private:
     void FormCreate();
 };
-
-// The attribute text in its fixed order. Fills "1" into an empty Width or Height box when the
-// other one holds a size, as the command does, so the dialog shows the size that was written.
-QString InputAttributes(TInputDlg& dlg);
 
 } // namespace vek

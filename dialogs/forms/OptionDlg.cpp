@@ -39,18 +39,27 @@ void TOptionDlg::FormActivate()
     focusFirst(OptionRadioGroup);
 }
 
-QString OptionAttributes(const TOptionDlg& dlg)
+OptionValues TOptionDlg::values() const
 {
-    const QString item = dlg.OptionRadioGroup->currentText();
-    if (item.isEmpty() || item == QLatin1String("Plain")) return QString();
-    return QLatin1Char(' ') + upperAZ(item);
+    return {OptionRadioGroup->currentText()};
+}
+
+void TOptionDlg::setValues(const OptionValues& v)
+{
+    OptionRadioGroup->setItemIndex(OptionRadioGroup->indexOf(v.option));
+}
+
+QString OptionAttributes(const OptionValues& v)
+{
+    if (v.option.isEmpty() || v.option == QLatin1String("Plain")) return QString();
+    return QLatin1Char(' ') + upperAZ(v.option);
 }
 
 void ItemOptionClick(TagWriter& doc)
 {
     TOptionDlg* dlg = &form<TOptionDlg>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("option"), OptionAttributes(*dlg), 0);
+    doc.InsertTag(QStringLiteral("option"), OptionAttributes(dlg->values()), 0);
 }
 
 } // namespace vek

@@ -2,6 +2,7 @@
 // The Option dialog: a plain, selected or disabled item of a selection list.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/forms/FieldValues.h"
 
 namespace vek
 {
@@ -16,14 +17,14 @@ public:
 
     RadioGroup* OptionRadioGroup;
 
+    OptionValues values() const;
+    void setValues(const OptionValues& v);
+
     // The focus starts on the chosen item at every showing.
     void FormActivate() override;
 
 private:
     void FormCreate();
 };
-
-// Empty for "Plain" (or nothing chosen), else " SELECTED" or " DISABLED".
-QString OptionAttributes(const TOptionDlg& dlg);
 
 } // namespace vek

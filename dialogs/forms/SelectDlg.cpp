@@ -45,13 +45,24 @@ void TSelectDlg::FormActivate()
     focusFirst(NameEdit);
 }
 
-QString SelectAttributes(const TSelectDlg& dlg)
+SelectValues TSelectDlg::values() const
 {
-    if (dlg.NameEdit->text().isEmpty()) return QString();
-    QString a = QLatin1String(" name=") + quotedValue(dlg.NameEdit->text());
-    if (!dlg.SizeEdit->text().isEmpty())
-        a += QLatin1String(" size=") + bareValue(dlg.SizeEdit->text());
-    if (dlg.MultiCheckBox->isChecked()) a += QLatin1String(" multiple");
+    return {NameEdit->text(), SizeEdit->text(), MultiCheckBox->isChecked()};
+}
+
+void TSelectDlg::setValues(const SelectValues& v)
+{
+    NameEdit->setText(v.name);
+    SizeEdit->setText(v.size);
+    MultiCheckBox->setChecked(v.multiple);
+}
+
+QString SelectAttributes(const SelectValues& v)
+{
+    if (v.name.isEmpty()) return QString();
+    QString a = QLatin1String(" name=") + quotedValue(v.name);
+    if (!v.size.isEmpty()) a += QLatin1String(" size=") + bareValue(v.size);
+    if (v.multiple) a += QLatin1String(" multiple");
     return a;
 }
 
@@ -59,8 +70,9 @@ void ItemSelectClick(TagWriter& doc)
 {
     TSelectDlg* dlg = &form<TSelectDlg>();
     if (dlg->execute() != mrOk) return;
-    if (dlg->NameEdit->text().isEmpty()) return;
-    doc.InsertTag(QStringLiteral("select"), SelectAttributes(*dlg), 1);
+    const SelectValues v = dlg->values();
+    if (v.name.isEmpty()) return;
+    doc.InsertTag(QStringLiteral("select"), SelectAttributes(v), 1);
 }
 
 } // namespace vek

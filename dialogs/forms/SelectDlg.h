@@ -2,6 +2,7 @@
 // The Select dialog: name, visible size and multiple choice of a selection list.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/forms/FieldValues.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -19,14 +20,14 @@ public:
     QLineEdit* SizeEdit;
     QCheckBox* MultiCheckBox;
 
+    SelectValues values() const;
+    void setValues(const SelectValues& v);
+
     // The focus goes to the Name box at every showing.
     void FormActivate() override;
 
 private:
     void FormCreate();
 };
-
-// ` name="N" size=S multiple`; empty when the Name box is, since a list needs its name.
-QString SelectAttributes(const TSelectDlg& dlg);
 
 } // namespace vek

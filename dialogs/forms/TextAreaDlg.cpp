@@ -69,18 +69,27 @@ void TTextAreaDlg::mousePressEvent(QMouseEvent* event)
     TElementDlg::mousePressEvent(event);
 }
 
-QString TextAreaAttributes(const TTextAreaDlg& dlg)
+TextAreaValues TTextAreaDlg::values() const
+{
+    return {NameEdit->text(), RowsEdit->text(), ColsEdit->text(), WrapRadioGroup->currentText()};
+}
+
+void TTextAreaDlg::setValues(const TextAreaValues& v)
+{
+    NameEdit->setText(v.name);
+    RowsEdit->setText(v.rows);
+    ColsEdit->setText(v.cols);
+    WrapRadioGroup->setItemIndex(WrapRadioGroup->indexOf(v.wrap));
+}
+
+QString TextAreaAttributes(const TextAreaValues& v)
 {
     QString a;
-    if (!dlg.NameEdit->text().isEmpty())
-        a += QLatin1String(" name=") + quotedValue(dlg.NameEdit->text());
-    if (!dlg.RowsEdit->text().isEmpty())
-        a += QLatin1String(" rows=") + bareValue(dlg.RowsEdit->text());
-    if (!dlg.ColsEdit->text().isEmpty())
-        a += QLatin1String(" cols=") + bareValue(dlg.ColsEdit->text());
-    const QString wrap = dlg.WrapRadioGroup->currentText();
-    if (wrap == QLatin1String("virtual") || wrap == QLatin1String("physical"))
-        a += QLatin1String(" wrap=") + bareValue(wrap);
+    if (!v.name.isEmpty()) a += QLatin1String(" name=") + quotedValue(v.name);
+    if (!v.rows.isEmpty()) a += QLatin1String(" rows=") + bareValue(v.rows);
+    if (!v.cols.isEmpty()) a += QLatin1String(" cols=") + bareValue(v.cols);
+    if (v.wrap == QLatin1String("virtual") || v.wrap == QLatin1String("physical"))
+        a += QLatin1String(" wrap=") + bareValue(v.wrap);
     return a;
 }
 
@@ -88,7 +97,7 @@ void ItemTextAreaClick(TagWriter& doc)
 {
     TTextAreaDlg* dlg = &form<TTextAreaDlg>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("textarea"), TextAreaAttributes(*dlg), 1);
+    doc.InsertTag(QStringLiteral("textarea"), TextAreaAttributes(dlg->values()), 1);
 }
 
 } // namespace vek

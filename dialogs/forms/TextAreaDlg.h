@@ -2,6 +2,7 @@
 // The Text Area dialog: name, rows, columns and line wrapping of a multi-line form field.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/forms/FieldValues.h"
 
 class QLineEdit;
 
@@ -21,6 +22,9 @@ public:
     QLineEdit* ColsEdit;
     RadioGroup* WrapRadioGroup;
 
+    TextAreaValues values() const;
+    void setValues(const TextAreaValues& v);
+
     // A click on the dialog's free area puts the focus into the Name box.
     void FormClick();
 
@@ -33,8 +37,5 @@ protected:
 private:
     void FormCreate();
 };
-
-// ` name="N" rows=R cols=C wrap=W`, each piece when it applies; no wrap piece for "off".
-QString TextAreaAttributes(const TTextAreaDlg& dlg);
 
 } // namespace vek

@@ -222,33 +222,70 @@ void TImgDlg::LoopCheckBoxClick()
     if (LoopCheckBox->isChecked()) LoopEdit->setText(QStringLiteral("infinite"));
 }
 
-QString ImgAttributes(const TImgDlg& dlg)
+ImgValues TImgDlg::values() const
 {
-    if (dlg.SrcEdit->text().isEmpty()) return QString();
-    QString a = QLatin1String(" src=") + quotedValue(dlg.SrcEdit->text());
+    ImgValues v;
+    v.src = SrcEdit->text();
+    v.alt = AltEdit->text();
+    v.border = BorderEdit->text();
+    v.align = AlignComboBox->currentText();
+    v.width = WidthEdit->text();
+    v.height = HeightEdit->text();
+    v.hSpace = HSpaceEdit->text();
+    v.vSpace = VSpaceEdit->text();
+    v.isMap = IsMapCheckBox->isChecked();
+    v.useMap = UseMapEdit->text();
+    v.dynSrc = DynSrcEdit->text();
+    v.controls = ControlsCheckBox->isChecked();
+    v.loop = LoopEdit->text();
+    v.loopInfinite = LoopCheckBox->isChecked();
+    v.start = StartComboBox->currentIndex() >= 0 ? StartComboBox->currentText() : QString();
+    return v;
+}
+
+void TImgDlg::setValues(const ImgValues& v)
+{
+    SrcEdit->setText(v.src);
+    AltEdit->setText(v.alt);
+    BorderEdit->setText(v.border);
+    AlignComboBox->setEditText(v.align);
+    WidthEdit->setText(v.width);
+    HeightEdit->setText(v.height);
+    HSpaceEdit->setText(v.hSpace);
+    VSpaceEdit->setText(v.vSpace);
+    IsMapCheckBox->setChecked(v.isMap);
+    UseMapEdit->setText(v.useMap);
+    DynSrcEdit->setText(v.dynSrc);
+    ControlsCheckBox->setChecked(v.controls);
+    LoopEdit->setText(v.loop);
+    LoopCheckBox->setChecked(v.loopInfinite);
+    StartComboBox->setCurrentIndex(StartComboBox->findText(v.start));
+}
+
+QString ImgAttributes(const ImgValues& v)
+{
+    if (v.src.isEmpty()) return QString();
+    QString a = QLatin1String(" src=") + quotedValue(v.src);
     // The clip's controls, loop and start count only with a clip.
-    if (!dlg.DynSrcEdit->text().isEmpty()) {
-        a += QLatin1String(" dynsrc=") + quotedValue(dlg.DynSrcEdit->text());
-        if (dlg.ControlsCheckBox->isChecked()) a += QLatin1String(" controls");
-        if (dlg.LoopCheckBox->isChecked() && !dlg.LoopEdit->text().isEmpty())
-            a += QLatin1String(" loop=") + bareValue(dlg.LoopEdit->text());
-        if (dlg.StartComboBox->currentIndex() >= 0)
-            a += QLatin1String(" start=") + bareValue(dlg.StartComboBox->currentText());
+    if (!v.dynSrc.isEmpty()) {
+        a += QLatin1String(" dynsrc=") + quotedValue(v.dynSrc);
+        if (v.controls) a += QLatin1String(" controls");
+        if (v.loopInfinite && !v.loop.isEmpty()) a += QLatin1String(" loop=") + bareValue(v.loop);
+        if (!v.start.isEmpty()) a += QLatin1String(" start=") + bareValue(v.start);
     }
     const auto add = [&a](const char* attribute, const QString& value) {
         if (!value.isEmpty()) a += QLatin1String(attribute) + bareValue(value);
     };
-    if (!dlg.AltEdit->text().isEmpty())
-        a += QLatin1String(" alt=") + quotedValue(dlg.AltEdit->text());
-    add(" align=", upperAZ(dlg.AlignComboBox->currentText()));
-    add(" width=", dlg.WidthEdit->text());
-    add(" height=", dlg.HeightEdit->text());
-    add(" hspace=", dlg.HSpaceEdit->text());
-    add(" vspace=", dlg.VSpaceEdit->text());
-    add(" border=", dlg.BorderEdit->text());
-    if (dlg.IsMapCheckBox->isChecked()) a += QLatin1String(" ismap");
-    if (!dlg.UseMapEdit->text().isEmpty())
-        a += QLatin1String(" usemap=") + quotedValue(QLatin1Char('#') + dlg.UseMapEdit->text());
+    if (!v.alt.isEmpty()) a += QLatin1String(" alt=") + quotedValue(v.alt);
+    add(" align=", upperAZ(v.align));
+    add(" width=", v.width);
+    add(" height=", v.height);
+    add(" hspace=", v.hSpace);
+    add(" vspace=", v.vSpace);
+    add(" border=", v.border);
+    if (v.isMap) a += QLatin1String(" ismap");
+    if (!v.useMap.isEmpty())
+        a += QLatin1String(" usemap=") + quotedValue(QLatin1Char('#') + v.useMap);
     return a;
 }
 
@@ -256,7 +293,7 @@ void ItemImagesClick(TagWriter& doc)
 {
     TImgDlg* dlg = &form<TImgDlg>();
     if (dlg->execute() != mrOk) return;
-    const QString attributes = ImgAttributes(*dlg);
+    const QString attributes = ImgAttributes(dlg->values());
     if (attributes.isEmpty()) return;
     doc.InsertTag(QStringLiteral("img"), attributes, 0);
 }

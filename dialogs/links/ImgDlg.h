@@ -4,6 +4,7 @@
 // event. The Gifs button picks a picture in the GIF viewer.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/links/LinkValues.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +41,9 @@ public:
     QLabel* Image2;
     QToolButton* GifViewerBtn;
 
+    ImgValues values() const;
+    void setValues(const ImgValues& v);
+
     // Bound to both URL buttons: the composed address goes into the box on the clicked button's
     // own line (Src for URLbtn, DynSrc for SpeedButton1).
     void URLbtnClick(QToolButton* clicked);
@@ -50,8 +54,5 @@ public:
 private:
     void FormCreate();
 };
-
-// The attribute text in its fixed order; empty when the Src box is empty (nothing is written).
-QString ImgAttributes(const TImgDlg& dlg);
 
 } // namespace vek

@@ -141,34 +141,63 @@ void TLinksDlg::AnchorBtnClick()
     done(mrOk);
 }
 
-LinkMarkup LinkMarkupOf(const TLinksDlg& dlg)
+LinksValues TLinksDlg::values() const
 {
-    const QString name = dlg.NameEdit->text();
-    const QString href = dlg.HREFedit->text();
+    LinksValues v;
+    v.href = HREFedit->text();
+    v.target = TargetEdit->text();
+    v.name = NameEdit->text();
+    v.title = TitleEdit->text();
+    v.rel = RelComboBox->currentText();
+    v.rev = RevComboBox->currentText();
+    v.print = PrintComboBox->currentText();
+    v.effects = EffectsComboBox->currentText();
+    v.urn = UrnEdit->text();
+    v.methods = MethodsEdit->text();
+    v.kind = LinkKind;
+    return v;
+}
+
+void TLinksDlg::setValues(const LinksValues& v)
+{
+    HREFedit->setText(v.href);
+    TargetEdit->setText(v.target);
+    NameEdit->setText(v.name);
+    TitleEdit->setText(v.title);
+    RelComboBox->setEditText(v.rel);
+    RevComboBox->setEditText(v.rev);
+    PrintComboBox->setEditText(v.print);
+    EffectsComboBox->setEditText(v.effects);
+    UrnEdit->setText(v.urn);
+    MethodsEdit->setText(v.methods);
+    LinkKind = v.kind;
+}
+
+LinkMarkup LinkMarkupOf(const LinksValues& v)
+{
     LinkMarkup m;
-    if (name.isEmpty() && href.isEmpty()) return m;
-    if (!name.isEmpty()) {
+    if (v.name.isEmpty() && v.href.isEmpty()) return m;
+    if (!v.name.isEmpty()) {
         // A name makes an anchor either way; Href and Target are not used.
-        m.startTag = dlg.LinkKind == QLatin1String("link")
-                         ? QLatin1String("a name=") + quotedValue(name)
-                         : QLatin1String("a href=") + quotedValue(QLatin1Char('#') + name);
+        m.startTag = v.kind == QLatin1String("link")
+                         ? QLatin1String("a name=") + quotedValue(v.name)
+                         : QLatin1String("a href=") + quotedValue(QLatin1Char('#') + v.name);
     } else {
-        m.startTag = dlg.LinkKind + QLatin1String(" href=") + quotedValue(href) +
-                     QLatin1String(" Target=") + quotedValue(dlg.TargetEdit->text());
-        m.endTag = dlg.LinkKind != QLatin1String("link");
+        m.startTag = v.kind + QLatin1String(" href=") + quotedValue(v.href) +
+                     QLatin1String(" Target=") + quotedValue(v.target);
+        m.endTag = v.kind != QLatin1String("link");
     }
     const auto add = [&m](const char* attribute, const QString& value) {
         if (!value.isEmpty()) m.startTag += QLatin1String(attribute) + bareValue(value);
     };
-    add(" rel=", upperAZ(dlg.RelComboBox->currentText()));
-    add(" rev=", upperAZ(dlg.RevComboBox->currentText()));
-    add(" URN=", dlg.UrnEdit->text());
-    add(" methods=", dlg.MethodsEdit->text());
-    add(" effect=", upperAZ(dlg.EffectsComboBox->currentText()));
-    add(" print=", upperAZ(dlg.PrintComboBox->currentText()));
+    add(" rel=", upperAZ(v.rel));
+    add(" rev=", upperAZ(v.rev));
+    add(" URN=", v.urn);
+    add(" methods=", v.methods);
+    add(" effect=", upperAZ(v.effects));
+    add(" print=", upperAZ(v.print));
     // The Title box is written too, quoted as the free text it is, after the other pieces.
-    if (!dlg.TitleEdit->text().isEmpty())
-        m.startTag += QLatin1String(" title=") + quotedValue(dlg.TitleEdit->text());
+    if (!v.title.isEmpty()) m.startTag += QLatin1String(" title=") + quotedValue(v.title);
     return m;
 }
 
@@ -176,7 +205,7 @@ void ItemLinksClick(TagWriter& doc)
 {
     TLinksDlg* dlg = &form<TLinksDlg>();
     if (dlg->execute() != mrOk) return;
-    const LinkMarkup m = LinkMarkupOf(*dlg);
+    const LinkMarkup m = LinkMarkupOf(dlg->values());
     if (m.startTag.isEmpty()) return;
     if (m.endTag)
         doc.InsertLink(m.startTag);

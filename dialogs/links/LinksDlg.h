@@ -4,6 +4,7 @@
 // say which element the command writes.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/links/LinkValues.h"
 
 class QComboBox;
 class QLineEdit;
@@ -36,6 +37,10 @@ public:
     // starts as "a", the default button's choice.
     QString LinkKind = QStringLiteral("a");
 
+    // The boxes, the lists' texts and LinkKind.
+    LinksValues values() const;
+    void setValues(const LinksValues& v);
+
     void URLbtnClick();
     void LinkBtnClick();
     void AnchorBtnClick();
@@ -44,14 +49,5 @@ public:
 private:
     void FormCreate();
 };
-
-// What the link command writes: the text between the start tag's angle brackets (empty when
-// neither a name nor an address was given: nothing is written), and whether "</a>" goes after
-// the selection. A `link` element has no end tag, so it is written alone.
-struct LinkMarkup {
-    QString startTag;
-    bool endTag = true;
-};
-LinkMarkup LinkMarkupOf(const TLinksDlg& dlg);
 
 } // namespace vek

@@ -37,9 +37,19 @@ void TGenListDlg::FormActivate()
     focusFirst(CompactCheckBox);
 }
 
-QString GenListAttributes(const TGenListDlg& dlg)
+GenListValues TGenListDlg::values() const
 {
-    return dlg.CompactCheckBox->isChecked() ? QStringLiteral(" compact") : QString();
+    return {CompactCheckBox->isChecked()};
+}
+
+void TGenListDlg::setValues(const GenListValues& v)
+{
+    CompactCheckBox->setChecked(v.compact);
+}
+
+QString GenListAttributes(const GenListValues& v)
+{
+    return v.compact ? QStringLiteral(" compact") : QString();
 }
 
 void GeneralList(TagWriter& doc, const QString& listTag, const QString& title)
@@ -49,7 +59,7 @@ void GeneralList(TagWriter& doc, const QString& listTag, const QString& title)
     const int length = doc.selectionLength();
     dlg->setWindowTitle(title);
     if (dlg->execute() != mrOk) return;
-    WriteList(doc, listTag, GenListAttributes(*dlg), start, length);
+    WriteList(doc, listTag, GenListAttributes(dlg->values()), start, length);
 }
 
 void ItemMenuClick(TagWriter& doc)

@@ -3,6 +3,7 @@
 // the list it is asked for.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/lists/ListValues.h"
 
 class QCheckBox;
 class QLabel;
@@ -19,14 +20,14 @@ public:
     QLabel* ModeLabel;
     QCheckBox* CompactCheckBox;
 
+    GenListValues values() const;
+    void setValues(const GenListValues& v);
+
     // The focus starts in the first control at every showing.
     void FormActivate() override;
 
 private:
     void FormCreate();
 };
-
-// " compact" when checked, else empty.
-QString GenListAttributes(const TGenListDlg& dlg);
 
 } // namespace vek

@@ -86,14 +86,28 @@ void TOrdListDlg::ListRadioBoxClick()
     StartEdit->setEnabled(numbered);
 }
 
-QString OrdListAttributes(const TOrdListDlg& dlg)
+OrdListValues TOrdListDlg::values() const
+{
+    return {ListRadioBox->currentText(), StartEdit->text(), CompactCheckBox->isChecked()};
+}
+
+void TOrdListDlg::setValues(const OrdListValues& v)
+{
+    ListRadioBox->setItemIndex(ListRadioBox->indexOf(v.type));
+    const bool numbered = ListRadioBox->itemIndex() > 0;
+    StartLabel->setEnabled(numbered);
+    StartEdit->setEnabled(numbered);
+    StartEdit->setText(v.start);
+    CompactCheckBox->setChecked(v.compact);
+}
+
+QString OrdListAttributes(const OrdListValues& v)
 {
     QString a;
-    if (dlg.CompactCheckBox->isChecked()) a += QLatin1String(" compact");
-    const QString type = typeValue(dlg.ListRadioBox->currentText());
+    if (v.compact) a += QLatin1String(" compact");
+    const QString type = typeValue(v.type);
     if (!type.isEmpty()) a += QLatin1String(" type=") + bareValue(type);
-    if (!dlg.StartEdit->text().isEmpty())
-        a += QLatin1String(" start=") + bareValue(dlg.StartEdit->text());
+    if (!v.start.isEmpty()) a += QLatin1String(" start=") + bareValue(v.start);
     return a;
 }
 
@@ -103,7 +117,7 @@ void ItemOlClick(TagWriter& doc)
     const int start = doc.selectionStart();
     const int length = doc.selectionLength();
     if (dlg->execute() != mrOk) return;
-    WriteList(doc, QStringLiteral("ol"), OrdListAttributes(*dlg), start, length);
+    WriteList(doc, QStringLiteral("ol"), OrdListAttributes(dlg->values()), start, length);
 }
 
 } // namespace vek

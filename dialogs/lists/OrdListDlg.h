@@ -2,6 +2,7 @@
 // The ordered-list dialog: numbering type, start number and compact spacing.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/lists/ListValues.h"
 
 class QCheckBox;
 class QLabel;
@@ -26,14 +27,16 @@ public:
     // "Default" empties the Start box; the box is usable exactly while another type is chosen.
     void ListRadioBoxClick();
 
+    OrdListValues values() const;
+    // Sets every control as given, the Start box as typed; the box is usable exactly while a
+    // type other than "Default" is chosen.
+    void setValues(const OrdListValues& v);
+
     // The focus starts in the first control at every showing.
     void FormActivate() override;
 
 private:
     void FormCreate();
 };
-
-// " compact", " type=A|a|I|i", " start=N", each when it applies.
-QString OrdListAttributes(const TOrdListDlg& dlg);
 
 } // namespace vek

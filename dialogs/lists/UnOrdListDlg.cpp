@@ -44,12 +44,23 @@ void TUnOrdListDlg::FormActivate()
     focusFirst(ListRadioBox);
 }
 
-QString UnOrdListAttributes(const TUnOrdListDlg& dlg)
+UnOrdListValues TUnOrdListDlg::values() const
+{
+    return {ListRadioBox->currentText(), CompactCheckBox->isChecked()};
+}
+
+void TUnOrdListDlg::setValues(const UnOrdListValues& v)
+{
+    ListRadioBox->setItemIndex(ListRadioBox->indexOf(v.type));
+    CompactCheckBox->setChecked(v.compact);
+}
+
+QString UnOrdListAttributes(const UnOrdListValues& v)
 {
     QString a;
-    if (dlg.CompactCheckBox->isChecked()) a += QLatin1String(" compact");
-    if (dlg.ListRadioBox->itemIndex() > 0)
-        a += QLatin1String(" type=") + bareValue(upperAZ(dlg.ListRadioBox->currentText()));
+    if (v.compact) a += QLatin1String(" compact");
+    if (!v.type.isEmpty() && v.type != QLatin1String("Default"))
+        a += QLatin1String(" type=") + bareValue(upperAZ(v.type));
     return a;
 }
 
@@ -59,7 +70,7 @@ void ItemUlClick(TagWriter& doc)
     const int start = doc.selectionStart();
     const int length = doc.selectionLength();
     if (dlg->execute() != mrOk) return;
-    WriteList(doc, QStringLiteral("ul"), UnOrdListAttributes(*dlg), start, length);
+    WriteList(doc, QStringLiteral("ul"), UnOrdListAttributes(dlg->values()), start, length);
 }
 
 } // namespace vek

@@ -2,6 +2,7 @@
 // The unordered-list dialog: bullet type and compact spacing.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/lists/ListValues.h"
 
 class QCheckBox;
 
@@ -19,14 +20,14 @@ public:
     RadioGroup* ListRadioBox;
     QCheckBox* CompactCheckBox;
 
+    UnOrdListValues values() const;
+    void setValues(const UnOrdListValues& v);
+
     // The focus starts in the first control at every showing.
     void FormActivate() override;
 
 private:
     void FormCreate();
 };
-
-// " compact", then " type=" + the chosen bullet in capitals unless "Default" is chosen.
-QString UnOrdListAttributes(const TUnOrdListDlg& dlg);
 
 } // namespace vek

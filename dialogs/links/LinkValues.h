@@ -1,0 +1,58 @@
+#pragma once
+// The values of the links and image dialogs as plain data, and the markup built from them. Boxes
+// and editable lists are kept as typed; a drop-down list as its chosen item's text (empty when
+// nothing is chosen; a text none of its items has chooses nothing).
+
+#include <QString>
+
+namespace vek
+{
+
+struct LinksValues {
+    QString href;
+    QString target;
+    QString name;
+    QString title;
+    QString rel;
+    QString rev;
+    QString print;
+    QString effects;
+    QString urn;
+    QString methods;
+    // The element written with an address: "a" (the Anchor button) or "link" (the Link button).
+    QString kind = QStringLiteral("a");
+    bool operator==(const LinksValues&) const = default;
+};
+
+// What the link command writes: the text between the start tag's angle brackets (empty when
+// neither a name nor an address was given: nothing is written), and whether "</a>" goes after
+// the selection. A `link` element has no end tag, so it is written alone.
+struct LinkMarkup {
+    QString startTag;
+    bool endTag = true;
+};
+LinkMarkup LinkMarkupOf(const LinksValues& v);
+
+struct ImgValues {
+    QString src;
+    QString alt;
+    QString border;
+    QString align;
+    QString width;
+    QString height;
+    QString hSpace;
+    QString vSpace;
+    bool isMap = false;
+    QString useMap; // the map's name, without "#"
+    QString dynSrc;
+    bool controls = false;
+    QString loop;
+    bool loopInfinite = false;
+    QString start = QStringLiteral("FileOpen"); // "FileOpen", "MouseOver", "FileOpen,MouseOver"
+    bool operator==(const ImgValues&) const = default;
+};
+
+// The attribute text in its fixed order; empty when there is no Src (nothing is written).
+QString ImgAttributes(const ImgValues& v);
+
+} // namespace vek
