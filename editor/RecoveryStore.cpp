@@ -29,17 +29,11 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
+// The names in a recovery file's header: the status bar's names in lower case, blanks left out
+// ("utf-8", "windows-1252", "iso-8859-1"; "lf", "crlf", "cr").
 QByteArray recoveryEncodingName(TextEncoding e)
 {
-    switch (e) {
-    case TextEncoding::Windows1252:
-        return QByteArrayLiteral("windows-1252");
-    case TextEncoding::Latin1:
-        return QByteArrayLiteral("iso-8859-1");
-    case TextEncoding::Utf8:
-        break;
-    }
-    return QByteArrayLiteral("utf-8");
+    return encodingName(e).toLower().toLatin1();
 }
 
 std::optional<TextEncoding> encodingNamed(const QByteArray& name)
@@ -51,15 +45,7 @@ std::optional<TextEncoding> encodingNamed(const QByteArray& name)
 
 QByteArray breakName(LineEnd end)
 {
-    switch (end) {
-    case LineEnd::Lf:
-        return QByteArrayLiteral("lf");
-    case LineEnd::Cr:
-        return QByteArrayLiteral("cr");
-    case LineEnd::CrLf:
-        break;
-    }
-    return QByteArrayLiteral("crlf");
+    return lineEndName(end).toLower().remove(QLatin1Char(' ')).toLatin1();
 }
 
 std::optional<LineEnd> breakNamed(QByteArrayView name)

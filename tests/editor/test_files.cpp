@@ -44,6 +44,12 @@ void typeAtEnd(TEditForm& w, const QString& text)
     w.Memo1->insert(w.Memo1->length(), text);
 }
 
+// Where a line of the memo ends, before its break.
+int lineEnd(const TMemo& memo, int line)
+{
+    return line + 1 < memo.lineCount() ? memo.lineStart(line + 1) - 1 : memo.length();
+}
+
 // The names in a folder, hidden ones included, in order, separated by blanks.
 QString entries(const QString& folder)
 {
@@ -777,9 +783,7 @@ void FilesTest::typedLinesTakeUsualBreak()
     writeAll(name, bytes);
     TEditForm w(&host);
     QVERIFY(w.Open(name));
-    const int end =
-        line + 1 < w.Memo1->lineCount() ? w.Memo1->lineStart(line + 1) - 1 : w.Memo1->length();
-    w.Memo1->setCaret(end);
+    w.Memo1->setCaret(lineEnd(*w.Memo1, line));
     QTest::keyClick(w.Memo1->editorWidget(), Qt::Key_Return);
     QTest::keyClicks(w.Memo1->editorWidget(), QStringLiteral("new"));
     QVERIFY(w.Save1Click());
@@ -809,9 +813,7 @@ void FilesTest::undoneEditsKeepBreaks()
     writeAll(name, bytes);
     TEditForm w(&host);
     QVERIFY(w.Open(name));
-    const int end =
-        line + 1 < w.Memo1->lineCount() ? w.Memo1->lineStart(line + 1) - 1 : w.Memo1->length();
-    w.Memo1->setCaret(end);
+    w.Memo1->setCaret(lineEnd(*w.Memo1, line));
     for (const QChar c : keys) {
         if (c == QLatin1Char('\n'))
             QTest::keyClick(w.Memo1->editorWidget(), Qt::Key_Return);
