@@ -1,4 +1,5 @@
 #include "common/Dialogs.h"
+#include "common/ValuesTables.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/structure/BaseDlg.h"
 #include "dialogs/structure/BodyDlg.h"
@@ -46,12 +47,6 @@ Q_DECLARE_METATYPE(Command)
 // One control of the dialog shown.
 using Control = std::function<QWidget*(QDialog&)>;
 Q_DECLARE_METATYPE(Control)
-// An attribute text built from a values struct alone.
-using Built = std::function<QString()>;
-Q_DECLARE_METATYPE(Built)
-// Loads a values struct into a dialog and reads it back, comparing as it goes.
-using RoundTrip = std::function<void()>;
-Q_DECLARE_METATYPE(RoundTrip)
 
 namespace vek
 {
@@ -964,28 +959,12 @@ void StructureTest::attributesFromValues()
     QCOMPARE(built(), expected);
 }
 
-namespace
-{
-// Every field of `set` differs from V{}, so a field that setValues leaves alone or values() does
-// not read fails one of the two comparisons.
-template <class D, class V> RoundTrip roundTrip(V set)
-{
-    return [set] {
-        D& d = *test::dialog<D>();
-        d.setValues(set);
-        QCOMPARE(d.values(), set);
-        d.setValues(V{});
-        QCOMPARE(d.values(), V{});
-    };
-}
-} // namespace
-
 void StructureTest::valuesRoundTrip_data()
 {
     QTest::addColumn<RoundTrip>("check");
-    QTest::newRow("base") << roundTrip<TBaseDlg>(
+    QTest::newRow("base") << test::roundTrip<TBaseDlg>(
         BaseValues{.url = u"u/"_s, .targetChecked = true, .target = u"_top"_s});
-    QTest::newRow("body") << roundTrip<TBodyDlg>(BodyValues{.background = u"b.gif"_s,
+    QTest::newRow("body") << test::roundTrip<TBodyDlg>(BodyValues{.background = u"b.gif"_s,
                                                             .bgChanged = true,
                                                             .bgColor = clRed,
                                                             .bgColorChanged = true,
@@ -1002,19 +981,19 @@ void StructureTest::valuesRoundTrip_data()
                                                             .bgPropFixed = true,
                                                             .colorsByName = true});
     QTest::newRow("body, background text without its flag")
-        << roundTrip<TBodyDlg>(BodyValues{.background = u"b.gif"_s});
-    QTest::newRow("division") << roundTrip<TDivDlg>(DivValues{
+        << test::roundTrip<TBodyDlg>(BodyValues{.background = u"b.gif"_s});
+    QTest::newRow("division") << test::roundTrip<TDivDlg>(DivValues{
         .classItem = u"Section"_s, .align = u"Right"_s, .clear = u"Left"_s, .noWrap = true});
-    QTest::newRow("one-line dialog") << roundTrip<TDocTypeDlg>(DocTypeValues{u" t "_s});
-    QTest::newRow("is index") << roundTrip<TIsIndexDlg>(
+    QTest::newRow("one-line dialog") << test::roundTrip<TDocTypeDlg>(DocTypeValues{u" t "_s});
+    QTest::newRow("is index") << test::roundTrip<TIsIndexDlg>(
         IsIndexValues{.href = u"h"_s, .prompt = u"p"_s});
     // An item current under typed text: both parts come back as they were.
-    QTest::newRow("meta") << roundTrip<TMetaDlg>(MetaValues{.name = u"n"_s,
+    QTest::newRow("meta") << test::roundTrip<TMetaDlg>(MetaValues{.name = u"n"_s,
                                                             .httpEquivIndex = 2,
                                                             .httpEquivText = u"Content-Type"_s,
                                                             .content = u"c"_s,
                                                             .url = u"u"_s});
-    QTest::newRow("range") << roundTrip<TRangeDlg>(RangeValues{.from = u"f"_s, .until = u"u"_s});
+    QTest::newRow("range") << test::roundTrip<TRangeDlg>(RangeValues{.from = u"f"_s, .until = u"u"_s});
 }
 
 void StructureTest::valuesRoundTrip()

@@ -3,6 +3,7 @@
 // does not honour) and the keyboard.
 
 #include "common/Dialogs.h"
+#include "common/ValuesTables.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/text/BRDialog.h"
 #include "dialogs/text/CharDlg.h"
@@ -37,12 +38,6 @@ using vek::test::scriptDialog;
 using vek::test::showActive;
 using vek::test::tabChain;
 
-// An attribute text built from a values struct alone.
-using Built = std::function<QString()>;
-Q_DECLARE_METATYPE(Built)
-// Loads a values struct into a dialog and reads it back, comparing as it goes.
-using RoundTrip = std::function<void()>;
-Q_DECLARE_METATYPE(RoundTrip)
 
 namespace
 {
@@ -897,28 +892,12 @@ void TestText::attributesFromValues()
     QCOMPARE(built(), expected);
 }
 
-namespace
-{
-// Every field of `set` differs from V{}, so a field that setValues leaves alone or values() does
-// not read fails one of the two comparisons.
-template <class D, class V> RoundTrip roundTrip(V set)
-{
-    return [set] {
-        D& d = *test::dialog<D>();
-        d.setValues(set);
-        QCOMPARE(d.values(), set);
-        d.setValues(V{});
-        QCOMPARE(d.values(), V{});
-    };
-}
-} // namespace
-
 void TestText::valuesRoundTrip_data()
 {
     QTest::addColumn<RoundTrip>("check");
-    QTest::newRow("paragraph") << roundTrip<TP_Dlg>(
+    QTest::newRow("paragraph") << test::roundTrip<TP_Dlg>(
         PValues{.align = u"Right"_s, .clear = u"Left"_s, .noWrap = true, .block = true});
-    QTest::newRow("heading") << roundTrip<THeadersDlg>(HeaderValues{.align = u"Left"_s,
+    QTest::newRow("heading") << test::roundTrip<THeadersDlg>(HeaderValues{.align = u"Left"_s,
                                                                     .clear = u"Right"_s,
                                                                     .src = u"s"_s,
                                                                     .md = u"m"_s,
@@ -926,13 +905,13 @@ void TestText::valuesRoundTrip_data()
                                                                     .skip = u"k"_s,
                                                                     .seq = u"q"_s,
                                                                     .noWrap = true});
-    QTest::newRow("break") << roundTrip<TBRDialog>(
+    QTest::newRow("break") << test::roundTrip<TBRDialog>(
         BRValues{.align = u"justify"_s, .clear = u"right"_s});
-    QTest::newRow("rule") << roundTrip<THRDlg>(HRValues{
+    QTest::newRow("rule") << test::roundTrip<THRDlg>(HRValues{
         .size = u"s"_s, .width = u"w"_s, .percent = true, .align = u"Right"_s, .noShade = true});
-    QTest::newRow("font") << roundTrip<TFontDialog>(
+    QTest::newRow("font") << test::roundTrip<TFontDialog>(
         FontValues{.sizeItem = 1, .fontSize = -7, .colorChecked = true, .color = clTeal});
-    QTest::newRow("character") << roundTrip<TCharDlg>(CharValues{40});
+    QTest::newRow("character") << test::roundTrip<TCharDlg>(CharValues{40});
 }
 
 void TestText::valuesRoundTrip()
