@@ -553,7 +553,7 @@ void MapsTest::marqueeColourThroughThePicker()
     dlg->BgColorCheckBox->click();
     QCOMPARE(shown, 1);
     QCOMPARE(holderColor(dlg->BGPanel), TColor(0x00336699));
-    QCOMPARE(MarqueeAttributes(*dlg), QStringLiteral(" bgcolor=#996633"));
+    QCOMPARE(MarqueeAttributes(dlg->values()), QStringLiteral(" bgcolor=#996633"));
     // Clearing changes only the tick; ticking again opens the picker, whose Cancel keeps the
     // colour.
     TColor offered = -1;
@@ -565,11 +565,11 @@ void MapsTest::marqueeColourThroughThePicker()
     });
     dlg->BgColorCheckBox->click();
     QCOMPARE(shown, 1);
-    QCOMPARE(MarqueeAttributes(*dlg), QString());
+    QCOMPARE(MarqueeAttributes(dlg->values()), QString());
     dlg->BgColorCheckBox->click();
     QCOMPARE(shown, 2);
     QCOMPARE(offered, TColor(0x00336699)); // the panel's colour is offered
-    QCOMPARE(MarqueeAttributes(*dlg), QStringLiteral(" bgcolor=#996633"));
+    QCOMPARE(MarqueeAttributes(dlg->values()), QStringLiteral(" bgcolor=#996633"));
 }
 
 void MapsTest::keyboard_data()
