@@ -214,16 +214,10 @@ void TFrameDialog::enableChosenSection()
 void TFrameDialog::FramesRadioGroupClick()
 {
     enableChosenSection();
-    switch (FramesRadioGroup->itemIndex()) {
-    case 0:
+    if (FramesRadioGroup->itemIndex() == 0)
         (FrameRowEdit->isEnabled() ? FrameRowEdit : FrameColEdit)->setFocus();
-        break;
-    case 1:
+    else if (FramesRadioGroup->itemIndex() == 1)
         SrcEdit->setFocus();
-        break;
-    default:
-        break;
-    }
 }
 
 void TFrameDialog::FrameSetRadioGroupClick()

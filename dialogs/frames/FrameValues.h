@@ -2,6 +2,7 @@
 // The values of the frames and script dialogs as plain data, and the markup built from them.
 // Boxes are kept as typed; a chosen list or radio item as its text. The defaults are the dialogs'
 // state as created.
+// Every member has an initializer, so a designated initializer may leave any of them out.
 
 #include <QString>
 
@@ -11,14 +12,14 @@ namespace vek
 struct FrameValues {
     QString frames = QStringLiteral("FrameSet"); // "FrameSet", "SubFrame" or "NoFrames"
     QString frameSet = QStringLiteral("Rows:");  // "Rows:" or "Cols:"
-    QString rows;                                // the Rows box as typed
+    QString rows{};                              // the Rows box as typed
     QString rowUnit = QStringLiteral("Numeric"); // "Numeric", "Percent" or "Relative-sized"
-    QString cols;
+    QString cols{};
     QString colUnit = QStringLiteral("Numeric");
-    QString src;
-    QString name;
-    QString marginWidth;
-    QString marginHeight;
+    QString src{};
+    QString name{};
+    QString marginWidth{};
+    QString marginHeight{};
     QString scrolling = QStringLiteral("auto"); // "auto", "yes" or "no"
     bool noResize = false;
     bool operator==(const FrameValues&) const = default;
@@ -26,8 +27,8 @@ struct FrameValues {
 
 // The element the dialog's choice writes, its attribute text and its insertion kind.
 struct FrameMarkup {
-    QString element;
-    QString attributes;
+    QString element{};
+    QString attributes{};
     int kind = 0;
 };
 FrameMarkup FrameAttributes(const FrameValues& v);
@@ -37,7 +38,7 @@ QString withUnitSuffix(const QString& sizes, const QString& unit);
 
 struct JavaValues {
     QString language = QStringLiteral("LiveScript");
-    QString src;
+    QString src{};
     bool operator==(const JavaValues&) const = default;
 };
 

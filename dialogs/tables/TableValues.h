@@ -2,6 +2,7 @@
 // The values of the table dialogs as plain data, and the attribute texts built from them. Boxes
 // are kept as typed; a chosen list or radio item as its text (empty when nothing is chosen). The
 // defaults are the dialogs' state as created.
+// Every member has an initializer, so a designated initializer may leave any of them out.
 
 #include "tags/Color.h"
 
@@ -12,13 +13,13 @@ namespace vek
 
 struct TableValues {
     bool border = true;
-    QString borderWidth; // the box beside Border
-    QString cellPadding;
-    QString cellSpacing;
-    QString height;
-    QString width;
-    QString align;  // "top", "middle" or "bottom"
-    QString vAlign; // "top" or "bottom"
+    QString borderWidth{}; // the box beside Border
+    QString cellPadding{};
+    QString cellSpacing{};
+    QString height{};
+    QString width{};
+    QString align{};  // "top", "middle" or "bottom"
+    QString vAlign{}; // "top" or "bottom"
     // The colour holders, and whether each colour was chosen since the dialog was opened.
     TColor bgColor = clBtnFace;
     TColor borderColor = clBlack;
@@ -32,18 +33,18 @@ struct TableValues {
 };
 
 struct TableCaptionValues {
-    QString align;  // "left", "right", "center" or "justify"
-    QString vAlign; // "top" or "bottom"
+    QString align{};  // "left", "right", "center" or "justify"
+    QString vAlign{}; // "top" or "bottom"
     bool operator==(const TableCaptionValues&) const = default;
 };
 
 // The shared dialog of header cells, data cells and rows.
 struct TableCellValues {
-    QString align;  // "Left", "Center" or "Right"
-    QString vAlign; // "Baseline", "Bottom", "Middle" or "Top"
+    QString align{};  // "Left", "Center" or "Right"
+    QString vAlign{}; // "Baseline", "Bottom", "Middle" or "Top"
     bool noWrap = false;
-    QString rowSpan;
-    QString colSpan;
+    QString rowSpan{};
+    QString colSpan{};
     bool operator==(const TableCellValues&) const = default;
 };
 
