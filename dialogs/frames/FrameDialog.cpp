@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace vek
@@ -191,18 +192,16 @@ void TFrameDialog::EnableSubFrame(bool enabled)
     NoResizeCheckBox->setEnabled(enabled);
 }
 
-void TFrameDialog::FramesRadioGroupClick()
+void TFrameDialog::enableChosenSection()
 {
     switch (FramesRadioGroup->itemIndex()) {
     case 0:
         EnableFrameSet(true);
         EnableSubFrame(false);
-        (FrameRowEdit->isEnabled() ? FrameRowEdit : FrameColEdit)->setFocus();
         break;
     case 1:
         EnableFrameSet(false);
         EnableSubFrame(true);
-        SrcEdit->setFocus();
         break;
     default:
         EnableFrameSet(false);
@@ -210,6 +209,15 @@ void TFrameDialog::FramesRadioGroupClick()
         EnableNoFrames(true);
         break;
     }
+}
+
+void TFrameDialog::FramesRadioGroupClick()
+{
+    enableChosenSection();
+    if (FramesRadioGroup->itemIndex() == 0)
+        (FrameRowEdit->isEnabled() ? FrameRowEdit : FrameColEdit)->setFocus();
+    else if (FramesRadioGroup->itemIndex() == 1)
+        SrcEdit->setFocus();
 }
 
 void TFrameDialog::FrameSetRadioGroupClick()
@@ -244,42 +252,86 @@ void TFrameDialog::FrameColComboBoxChange()
     FrameColEdit->setText(withUnitSuffix(FrameColEdit->text(), FrameColComboBox->currentText()));
 }
 
-FrameMarkup FrameAttributes(const TFrameDialog& dlg)
+namespace
+{
+// The index of the item with exactly this text; -1 (nothing chosen) when none has it.
+int indexOfItem(const RadioGroup* group, const QString& text)
+{
+    for (int i = 0; i < group->count(); ++i)
+        if (group->itemText(i) == text) return i;
+    return -1;
+}
+} // namespace
+
+FrameValues TFrameDialog::values() const
+{
+    FrameValues v;
+    v.frames = FramesRadioGroup->currentText();
+    v.frameSet = FrameSetRadioGroup->currentText();
+    v.rows = FrameRowEdit->text();
+    v.rowUnit = FrameRowComboBox->currentText();
+    v.cols = FrameColEdit->text();
+    v.colUnit = FrameColComboBox->currentText();
+    v.src = SrcEdit->text();
+    v.name = NameEdit->text();
+    v.marginWidth = MarginWidthEdit->text();
+    v.marginHeight = MarginHeightEdit->text();
+    v.scrolling = ScrollingComboBox->currentText();
+    v.noResize = NoResizeCheckBox->isChecked();
+    return v;
+}
+
+void TFrameDialog::setValues(const FrameValues& v)
+{
+    FramesRadioGroup->setItemIndex(indexOfItem(FramesRadioGroup, v.frames));
+    FrameSetRadioGroup->setItemIndex(indexOfItem(FrameSetRadioGroup, v.frameSet));
+    {
+        // Choosing a unit here is no author's change: the sizes stay as given.
+        const QSignalBlocker rowUnit(FrameRowComboBox);
+        const QSignalBlocker colUnit(FrameColComboBox);
+        FrameRowComboBox->setCurrentIndex(FrameRowComboBox->findText(v.rowUnit));
+        FrameColComboBox->setCurrentIndex(FrameColComboBox->findText(v.colUnit));
+    }
+    FrameRowEdit->setText(v.rows);
+    FrameColEdit->setText(v.cols);
+    SrcEdit->setText(v.src);
+    NameEdit->setText(v.name);
+    MarginWidthEdit->setText(v.marginWidth);
+    MarginHeightEdit->setText(v.marginHeight);
+    ScrollingComboBox->setCurrentIndex(ScrollingComboBox->findText(v.scrolling));
+    NoResizeCheckBox->setChecked(v.noResize);
+    enableChosenSection();
+}
+
+FrameMarkup FrameAttributes(const FrameValues& v)
 {
     FrameMarkup m;
     const auto quoted = [](const char* name, const QString& value) {
         return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
     };
-    switch (dlg.FramesRadioGroup->itemIndex()) {
-    case 0:
+    if (v.frames == QLatin1String("FrameSet")) {
         m.element = QStringLiteral("frameset");
         m.kind = 1;
-        m.attributes = dlg.FrameSetRadioGroup->itemIndex() == 1
-                           ? quoted("cols", dlg.FrameColEdit->text())
-                           : quoted("rows", dlg.FrameRowEdit->text());
-        break;
-    case 1: {
+        m.attributes =
+            v.frameSet == QLatin1String("Cols:") ? quoted("cols", v.cols) : quoted("rows", v.rows);
+    } else if (v.frames == QLatin1String("SubFrame")) {
         m.element = QStringLiteral("frame");
         m.kind = 0;
         const struct {
             const char* name;
-            QLineEdit* box;
-        } boxes[] = {{"src", dlg.SrcEdit},
-                     {"name", dlg.NameEdit},
-                     {"marginwidth", dlg.MarginWidthEdit},
-                     {"marginheight", dlg.MarginHeightEdit}};
+            const QString& box;
+        } boxes[] = {{"src", v.src},
+                     {"name", v.name},
+                     {"marginwidth", v.marginWidth},
+                     {"marginheight", v.marginHeight}};
         for (const auto& b : boxes)
-            if (!b.box->text().isEmpty()) m.attributes += quoted(b.name, b.box->text());
-        const QString scrolling = dlg.ScrollingComboBox->currentText();
-        if (scrolling == QLatin1String("yes") || scrolling == QLatin1String("no"))
-            m.attributes += quoted("scrolling", scrolling);
-        if (dlg.NoResizeCheckBox->isChecked()) m.attributes += QStringLiteral(" noresize");
-        break;
-    }
-    default:
+            if (!b.box.isEmpty()) m.attributes += quoted(b.name, b.box);
+        if (v.scrolling == QLatin1String("yes") || v.scrolling == QLatin1String("no"))
+            m.attributes += quoted("scrolling", v.scrolling);
+        if (v.noResize) m.attributes += QStringLiteral(" noresize");
+    } else {
         m.element = QStringLiteral("noframes");
         m.kind = 1;
-        break;
     }
     return m;
 }
@@ -321,7 +373,7 @@ void ItemFrameClick(TagWriter& doc)
     }
     TFrameDialog* dlg = &form<TFrameDialog>();
     if (dlg->execute() != mrOk) return;
-    const FrameMarkup m = FrameAttributes(*dlg);
+    const FrameMarkup m = FrameAttributes(dlg->values());
     doc.InsertTag(m.element, m.attributes, m.kind);
 }
 

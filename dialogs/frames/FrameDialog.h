@@ -3,6 +3,7 @@
 // attributes, or the noframes element. Each section is enabled only while it is chosen.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/frames/FrameValues.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,21 +45,17 @@ public:
     void FrameRowComboBoxChange();
     void FrameColComboBoxChange();
 
+    FrameValues values() const;
+    // Sets every control as given (a unit is chosen without adding its suffix to the sizes) and
+    // enables the sections for the main choice.
+    void setValues(const FrameValues& v);
+
 private:
     void FormCreate();
+    // Enables the section of the main choice and disables the others.
+    void enableChosenSection();
 
     QList<QLabel*> subFrameLabels_;
 };
-
-// The element the dialog's choice writes, its attribute text and its insertion kind.
-struct FrameMarkup {
-    QString element;
-    QString attributes;
-    int kind = 0;
-};
-FrameMarkup FrameAttributes(const TFrameDialog& dlg);
-
-// The unit rule: the suffix before each comma and once at the end ("10,20" -> "10%,20%").
-QString withUnitSuffix(const QString& sizes, const QString& unit);
 
 } // namespace vek

@@ -50,13 +50,22 @@ void TJavaDialog::FormActivate()
     LangEdit->setFocus();
 }
 
-QString JavaAttributes(const TJavaDialog& dlg)
+JavaValues TJavaDialog::values() const
+{
+    return JavaValues{LangEdit->text(), SrcEdit->text()};
+}
+
+void TJavaDialog::setValues(const JavaValues& v)
+{
+    LangEdit->setText(v.language);
+    SrcEdit->setText(v.src);
+}
+
+QString JavaAttributes(const JavaValues& v)
 {
     QString a;
-    if (!dlg.LangEdit->text().isEmpty())
-        a += QStringLiteral(" language=") + quotedValue(dlg.LangEdit->text());
-    if (!dlg.SrcEdit->text().isEmpty())
-        a += QStringLiteral(" src=") + quotedValue(dlg.SrcEdit->text());
+    if (!v.language.isEmpty()) a += QStringLiteral(" language=") + quotedValue(v.language);
+    if (!v.src.isEmpty()) a += QStringLiteral(" src=") + quotedValue(v.src);
     return a;
 }
 
@@ -64,7 +73,7 @@ void ItemJavaClick(TagWriter& doc)
 {
     TJavaDialog* dlg = &form<TJavaDialog>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("script"), JavaAttributes(*dlg), 1);
+    doc.InsertTag(QStringLiteral("script"), JavaAttributes(dlg->values()), 1);
 }
 
 } // namespace vek

@@ -2,6 +2,7 @@
 // The script dialog: the script's language and source address.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/frames/FrameValues.h"
 
 class QLineEdit;
 class QToolButton;
@@ -19,9 +20,10 @@ public:
     QLineEdit* SrcEdit;
     QToolButton* URLBtn;
 
+    JavaValues values() const;
+    void setValues(const JavaValues& v);
+
     void FormActivate() override;
 };
-
-QString JavaAttributes(const TJavaDialog& dlg);
 
 } // namespace vek

@@ -145,22 +145,39 @@ QString TAreaDialog::chosenShape() const
     return ShapeComboBox->itemText(index);
 }
 
-QString AreaAttributes(const TAreaDialog& dlg)
+AreaValues TAreaDialog::values() const
 {
-    QString a = QStringLiteral(" shape=\"") + dlg.chosenShape() + QLatin1Char('"');
-    const QString url = dlg.SrcEdit->text();
-    switch (dlg.DefaultRadioGroup->itemIndex()) {
-    case 0: // nohref
+    return AreaValues{SrcEdit->text(), chosenShape(), CoordsEdit->text(),
+                      DefaultRadioGroup->currentText()};
+}
+
+void TAreaDialog::setValues(const AreaValues& v)
+{
+    SrcEdit->setText(v.src);
+    const int shape = ShapeComboBox->findText(v.shape);
+    ShapeComboBox->setCurrentIndex(shape);
+    m_shapeTyped = shape < 0 && !v.shape.isEmpty();
+    if (m_shapeTyped) ShapeComboBox->setEditText(v.shape);
+    CoordsEdit->setText(v.coords);
+    int special = -1;
+    for (int i = 0; i < DefaultRadioGroup->count(); ++i)
+        if (DefaultRadioGroup->itemText(i) == v.special) special = i;
+    DefaultRadioGroup->setItemIndex(special);
+}
+
+QString AreaAttributes(const AreaValues& v)
+{
+    const auto quoted = [](const char* name, const QString& value) {
+        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
+    };
+    if (v.special == QLatin1String("default"))
+        // The map's default area: its shape is "default" in place of the chosen one.
+        return quoted("shape", QStringLiteral("default")) + quoted("href", v.src);
+    QString a = quoted("shape", v.shape);
+    if (v.special == QLatin1String("nohref"))
         a += QStringLiteral(" nohref");
-        break;
-    case 1: // the map's default area: its shape is "default" in place of the chosen one
-        a = QStringLiteral(" shape=\"default\" href=\"") + url + QLatin1Char('"');
-        break;
-    default:
-        a += QStringLiteral(" coords=\"") + dlg.CoordsEdit->text() + QLatin1Char('"');
-        a += QStringLiteral(" href=\"") + url + QLatin1Char('"');
-        break;
-    }
+    else
+        a += quoted("coords", v.coords) + quoted("href", v.src);
     return a;
 }
 
@@ -168,7 +185,7 @@ void ItemAreaClick(TagWriter& doc)
 {
     TAreaDialog* dlg = &form<TAreaDialog>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("area"), AreaAttributes(*dlg), 0);
+    doc.InsertTag(QStringLiteral("area"), AreaAttributes(dlg->values()), 0);
 }
 
 } // namespace vek

@@ -3,6 +3,7 @@
 // without a link, or the map's default area.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/maps/MapValues.h"
 
 class QComboBox;
 class QLabel;
@@ -31,6 +32,11 @@ public:
     // The Shape item chosen from the list; empty when none is chosen or a shape was typed.
     QString chosenShape() const;
 
+    AreaValues values() const;
+    // Sets every control as given. A shape that is no item of the list goes into the box as if
+    // typed, so it is not chosen.
+    void setValues(const AreaValues& v);
+
     void URLBtnClick();
     void OKBtnClick() { done(mrOk); }
     void CancelBtnClick() { done(mrCancel); }
@@ -41,8 +47,5 @@ private:
 
     bool m_shapeTyped = false;
 };
-
-// The attribute text in its fixed order.
-QString AreaAttributes(const TAreaDialog& dlg);
 
 } // namespace vek

@@ -44,7 +44,7 @@ void ItemMapNameClick(TagWriter& doc)
     if (!seam::inputQuery(QStringLiteral("Map Name"), QStringLiteral("Define a map name"), name) ||
         name.isEmpty())
         return;
-    doc.InsertTag(QStringLiteral("map"), QStringLiteral(" name=\"") + name + QLatin1Char('"'), 1);
+    doc.InsertTag(QStringLiteral("map"), QStringLiteral(" name=") + quotedValue(name), 1);
 }
 
 } // namespace vek

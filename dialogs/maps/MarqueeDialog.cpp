@@ -130,27 +130,67 @@ void TMarqueeDialog::BgColorCheckBoxClick()
     if (BgColorCheckBox->isChecked()) chooseHolderColor(BGPanel);
 }
 
-QString MarqueeAttributes(const TMarqueeDialog& dlg)
+MarqueeValues TMarqueeDialog::values() const
+{
+    const auto item = [](const QComboBox* box) {
+        return box->currentIndex() >= 0 ? box->currentText() : QString();
+    };
+    MarqueeValues v;
+    v.align = item(AlignComboBox);
+    v.behavior = item(BehaviorComboBox);
+    v.direction = item(DirectionComboBox);
+    v.hSpace = HSpaceEdit->text();
+    v.vSpace = VSpaceEdit->text();
+    v.height = HeightEdit->text();
+    v.heightPercent = HPercentCheckBox->isChecked();
+    v.width = WidthEdit->text();
+    v.widthPercent = VPercentCheckBox->isChecked();
+    v.scrollAmount = SAmountEdit->text();
+    v.scrollDelay = SDelayEdit->text();
+    v.loop = LoopEdit->text();
+    v.infinite = LoopCheckBox->isChecked();
+    v.bgColor = BgColorCheckBox->isChecked();
+    v.panelColor = holderColor(BGPanel);
+    return v;
+}
+
+void TMarqueeDialog::setValues(const MarqueeValues& v)
+{
+    // setChecked and setCurrentIndex do not run the click handlers.
+    AlignComboBox->setCurrentIndex(AlignComboBox->findText(v.align));
+    BehaviorComboBox->setCurrentIndex(BehaviorComboBox->findText(v.behavior));
+    DirectionComboBox->setCurrentIndex(DirectionComboBox->findText(v.direction));
+    HSpaceEdit->setText(v.hSpace);
+    VSpaceEdit->setText(v.vSpace);
+    HeightEdit->setText(v.height);
+    HPercentCheckBox->setChecked(v.heightPercent);
+    WidthEdit->setText(v.width);
+    VPercentCheckBox->setChecked(v.widthPercent);
+    SAmountEdit->setText(v.scrollAmount);
+    SDelayEdit->setText(v.scrollDelay);
+    LoopEdit->setText(v.loop);
+    LoopCheckBox->setChecked(v.infinite);
+    BgColorCheckBox->setChecked(v.bgColor);
+    setHolderColor(BGPanel, v.panelColor);
+}
+
+QString MarqueeAttributes(const MarqueeValues& v)
 {
     QString a;
-    const auto item = [&a](const char* attribute, const QComboBox* box) {
-        if (box->currentIndex() >= 0) a += QLatin1String(attribute) + box->currentText();
+    const auto add = [&a](const char* attribute, const QString& value) {
+        if (!value.isEmpty()) a += QLatin1String(attribute) + bareValue(value);
     };
-    const auto typed = [&a](const char* attribute, const QLineEdit* box) {
-        if (!box->text().isEmpty()) a += QLatin1String(attribute) + box->text();
-    };
-    item(" align=", dlg.AlignComboBox);
-    item(" behavior=", dlg.BehaviorComboBox);
-    item(" direction=", dlg.DirectionComboBox);
-    typed(" vspace=", dlg.VSpaceEdit);
-    typed(" hspace=", dlg.HSpaceEdit);
-    typed(" loop=", dlg.LoopEdit);
-    typed(" scrollamount=", dlg.SAmountEdit);
-    typed(" scrolldelay=", dlg.SDelayEdit);
-    typed(" height=", dlg.HeightEdit);
-    typed(" width=", dlg.WidthEdit);
-    if (dlg.BgColorCheckBox->isChecked())
-        a += QStringLiteral(" bgcolor=") + ColorToHex(holderColor(dlg.BGPanel));
+    add(" align=", v.align);
+    add(" behavior=", v.behavior);
+    add(" direction=", v.direction);
+    add(" vspace=", v.vSpace);
+    add(" hspace=", v.hSpace);
+    add(" loop=", v.loop);
+    add(" scrollamount=", v.scrollAmount);
+    add(" scrolldelay=", v.scrollDelay);
+    add(" height=", v.height);
+    add(" width=", v.width);
+    if (v.bgColor) a += QStringLiteral(" bgcolor=") + ColorToHex(v.panelColor);
     return a;
 }
 
@@ -158,7 +198,7 @@ void ItemMarqueeClick(TagWriter& doc)
 {
     TMarqueeDialog* dlg = &form<TMarqueeDialog>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("marquee"), MarqueeAttributes(*dlg), 1);
+    doc.InsertTag(QStringLiteral("marquee"), MarqueeAttributes(dlg->values()), 1);
 }
 
 } // namespace vek

@@ -3,6 +3,7 @@
 // background colour of the scrolling text around the selection.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/maps/MapValues.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,9 +41,13 @@ public:
     void LoopCheckBoxClick();
     // A tick opens the colour picker on the panel's colour; OK gives the panel the new colour.
     void BgColorCheckBoxClick();
+
+    MarqueeValues values() const;
+    // Sets every control as given; ticking a box here adds no "%", writes no loop and shows no
+    // picker.
+    void setValues(const MarqueeValues& v);
+
     void FormActivate() override;
 };
-
-QString MarqueeAttributes(const TMarqueeDialog& dlg);
 
 } // namespace vek

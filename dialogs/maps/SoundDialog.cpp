@@ -82,13 +82,25 @@ void TSoundDialog::LoopCheckBoxClick()
     LoopEdit->setText(QStringLiteral("infinite"));
 }
 
-QString SoundAttributes(const TSoundDialog& dlg)
+SoundValues TSoundDialog::values() const
 {
-    QString a = QStringLiteral(" src=\"") + dlg.SoundEdit->text() + QLatin1Char('"');
-    if (dlg.LoopCheckBox->isChecked())
+    return SoundValues{SoundEdit->text(), LoopEdit->text(), LoopCheckBox->isChecked()};
+}
+
+void TSoundDialog::setValues(const SoundValues& v)
+{
+    SoundEdit->setText(v.sound);
+    LoopEdit->setText(v.loop);
+    LoopCheckBox->setChecked(v.infinite);
+}
+
+QString SoundAttributes(const SoundValues& v)
+{
+    QString a = QStringLiteral(" src=") + quotedValue(v.sound);
+    if (v.infinite)
         a += QStringLiteral(" loop=infinite");
-    else if (!dlg.LoopEdit->text().isEmpty())
-        a += QStringLiteral(" loop=") + dlg.LoopEdit->text();
+    else if (!v.loop.isEmpty())
+        a += QStringLiteral(" loop=") + bareValue(v.loop);
     return a;
 }
 
@@ -96,7 +108,7 @@ void ItemSoundClick(TagWriter& doc)
 {
     TSoundDialog* dlg = &form<TSoundDialog>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("bgsound"), SoundAttributes(*dlg), 0);
+    doc.InsertTag(QStringLiteral("bgsound"), SoundAttributes(dlg->values()), 0);
 }
 
 } // namespace vek

@@ -2,6 +2,7 @@
 // The background sound dialog: the sound file and how often it plays.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/maps/MapValues.h"
 #include "platform/FileDialog.h"
 
 class QCheckBox;
@@ -29,12 +30,13 @@ public:
     void FileBtnClick();
     // Every click, ticking or clearing, writes "infinite" into the Loop box.
     void LoopCheckBoxClick();
+    SoundValues values() const;
+    void setValues(const SoundValues& v);
+
     void FormActivate() override;
 
 private:
     void FormCreate();
 };
-
-QString SoundAttributes(const TSoundDialog& dlg);
 
 } // namespace vek

@@ -45,13 +45,25 @@ void TTableCaptionDialog::FormActivate()
     focusFirst(AlignComboBox);
 }
 
-QString TableCaptionAttributes(const TTableCaptionDialog& dlg)
+TableCaptionValues TTableCaptionDialog::values() const
+{
+    TableCaptionValues v;
+    v.align = AlignComboBox->currentIndex() >= 0 ? AlignComboBox->currentText() : QString();
+    v.vAlign = ValignComboBox->currentIndex() >= 0 ? ValignComboBox->currentText() : QString();
+    return v;
+}
+
+void TTableCaptionDialog::setValues(const TableCaptionValues& v)
+{
+    AlignComboBox->setCurrentIndex(AlignComboBox->findText(v.align));
+    ValignComboBox->setCurrentIndex(ValignComboBox->findText(v.vAlign));
+}
+
+QString TableCaptionAttributes(const TableCaptionValues& v)
 {
     QString a;
-    if (dlg.AlignComboBox->currentIndex() >= 0)
-        a += QLatin1String(" align=") + bareValue(dlg.AlignComboBox->currentText());
-    if (dlg.ValignComboBox->currentIndex() >= 0)
-        a += QLatin1String(" valign=") + bareValue(dlg.ValignComboBox->currentText());
+    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(v.align);
+    if (!v.vAlign.isEmpty()) a += QLatin1String(" valign=") + bareValue(v.vAlign);
     return a;
 }
 
@@ -59,7 +71,7 @@ void ItemCaptionClick(TagWriter& doc)
 {
     TTableCaptionDialog* dlg = &form<TTableCaptionDialog>();
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(QStringLiteral("caption"), TableCaptionAttributes(*dlg), 1);
+    doc.InsertTag(QStringLiteral("caption"), TableCaptionAttributes(dlg->values()), 1);
 }
 
 } // namespace vek

@@ -2,6 +2,7 @@
 // The table caption dialog: horizontal and vertical alignment of a table's title.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/tables/TableValues.h"
 
 class QComboBox;
 
@@ -17,14 +18,14 @@ public:
     QComboBox* AlignComboBox;
     QComboBox* ValignComboBox;
 
+    TableCaptionValues values() const;
+    void setValues(const TableCaptionValues& v);
+
     // The focus starts in the first list at every showing.
     void FormActivate() override;
 
 private:
     void FormCreate();
 };
-
-// ` align=A valign=V`, each when an item of its list is chosen, as listed.
-QString TableCaptionAttributes(const TTableCaptionDialog& dlg);
 
 } // namespace vek

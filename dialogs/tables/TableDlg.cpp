@@ -175,12 +175,53 @@ bool TTableDlg::eventFilter(QObject* watched, QEvent* event)
     return TElementDlg::eventFilter(watched, event);
 }
 
-QString TableAttributes(const TTableDlg& dlg, bool colorsByName)
+TableValues TTableDlg::values() const
+{
+    TableValues v;
+    v.border = BorderCheckBox->isChecked();
+    v.borderWidth = BorderEdit->text();
+    v.cellPadding = CellPadEdit->text();
+    v.cellSpacing = CellSpaceEdit->text();
+    v.height = HeightEdit->text();
+    v.width = WidthEdit->text();
+    v.align = AlignComboBox->currentIndex() >= 0 ? AlignComboBox->currentText() : QString();
+    v.vAlign = VAlignComboBox->currentIndex() >= 0 ? VAlignComboBox->currentText() : QString();
+    v.bgColor = holderColor(ColorPanel);
+    v.borderColor = holderColor(BorderColorLabel);
+    v.borderColorLight = holderColor(BorderColorLightLabel);
+    v.borderColorDark = holderColor(BorderColorDarkLabel);
+    v.bgColorChosen = BgColorChosen;
+    v.borderColorChosen = BorderColorChosen;
+    v.borderColorLightChosen = BorderColorLightChosen;
+    v.borderColorDarkChosen = BorderColorDarkChosen;
+    return v;
+}
+
+void TTableDlg::setValues(const TableValues& v)
+{
+    BorderCheckBox->setChecked(v.border);
+    BorderEdit->setText(v.borderWidth);
+    CellPadEdit->setText(v.cellPadding);
+    CellSpaceEdit->setText(v.cellSpacing);
+    HeightEdit->setText(v.height);
+    WidthEdit->setText(v.width);
+    AlignComboBox->setCurrentIndex(AlignComboBox->findText(v.align));
+    VAlignComboBox->setCurrentIndex(VAlignComboBox->findText(v.vAlign));
+    setHolderColor(ColorPanel, v.bgColor);
+    setHolderColor(BorderColorLabel, v.borderColor);
+    setHolderColor(BorderColorLightLabel, v.borderColorLight);
+    setHolderColor(BorderColorDarkLabel, v.borderColorDark);
+    BgColorChosen = v.bgColorChosen;
+    BorderColorChosen = v.borderColorChosen;
+    BorderColorLightChosen = v.borderColorLightChosen;
+    BorderColorDarkChosen = v.borderColorDarkChosen;
+}
+
+QString TableAttributes(const TableValues& v, bool colorsByName)
 {
     // A colour without a name is written in hexadecimal even when names are asked for, so a
     // chosen colour is never written as an empty value.
-    const auto colorText = [colorsByName](const QWidget* holder) {
-        const TColor c = holderColor(holder);
+    const auto colorText = [colorsByName](TColor c) {
         const QString name = colorsByName ? ColorToName(c) : QString();
         return name.isEmpty() ? ColorToHex(c) : name;
     };
@@ -191,25 +232,20 @@ QString TableAttributes(const TTableDlg& dlg, bool colorsByName)
         return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
     };
     QString a;
-    if (dlg.BorderCheckBox->isChecked()) {
+    if (v.border) {
         a += QLatin1String(" border");
-        if (!dlg.BorderEdit->text().isEmpty())
-            a += QLatin1Char('=') + bareValue(dlg.BorderEdit->text());
+        if (!v.borderWidth.isEmpty()) a += QLatin1Char('=') + bareValue(v.borderWidth);
     }
-    if (dlg.AlignComboBox->currentIndex() >= 0)
-        a += bare("align", dlg.AlignComboBox->currentText());
-    if (dlg.VAlignComboBox->currentIndex() >= 0)
-        a += bare("valign", dlg.VAlignComboBox->currentText());
-    if (!dlg.CellPadEdit->text().isEmpty()) a += bare("cellpadding", dlg.CellPadEdit->text());
-    if (!dlg.CellSpaceEdit->text().isEmpty()) a += bare("cellspacing", dlg.CellSpaceEdit->text());
-    if (!dlg.WidthEdit->text().isEmpty()) a += bare("width", dlg.WidthEdit->text());
-    if (!dlg.HeightEdit->text().isEmpty()) a += bare("height", dlg.HeightEdit->text());
-    if (dlg.BgColorChosen) a += quoted("bgcolor", colorText(dlg.ColorPanel));
-    if (dlg.BorderColorChosen) a += quoted("bordercolor", colorText(dlg.BorderColorLabel));
-    if (dlg.BorderColorLightChosen)
-        a += quoted("bordercolorlight", colorText(dlg.BorderColorLightLabel));
-    if (dlg.BorderColorDarkChosen)
-        a += quoted("bordercolordark", colorText(dlg.BorderColorDarkLabel));
+    if (!v.align.isEmpty()) a += bare("align", v.align);
+    if (!v.vAlign.isEmpty()) a += bare("valign", v.vAlign);
+    if (!v.cellPadding.isEmpty()) a += bare("cellpadding", v.cellPadding);
+    if (!v.cellSpacing.isEmpty()) a += bare("cellspacing", v.cellSpacing);
+    if (!v.width.isEmpty()) a += bare("width", v.width);
+    if (!v.height.isEmpty()) a += bare("height", v.height);
+    if (v.bgColorChosen) a += quoted("bgcolor", colorText(v.bgColor));
+    if (v.borderColorChosen) a += quoted("bordercolor", colorText(v.borderColor));
+    if (v.borderColorLightChosen) a += quoted("bordercolorlight", colorText(v.borderColorLight));
+    if (v.borderColorDarkChosen) a += quoted("bordercolordark", colorText(v.borderColorDark));
     return a;
 }
 
@@ -218,7 +254,7 @@ void ItemTable1Click(TagWriter& doc)
     TTableDlg* dlg = &form<TTableDlg>();
     if (dlg->execute() != mrOk) return;
     const TColorTableDialog* picker = &form<TColorTableDialog>();
-    doc.InsertTag(QStringLiteral("table"), TableAttributes(*dlg, picker->ModeSTR), 1);
+    doc.InsertTag(QStringLiteral("table"), TableAttributes(dlg->values(), picker->ModeSTR), 1);
 }
 
 } // namespace vek

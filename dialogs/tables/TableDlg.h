@@ -3,6 +3,7 @@
 // taken from the colour picker.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/tables/TableValues.h"
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +48,11 @@ public:
     // Chooses the colour of the item the radio group shows, whatever was clicked.
     void ColorsRadioGroupClick();
 
+    TableValues values() const;
+    // Sets every box, list, colour holder and chosen-colour mark as given; the colour group's
+    // choice is left as it is.
+    void setValues(const TableValues& v);
+
     // Forgets the chosen colours (the holders keep them) and puts the focus into the Border width
     // box, at every opening.
     void FormActivate() override;
@@ -57,9 +63,5 @@ protected:
 private:
     void FormCreate();
 };
-
-// The attribute text in its fixed order; colours by name when colorsByName (a colour without a
-// name as "#RRGGBB"), else as "#RRGGBB".
-QString TableAttributes(const TTableDlg& dlg, bool colorsByName);
 
 } // namespace vek

@@ -70,24 +70,51 @@ void TTableHeaderDlg::EnableCellControls(bool enabled)
         w->setEnabled(enabled);
 }
 
-QString TableRowAttributes(const TTableHeaderDlg& dlg)
+namespace
+{
+// The index of the item with exactly this text; -1 (nothing chosen) when none has it.
+int indexOfItem(const RadioGroup* group, const QString& text)
+{
+    for (int i = 0; i < group->count(); ++i)
+        if (group->itemText(i) == text) return i;
+    return -1;
+}
+} // namespace
+
+TableCellValues TTableHeaderDlg::values() const
+{
+    TableCellValues v;
+    v.align = AlignRadioGroup->currentText();
+    v.vAlign = VAlignRadioGroup->currentText();
+    v.noWrap = NoWrapCheckBox->isChecked();
+    v.rowSpan = RowSpanEdit->text();
+    v.colSpan = ColSpanEdit->text();
+    return v;
+}
+
+void TTableHeaderDlg::setValues(const TableCellValues& v)
+{
+    AlignRadioGroup->setItemIndex(indexOfItem(AlignRadioGroup, v.align));
+    VAlignRadioGroup->setItemIndex(indexOfItem(VAlignRadioGroup, v.vAlign));
+    NoWrapCheckBox->setChecked(v.noWrap);
+    RowSpanEdit->setText(v.rowSpan);
+    ColSpanEdit->setText(v.colSpan);
+}
+
+QString TableRowAttributes(const TableCellValues& v)
 {
     QString a;
-    if (dlg.AlignRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" align=") + bareValue(upperAZ(dlg.AlignRadioGroup->currentText()));
-    if (dlg.VAlignRadioGroup->itemIndex() >= 0)
-        a += QLatin1String(" valign=") + bareValue(upperAZ(dlg.VAlignRadioGroup->currentText()));
+    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(upperAZ(v.align));
+    if (!v.vAlign.isEmpty()) a += QLatin1String(" valign=") + bareValue(upperAZ(v.vAlign));
     return a;
 }
 
-QString TableCellAttributes(const TTableHeaderDlg& dlg)
+QString TableCellAttributes(const TableCellValues& v)
 {
-    QString a = TableRowAttributes(dlg);
-    if (!dlg.ColSpanEdit->text().isEmpty())
-        a += QLatin1String(" colspan=") + bareValue(dlg.ColSpanEdit->text());
-    if (!dlg.RowSpanEdit->text().isEmpty())
-        a += QLatin1String(" rowspan=") + bareValue(dlg.RowSpanEdit->text());
-    if (dlg.NoWrapCheckBox->isChecked()) a += QLatin1String(" nowrap");
+    QString a = TableRowAttributes(v);
+    if (!v.colSpan.isEmpty()) a += QLatin1String(" colspan=") + bareValue(v.colSpan);
+    if (!v.rowSpan.isEmpty()) a += QLatin1String(" rowspan=") + bareValue(v.rowSpan);
+    if (v.noWrap) a += QLatin1String(" nowrap");
     return a;
 }
 
@@ -96,7 +123,7 @@ void TableHeader(TagWriter& doc, const QString& tag, const QString& title)
     TTableHeaderDlg* dlg = &form<TTableHeaderDlg>();
     dlg->setWindowTitle(title);
     if (dlg->execute() != mrOk) return;
-    doc.InsertTag(tag, TableCellAttributes(*dlg), 1);
+    doc.InsertTag(tag, TableCellAttributes(dlg->values()), 1);
 }
 
 void ItemThClick(TagWriter& doc)
@@ -118,7 +145,7 @@ void ItemTrClick(TagWriter& doc)
     // Enabled again whatever the answer, so the cell commands find them as they were.
     dlg->EnableCellControls(true);
     if (result != mrOk) return;
-    doc.InsertTag(QStringLiteral("tr"), TableRowAttributes(*dlg), 1);
+    doc.InsertTag(QStringLiteral("tr"), TableRowAttributes(dlg->values()), 1);
 }
 
 } // namespace vek

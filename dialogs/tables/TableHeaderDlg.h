@@ -3,6 +3,7 @@
 // caption names the element it is asked for; rows use the alignment only.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/tables/TableValues.h"
 
 class QCheckBox;
 class QLabel;
@@ -31,13 +32,12 @@ public:
     // contents stay.
     void EnableCellControls(bool enabled);
 
+    TableCellValues values() const;
+    // Sets every control as given; whether the cell controls are enabled is left as it is.
+    void setValues(const TableCellValues& v);
+
     // The focus starts in the Align group at every showing.
     void FormActivate() override;
 };
-
-// ` align=A valign=V`, the chosen items in capitals, each when chosen.
-QString TableRowAttributes(const TTableHeaderDlg& dlg);
-// The row's pieces, then ` colspan=C rowspan=R nowrap`, each when it applies.
-QString TableCellAttributes(const TTableHeaderDlg& dlg);
 
 } // namespace vek

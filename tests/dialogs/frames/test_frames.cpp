@@ -1,4 +1,5 @@
-// The frames and scripts commands: the markup each dialog state writes (the examples and edge
+// The frames and scripts commands: the markup rules on the dialogs' values alone, each dialog
+// loading and reading its values, the markup each dialog state writes (the examples and edge
 // cases), the BODY refusal through the confirmation dialog's notice use, the unit lists' suffix
 // rule, and the enabling and focus rules of the three-way dialog.
 
@@ -21,7 +22,11 @@
 #include <QTest>
 
 using namespace vek;
+using namespace Qt::StringLiterals;
 using vek::test::MemoFixture;
+
+Q_DECLARE_METATYPE(vek::FrameValues)
+Q_DECLARE_METATYPE(vek::JavaValues)
 
 class TestFrames : public QObject
 {
@@ -29,6 +34,14 @@ class TestFrames : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void frameValuesMarkup_data();
+    void frameValuesMarkup();
+    void javaValuesMarkup_data();
+    void javaValuesMarkup();
+    void frameValuesRoundTrip_data();
+    void frameValuesRoundTrip();
+    void javaValuesRoundTrip_data();
+    void javaValuesRoundTrip();
     void frameMarkup_data();
     void frameMarkup();
     void bodyRefusal_data();
@@ -62,6 +75,160 @@ void TestFrames::cleanup()
     formSlot<TFrameDialog>() = nullptr;
     formSlot<TJavaDialog>() = nullptr;
     formSlot<TMessageDialog>() = nullptr;
+}
+
+// ---- Markup rules on the values alone
+
+void TestFrames::frameValuesMarkup_data()
+{
+    QTest::addColumn<FrameValues>("values");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<int>("kind");
+
+    // Boxes of the sections not chosen, which must not be written.
+    const FrameValues frame{.src = u"s.htm"_s, .name = u"n"_s, .noResize = true};
+    FrameValues rowsExample = frame;
+    rowsExample.rows = u"30%,70%"_s;
+    rowsExample.cols = u"1,2"_s;
+    FrameValues cols = rowsExample;
+    cols.frameSet = u"Cols:"_s;
+
+    QTest::newRow("as created: empty rows") << FrameValues{} << "frameset"
+                                            << " rows=\"\"" << 1;
+    QTest::newRow("rows example, the other boxes unused") << rowsExample << "frameset"
+                                                          << " rows=\"30%,70%\"" << 1;
+    QTest::newRow("cols") << cols << "frameset"
+                          << " cols=\"1,2\"" << 1;
+    QTest::newRow("a quote in the sizes") << FrameValues{.rows = u"1\"2"_s} << "frameset"
+                                          << " rows=\"1&quot;2\"" << 1;
+    QTest::newRow("frame example")
+        << FrameValues{.frames = u"SubFrame"_s,
+                       .rows = u"9"_s,
+                       .src = u"menu.htm"_s,
+                       .name = u"menu"_s,
+                       .scrolling = u"no"_s,
+                       .noResize = true}
+        << "frame"
+        << " src=\"menu.htm\" name=\"menu\" scrolling=\"no\" noresize" << 0;
+    QTest::newRow("bare frame: auto is not written")
+        << FrameValues{.frames = u"SubFrame"_s} << "frame"
+        << "" << 0;
+    QTest::newRow("frame: every box in order, yes")
+        << FrameValues{.frames = u"SubFrame"_s,
+                       .src = u"a b.htm"_s,
+                       .name = u"x"_s,
+                       .marginWidth = u"4"_s,
+                       .marginHeight = u"5"_s,
+                       .scrolling = u"yes"_s}
+        << "frame"
+        << " src=\"a b.htm\" name=\"x\" marginwidth=\"4\" marginheight=\"5\" scrolling=\"yes\""
+        << 0;
+    FrameValues noFrames = cols;
+    noFrames.frames = u"NoFrames"_s;
+    QTest::newRow("noframes writes no attribute") << noFrames << "noframes"
+                                                  << "" << 1;
+}
+
+void TestFrames::frameValuesMarkup()
+{
+    QFETCH(FrameValues, values);
+    QFETCH(QString, element);
+    QFETCH(QString, attributes);
+    QFETCH(int, kind);
+    const FrameMarkup m = FrameAttributes(values);
+    QCOMPARE(m.element, element);
+    QCOMPARE(m.attributes, attributes);
+    QCOMPARE(m.kind, kind);
+}
+
+void TestFrames::javaValuesMarkup_data()
+{
+    QTest::addColumn<JavaValues>("values");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("as created") << JavaValues{} << " language=\"LiveScript\"";
+    QTest::newRow("no language") << JavaValues{.language = {}, .src = u"app.js"_s}
+                                 << " src=\"app.js\"";
+    QTest::newRow("both, a quote inside")
+        << JavaValues{.language = u"Java\"Script"_s, .src = u"a.js"_s}
+        << " language=\"Java&quot;Script\" src=\"a.js\"";
+    QTest::newRow("neither") << JavaValues{.language = {}} << "";
+}
+
+void TestFrames::javaValuesMarkup()
+{
+    QFETCH(JavaValues, values);
+    QFETCH(QString, expected);
+    QCOMPARE(JavaAttributes(values), expected);
+}
+
+// ---- Loading and reading the values
+
+// Each round trip starts from a dialog loaded with other values, so a control that setValues
+// forgets shows up; the section of the main choice is the one enabled.
+void TestFrames::frameValuesRoundTrip_data()
+{
+    QTest::addColumn<FrameValues>("values");
+    QTest::newRow("as created") << FrameValues{};
+    QTest::newRow("cols, units as given") << FrameValues{.frameSet = u"Cols:"_s,
+                                                         .rows = u"1,2"_s,
+                                                         .rowUnit = u"Percent"_s,
+                                                         .cols = u"3,4"_s,
+                                                         .colUnit = u"Relative-sized"_s};
+    QTest::newRow("a frame, every box") << FrameValues{.frames = u"SubFrame"_s,
+                                                       .src = u"a.htm"_s,
+                                                       .name = u"a"_s,
+                                                       .marginWidth = u"1"_s,
+                                                       .marginHeight = u"2"_s,
+                                                       .scrolling = u"yes"_s,
+                                                       .noResize = true};
+    QTest::newRow("noframes") << FrameValues{.frames = u"NoFrames"_s};
+}
+
+void TestFrames::frameValuesRoundTrip()
+{
+    QFETCH(FrameValues, values);
+    TFrameDialog& d = *test::dialog<TFrameDialog>();
+    QCOMPARE(d.values(), FrameValues{});
+    d.setValues(FrameValues{.frames = u"SubFrame"_s,
+                            .frameSet = u"Cols:"_s,
+                            .rows = u"9"_s,
+                            .rowUnit = u"Relative-sized"_s,
+                            .cols = u"9"_s,
+                            .colUnit = u"Percent"_s,
+                            .src = u"z"_s,
+                            .name = u"z"_s,
+                            .marginWidth = u"9"_s,
+                            .marginHeight = u"9"_s,
+                            .scrolling = u"no"_s,
+                            .noResize = false});
+    d.setValues(values);
+    QCOMPARE(d.values(), values);
+    const bool frameSet = values.frames == "FrameSet"_L1;
+    const bool cols = values.frameSet == "Cols:"_L1;
+    QCOMPARE(d.FrameSetRadioGroup->isEnabled(), frameSet);
+    QCOMPARE(d.FrameRowEdit->isEnabled(), frameSet && !cols);
+    QCOMPARE(d.FrameColEdit->isEnabled(), frameSet && cols);
+    QCOMPARE(d.SrcEdit->isEnabled(), values.frames == "SubFrame"_L1);
+    QCOMPARE(d.NoResizeCheckBox->isEnabled(), values.frames == "SubFrame"_L1);
+}
+
+void TestFrames::javaValuesRoundTrip_data()
+{
+    QTest::addColumn<JavaValues>("values");
+    QTest::newRow("as created") << JavaValues{};
+    QTest::newRow("both set") << JavaValues{.language = u"JavaScript"_s, .src = u"x.js"_s};
+    QTest::newRow("both empty") << JavaValues{.language = {}, .src = {}};
+}
+
+void TestFrames::javaValuesRoundTrip()
+{
+    QFETCH(JavaValues, values);
+    TJavaDialog& d = *test::dialog<TJavaDialog>();
+    QCOMPARE(d.values(), JavaValues{});
+    d.setValues(JavaValues{.language = u"VBScript"_s, .src = u"old.js"_s});
+    d.setValues(values);
+    QCOMPARE(d.values(), values);
 }
 
 // Dialog state as steps: "main=N", "dim=N", "Name=value" for a box, "NoResize".

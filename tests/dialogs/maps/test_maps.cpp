@@ -3,7 +3,8 @@
 // the editor's text and map name emptied after every client-side showing and nothing of a map file
 // reaching the page, Map Name's Cancel writing nothing, and the markup each dialog state writes
 // with the dialogs' handlers (Percent, Infinite, the sound file's name, the marquee's colour) and
-// keyboard.
+// keyboard; the attribute rules on the dialogs' values alone, and each dialog loading and reading
+// its values.
 
 #include "common/Dialogs.h"
 #include "dialogs/RadioGroup.h"
@@ -33,11 +34,16 @@
 #include <QToolButton>
 
 using namespace vek;
+using namespace Qt::StringLiterals;
 using vek::test::Answers;
 using vek::test::MemoFixture;
 using vek::test::pressInShownDialog;
 using vek::test::Showings;
 using vek::test::tabChain;
+
+Q_DECLARE_METATYPE(vek::AreaValues)
+Q_DECLARE_METATYPE(vek::SoundValues)
+Q_DECLARE_METATYPE(vek::MarqueeValues)
 
 namespace
 {
@@ -148,6 +154,20 @@ private slots:
     void marqueeColourThroughThePicker();
     void keyboard_data();
     void keyboard();
+
+    void areaValuesMarkup_data();
+    void areaValuesMarkup();
+    void soundValuesMarkup_data();
+    void soundValuesMarkup();
+    void marqueeValuesMarkup_data();
+    void marqueeValuesMarkup();
+    void areaValuesRoundTrip_data();
+    void areaValuesRoundTrip();
+    void areaShapeNotListedIsTyped();
+    void soundValuesRoundTrip_data();
+    void soundValuesRoundTrip();
+    void marqueeValuesRoundTrip_data();
+    void marqueeValuesRoundTrip();
 
 private:
     QString m_mapName; // the editor's map name box answers with this
@@ -339,6 +359,9 @@ void MapsTest::mapName_data()
     QTest::newRow("Cancel writes nothing") << false << "ignored"
                                            << "{w}"
                                            << "{w}";
+    QTest::newRow("a quote in the name") << true << "a\"b"
+                                         << "{w}"
+                                         << "<map name=\"a&quot;b\">w|</map>";
     QTest::newRow("an emptied name writes nothing") << true << ""
                                                     << "{w}"
                                                     << "{w}";
@@ -386,6 +409,12 @@ void MapsTest::areaMarkup_data()
     QTest::newRow("picked again after typing")
         << S({"ShapeComboBox~x", "ShapeComboBox=polygon", "CoordsEdit=0,0,5,5,9,0"})
         << "<area shape=\"polygon\" coords=\"0,0,5,5,9,0\" href=\"\">|";
+    QTest::newRow("quotes in the address and coordinates")
+        << S({"CoordsEdit=1\"2", "SrcEdit=a\".htm"})
+        << "<area shape=\"rect\" coords=\"1&quot;2\" href=\"a&quot;.htm\">|";
+    QTest::newRow("a quote in the default area's address")
+        << S({"SrcEdit=\"x\"", "DefaultRadioGroup=1"})
+        << "<area shape=\"default\" href=\"&quot;x&quot;\">|";
     const QString longUrl(300, QLatin1Char('u'));
     QTest::newRow("long address whole")
         << QStringList{QStringLiteral("SrcEdit=") + longUrl}
@@ -444,6 +473,10 @@ void MapsTest::soundMarkup_data()
                                                    << "<bgsound src=\"\">|";
     QTest::newRow("a loop count") << S({"SoundEdit=a.wav", "LoopEdit=3"}) << "3"
                                   << "<bgsound src=\"a.wav\" loop=3>|";
+    QTest::newRow("a quote in the sound's name") << S({"SoundEdit=my \"best\".mid"}) << ""
+                                                 << "<bgsound src=\"my &quot;best&quot;.mid\">|";
+    QTest::newRow("a count with a blank or = is quoted") << S({"LoopEdit=2 x=3"}) << "2 x=3"
+                                                         << "<bgsound src=\"\" loop=\"2 x=3\">|";
     QTest::newRow("Infinite over a count") << S({"LoopEdit=3", "LoopCheckBox=click"}) << "infinite"
                                            << "<bgsound src=\"\" loop=infinite>|";
     QTest::newRow("cleared Infinite leaves infinite in the Loop box")
@@ -510,6 +543,9 @@ void MapsTest::marqueeMarkup_data()
               "HeightEdit=6", "WidthEdit=7"})
         << "<marquee align=middle behavior=slide direction=right vspace=2 hspace=1 loop=3 "
            "scrollamount=4 scrolldelay=5 height=6 width=7>w|</marquee>";
+    QTest::newRow("a blank, a quote or > in a box is quoted")
+        << S({"HSpaceEdit=1 2", "LoopEdit=a\"b", "WidthEdit=9>"})
+        << "<marquee hspace=\"1 2\" loop=\"a&quot;b\" width=\"9>\">w|</marquee>";
     QTest::newRow("Percent ticked twice: two signs")
         << S({"HeightEdit=50", "HPercentCheckBox=click", "HPercentCheckBox=click",
               "HPercentCheckBox=click"})
@@ -553,7 +589,7 @@ void MapsTest::marqueeColourThroughThePicker()
     dlg->BgColorCheckBox->click();
     QCOMPARE(shown, 1);
     QCOMPARE(holderColor(dlg->BGPanel), TColor(0x00336699));
-    QCOMPARE(MarqueeAttributes(*dlg), QStringLiteral(" bgcolor=#996633"));
+    QCOMPARE(MarqueeAttributes(dlg->values()), QStringLiteral(" bgcolor=#996633"));
     // Clearing changes only the tick; ticking again opens the picker, whose Cancel keeps the
     // colour.
     TColor offered = -1;
@@ -565,11 +601,11 @@ void MapsTest::marqueeColourThroughThePicker()
     });
     dlg->BgColorCheckBox->click();
     QCOMPARE(shown, 1);
-    QCOMPARE(MarqueeAttributes(*dlg), QString());
+    QCOMPARE(MarqueeAttributes(dlg->values()), QString());
     dlg->BgColorCheckBox->click();
     QCOMPARE(shown, 2);
     QCOMPARE(offered, TColor(0x00336699)); // the panel's colour is offered
-    QCOMPARE(MarqueeAttributes(*dlg), QStringLiteral(" bgcolor=#996633"));
+    QCOMPARE(MarqueeAttributes(dlg->values()), QStringLiteral(" bgcolor=#996633"));
 }
 
 void MapsTest::keyboard_data()
@@ -618,6 +654,214 @@ void MapsTest::keyboard()
     });
     dlg->execute();
     QCOMPARE(visited, chain);
+}
+
+// ---- Attribute rules on the values alone
+
+void MapsTest::areaValuesMarkup_data()
+{
+    QTest::addColumn<AreaValues>("values");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("as created: empty values written")
+        << AreaValues{} << u" shape=\"rect\" coords=\"\" href=\"\""_s;
+    QTest::newRow("the example") << AreaValues{.src = u"top.htm"_s,
+                                               .shape = u"circle"_s,
+                                               .coords = u"50,50,20"_s}
+                                 << u" shape=\"circle\" coords=\"50,50,20\" href=\"top.htm\""_s;
+    QTest::newRow("no shape chosen")
+        << AreaValues{.src = u"a"_s, .shape = {}} << u" shape=\"\" coords=\"\" href=\"a\""_s;
+    QTest::newRow("nohref: no coords, no address")
+        << AreaValues{.src = u"a"_s, .shape = u"poly"_s, .coords = u"1,2"_s, .special = u"nohref"_s}
+        << u" shape=\"poly\" nohref"_s;
+    QTest::newRow("default: shape default and the address, no coords")
+        << AreaValues{.src = u"a.htm"_s,
+                      .shape = u"circ"_s,
+                      .coords = u"1"_s,
+                      .special = u"default"_s}
+        << u" shape=\"default\" href=\"a.htm\""_s;
+    QTest::newRow("quotes written as &quot;")
+        << AreaValues{.src = u"\"q\""_s, .coords = u"1\"2"_s}
+        << u" shape=\"rect\" coords=\"1&quot;2\" href=\"&quot;q&quot;\""_s;
+}
+
+void MapsTest::areaValuesMarkup()
+{
+    QFETCH(AreaValues, values);
+    QFETCH(QString, expected);
+    QCOMPARE(AreaAttributes(values), expected);
+}
+
+void MapsTest::soundValuesMarkup_data()
+{
+    QTest::addColumn<SoundValues>("values");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("as created: an empty src written") << SoundValues{} << u" src=\"\""_s;
+    QTest::newRow("the example") << SoundValues{.sound = u"intro.mid"_s, .infinite = true}
+                                 << u" src=\"intro.mid\" loop=infinite"_s;
+    QTest::newRow("Infinite over the count")
+        << SoundValues{.loop = u"3"_s, .infinite = true} << u" src=\"\" loop=infinite"_s;
+    QTest::newRow("a count") << SoundValues{.sound = u"a.wav"_s, .loop = u"3"_s}
+                             << u" src=\"a.wav\" loop=3"_s;
+    QTest::newRow("quotes: &quot; in src, a quoted count")
+        << SoundValues{.sound = u"a\"b"_s, .loop = u"\"2\""_s}
+        << u" src=\"a&quot;b\" loop=\"&quot;2&quot;\""_s;
+}
+
+void MapsTest::soundValuesMarkup()
+{
+    QFETCH(SoundValues, values);
+    QFETCH(QString, expected);
+    QCOMPARE(SoundAttributes(values), expected);
+}
+
+void MapsTest::marqueeValuesMarkup_data()
+{
+    QTest::addColumn<MarqueeValues>("values");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("as created") << MarqueeValues{} << QString();
+    QTest::newRow("the example") << MarqueeValues{.behavior = u"alternate"_s,
+                                                  .width = u"80%"_s,
+                                                  .widthPercent = true,
+                                                  .loop = u"infinite"_s,
+                                                  .infinite = true}
+                                 << u" behavior=alternate loop=infinite width=80%"_s;
+    QTest::newRow("every piece in its order")
+        << MarqueeValues{.align = u"middle"_s,
+                         .behavior = u"slide"_s,
+                         .direction = u"right"_s,
+                         .hSpace = u"1"_s,
+                         .vSpace = u"2"_s,
+                         .height = u"6"_s,
+                         .width = u"7"_s,
+                         .scrollAmount = u"4"_s,
+                         .scrollDelay = u"5"_s,
+                         .loop = u"3"_s,
+                         .bgColor = true,
+                         .panelColor = 0x00336699}
+        << u" align=middle behavior=slide direction=right vspace=2 hspace=1 loop=3 "
+           "scrollamount=4 scrolldelay=5 height=6 width=7 bgcolor=#996633"_s;
+    QTest::newRow("the boxes write the values: Percent and Infinite alone add nothing")
+        << MarqueeValues{.height = u"5"_s, .heightPercent = true, .infinite = true}
+        << u" height=5"_s;
+    QTest::newRow("a colour name is written in hexadecimal, only when ticked")
+        << MarqueeValues{.bgColor = true, .panelColor = clRed} << u" bgcolor=#FF0000"_s;
+    QTest::newRow("the panel's colour unused while the box is clear")
+        << MarqueeValues{.bgColor = false, .panelColor = clRed} << QString();
+    QTest::newRow("a blank, = or a quote is quoted")
+        << MarqueeValues{.vSpace = u"1 2"_s, .scrollAmount = u"a=b"_s, .scrollDelay = u"\""_s}
+        << u" vspace=\"1 2\" scrollamount=\"a=b\" scrolldelay=\"&quot;\""_s;
+}
+
+void MapsTest::marqueeValuesMarkup()
+{
+    QFETCH(MarqueeValues, values);
+    QFETCH(QString, expected);
+    QCOMPARE(MarqueeAttributes(values), expected);
+}
+
+// ---- Loading and reading the values
+
+// Each round trip starts from a dialog loaded with other values, so a control that setValues
+// forgets shows up.
+void MapsTest::areaValuesRoundTrip_data()
+{
+    QTest::addColumn<AreaValues>("values");
+    QTest::newRow("as created") << AreaValues{};
+    QTest::newRow("everything set") << AreaValues{
+        .src = u"a.htm"_s, .shape = u"polygon"_s, .coords = u"1,2,3"_s, .special = u"default"_s};
+    QTest::newRow("no shape chosen") << AreaValues{.shape = {}, .special = u"nohref"_s};
+}
+
+void MapsTest::areaValuesRoundTrip()
+{
+    QFETCH(AreaValues, values);
+    TAreaDialog& d = *test::dialog<TAreaDialog>();
+    QCOMPARE(d.values(), AreaValues{});
+    d.setValues(
+        AreaValues{.src = u"z"_s, .shape = u"circ"_s, .coords = u"9"_s, .special = u"nohref"_s});
+    d.setValues(values);
+    QCOMPARE(d.values(), values);
+}
+
+void MapsTest::areaShapeNotListedIsTyped()
+{
+    TAreaDialog& d = *test::dialog<TAreaDialog>();
+    d.setValues(AreaValues{.shape = u"hexagon"_s});
+    QCOMPARE(d.ShapeComboBox->currentText(), u"hexagon"_s);
+    QCOMPARE(d.values().shape, QString());
+    // Picked from the list afterwards, an item counts again.
+    d.ShapeComboBox->setCurrentIndex(3);
+    emit d.ShapeComboBox->activated(3);
+    QCOMPARE(d.values().shape, u"circle"_s);
+}
+
+void MapsTest::soundValuesRoundTrip_data()
+{
+    QTest::addColumn<SoundValues>("values");
+    QTest::newRow("as created") << SoundValues{};
+    QTest::newRow("everything set")
+        << SoundValues{.sound = u"a.wav"_s, .loop = u"2"_s, .infinite = true};
+    QTest::newRow("a count") << SoundValues{.loop = u"7"_s};
+}
+
+void MapsTest::soundValuesRoundTrip()
+{
+    QFETCH(SoundValues, values);
+    TSoundDialog& d = *test::dialog<TSoundDialog>();
+    QCOMPARE(d.values(), SoundValues{});
+    d.setValues(SoundValues{.sound = u"z.mid"_s, .loop = u"9"_s, .infinite = false});
+    d.setValues(values);
+    QCOMPARE(d.values(), values);
+}
+
+void MapsTest::marqueeValuesRoundTrip_data()
+{
+    QTest::addColumn<MarqueeValues>("values");
+    QTest::newRow("as created") << MarqueeValues{};
+    QTest::newRow("everything set: ticks add nothing, show no picker")
+        << MarqueeValues{.align = u"bottom"_s,
+                         .behavior = u"scroll"_s,
+                         .direction = u"left"_s,
+                         .hSpace = u"1"_s,
+                         .vSpace = u"2"_s,
+                         .height = u"3"_s,
+                         .heightPercent = true,
+                         .width = u"4"_s,
+                         .widthPercent = true,
+                         .scrollAmount = u"5"_s,
+                         .scrollDelay = u"6"_s,
+                         .loop = u"7"_s,
+                         .infinite = true,
+                         .bgColor = true,
+                         .panelColor = clFuchsia};
+    QTest::newRow("direction alone") << MarqueeValues{.direction = u"right"_s};
+}
+
+void MapsTest::marqueeValuesRoundTrip()
+{
+    QFETCH(MarqueeValues, values);
+    TMarqueeDialog& d = *test::dialog<TMarqueeDialog>();
+    QCOMPARE(d.values(), MarqueeValues{});
+    // No showing is expected: a picker opened by setValues would be reported.
+    Showings showings(Answers{});
+    d.setValues(MarqueeValues{.align = u"top"_s,
+                              .behavior = u"slide"_s,
+                              .direction = u"left"_s,
+                              .hSpace = u"9"_s,
+                              .vSpace = u"9"_s,
+                              .height = u"9"_s,
+                              .heightPercent = false,
+                              .width = u"9"_s,
+                              .widthPercent = false,
+                              .scrollAmount = u"9"_s,
+                              .scrollDelay = u"9"_s,
+                              .loop = u"9"_s,
+                              .infinite = false,
+                              .bgColor = false,
+                              .panelColor = clTeal});
+    d.setValues(values);
+    QCOMPARE(d.values(), values);
+    QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
 }
 
 QTEST_MAIN(MapsTest)

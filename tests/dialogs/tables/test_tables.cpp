@@ -1,4 +1,5 @@
-// The table commands: the markup each dialog state writes, the colours taken from the picker and
+// The table commands: the attribute rules on the dialogs' values alone, each dialog loading and
+// reading its values, the markup each dialog state writes, the colours taken from the picker and
 // their marks, the cell dialog shared by header cells, data cells and rows, what the dialogs keep
 // between uses, Cancel, captions and defaults, and the keyboard.
 
@@ -38,6 +39,9 @@ using vek::test::tabChain;
 
 using Command = void (*)(TagWriter&);
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(vek::TableValues)
+Q_DECLARE_METATYPE(vek::TableCaptionValues)
+Q_DECLARE_METATYPE(vek::TableCellValues)
 
 namespace
 {
@@ -106,6 +110,19 @@ private slots:
     void init();
     void cleanup();
 
+    void tableValuesMarkup_data();
+    void tableValuesMarkup();
+    void captionValuesMarkup_data();
+    void captionValuesMarkup();
+    void cellValuesMarkup_data();
+    void cellValuesMarkup();
+    void tableValuesRoundTrip_data();
+    void tableValuesRoundTrip();
+    void captionValuesRoundTrip_data();
+    void captionValuesRoundTrip();
+    void cellValuesRoundTrip_data();
+    void cellValuesRoundTrip();
+
     void markup_data();
     void markup();
     void colourMarksClearedAtEachOpening();
@@ -150,6 +167,230 @@ void TestTables::run(Command command, MemoFixture& doc, const Answers& answers)
     Showings showings(answers);
     command(doc.writer);
     QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
+}
+
+// ---- Attribute rules on the values alone
+
+void TestTables::tableValuesMarkup_data()
+{
+    QTest::addColumn<TableValues>("values");
+    QTest::addColumn<bool>("byName"); // the picker's last colour was taken by name
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("as created") << TableValues{} << false << u" border"_s;
+    QTest::newRow("Border cleared: its width is not written")
+        << TableValues{.border = false, .borderWidth = u"3"_s} << false << QString();
+    QTest::newRow("the example") << TableValues{.borderWidth = u"2"_s,
+                                                .cellPadding = u"4"_s,
+                                                .width = u"100%"_s,
+                                                .bgColor = clRed,
+                                                .bgColorChosen = true}
+                                 << false
+                                 << u" border=2 cellpadding=4 width=100% bgcolor=\"#FF0000\""_s;
+    QTest::newRow("every box and list, in their order")
+        << TableValues{.border = false,
+                       .cellPadding = u"1"_s,
+                       .cellSpacing = u"2"_s,
+                       .height = u"3"_s,
+                       .width = u"4"_s,
+                       .align = u"middle"_s,
+                       .vAlign = u"bottom"_s}
+        << false << u" align=middle valign=bottom cellpadding=1 cellspacing=2 width=4 height=3"_s;
+    QTest::newRow("a blank or a quote in a bare value quotes it")
+        << TableValues{.borderWidth = u"1 px"_s, .width = u"a\"b"_s} << false
+        << u" border=\"1 px\" width=\"a&quot;b\""_s;
+    QTest::newRow("colours only where chosen")
+        << TableValues{.bgColor = clRed,
+                       .borderColor = clLime,
+                       .borderColorLight = clBlue,
+                       .borderColorDark = clYellow,
+                       .borderColorLightChosen = true}
+        << false << u" border bordercolorlight=\"#0000FF\""_s;
+    QTest::newRow("four colours by name, in their order")
+        << TableValues{.bgColor = clYellow,
+                       .borderColor = clRed,
+                       .borderColorLight = clWhite,
+                       .borderColorDark = clGray,
+                       .bgColorChosen = true,
+                       .borderColorChosen = true,
+                       .borderColorLightChosen = true,
+                       .borderColorDarkChosen = true}
+        << true
+        << u" border bgcolor=\"Yellow\" bordercolor=\"Red\" bordercolorlight=\"White\" "
+           "bordercolordark=\"Gray\""_s;
+    QTest::newRow("by name, a colour without one stays hexadecimal")
+        << TableValues{.bgColor = clLime,
+                       .borderColor = 0x563412,
+                       .bgColorChosen = true,
+                       .borderColorChosen = true}
+        << true << u" border bgcolor=\"Lime\" bordercolor=\"#123456\""_s;
+    QTest::newRow("not by name: named colours in hexadecimal")
+        << TableValues{.bgColor = clGreen,
+                       .borderColorDark = clNavy,
+                       .bgColorChosen = true,
+                       .borderColorDarkChosen = true}
+        << false << u" border bgcolor=\"#008000\" bordercolordark=\"#000080\""_s;
+}
+
+void TestTables::tableValuesMarkup()
+{
+    QFETCH(TableValues, values);
+    QFETCH(bool, byName);
+    QFETCH(QString, expected);
+    QCOMPARE(TableAttributes(values, byName), expected);
+}
+
+void TestTables::captionValuesMarkup_data()
+{
+    QTest::addColumn<TableCaptionValues>("values");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing chosen") << TableCaptionValues{} << QString();
+    QTest::newRow("align as listed")
+        << TableCaptionValues{.align = u"justify"_s} << u" align=justify"_s;
+    QTest::newRow("valign alone") << TableCaptionValues{.vAlign = u"top"_s} << u" valign=top"_s;
+    QTest::newRow("align before valign")
+        << TableCaptionValues{.align = u"center"_s, .vAlign = u"bottom"_s}
+        << u" align=center valign=bottom"_s;
+}
+
+void TestTables::captionValuesMarkup()
+{
+    QFETCH(TableCaptionValues, values);
+    QFETCH(QString, expected);
+    QCOMPARE(TableCaptionAttributes(values), expected);
+}
+
+void TestTables::cellValuesMarkup_data()
+{
+    QTest::addColumn<TableCellValues>("values");
+    QTest::addColumn<QString>("cell"); // header and data cells
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("nothing chosen") << TableCellValues{} << QString() << QString();
+    QTest::newRow("the example: capitals, colspan, nowrap")
+        << TableCellValues{.align = u"Center"_s, .noWrap = true, .colSpan = u"2"_s}
+        << u" align=CENTER colspan=2 nowrap"_s << u" align=CENTER"_s;
+    QTest::newRow("every piece in order")
+        << TableCellValues{.align = u"Left"_s,
+                           .vAlign = u"Baseline"_s,
+                           .noWrap = true,
+                           .rowSpan = u"3"_s,
+                           .colSpan = u"2"_s}
+        << u" align=LEFT valign=BASELINE colspan=2 rowspan=3 nowrap"_s
+        << u" align=LEFT valign=BASELINE"_s;
+    QTest::newRow("valign alone, in capitals")
+        << TableCellValues{.vAlign = u"Middle"_s} << u" valign=MIDDLE"_s << u" valign=MIDDLE"_s;
+    QTest::newRow("spans as typed, a blank quoted; a row writes none")
+        << TableCellValues{.rowSpan = u"4"_s, .colSpan = u" 1"_s} << u" colspan=\" 1\" rowspan=4"_s
+        << QString();
+}
+
+void TestTables::cellValuesMarkup()
+{
+    QFETCH(TableCellValues, values);
+    QFETCH(QString, cell);
+    QFETCH(QString, row);
+    QCOMPARE(TableCellAttributes(values), cell);
+    QCOMPARE(TableRowAttributes(values), row);
+}
+
+// ---- Loading and reading the values
+
+// Each round trip starts from a dialog loaded with other values, so a control that setValues
+// forgets shows up.
+void TestTables::tableValuesRoundTrip_data()
+{
+    QTest::addColumn<TableValues>("values");
+    QTest::newRow("as created") << TableValues{};
+    QTest::newRow("everything set") << TableValues{.border = false,
+                                                   .borderWidth = u"2"_s,
+                                                   .cellPadding = u"3"_s,
+                                                   .cellSpacing = u"4"_s,
+                                                   .height = u"5"_s,
+                                                   .width = u"60%"_s,
+                                                   .align = u"bottom"_s,
+                                                   .vAlign = u"top"_s,
+                                                   .bgColor = clRed,
+                                                   .borderColor = 0x123456,
+                                                   .borderColorLight = clBtnShadow,
+                                                   .borderColorDark = clWhite,
+                                                   .bgColorChosen = true,
+                                                   .borderColorChosen = true,
+                                                   .borderColorLightChosen = true,
+                                                   .borderColorDarkChosen = true};
+    QTest::newRow("some marks") << TableValues{.align = u"middle"_s,
+                                               .borderColor = clAqua,
+                                               .borderColorChosen = true,
+                                               .borderColorDarkChosen = true};
+}
+
+void TestTables::tableValuesRoundTrip()
+{
+    QFETCH(TableValues, values);
+    TTableDlg& d = *test::dialog<TTableDlg>();
+    QCOMPARE(d.values(), TableValues{});
+    d.setValues(TableValues{.border = true,
+                            .borderWidth = u"9"_s,
+                            .cellPadding = u"9"_s,
+                            .cellSpacing = u"9"_s,
+                            .height = u"9"_s,
+                            .width = u"9"_s,
+                            .align = u"top"_s,
+                            .vAlign = u"bottom"_s,
+                            .bgColor = clTeal,
+                            .borderColor = clTeal,
+                            .borderColorLight = clTeal,
+                            .borderColorDark = clTeal,
+                            .bgColorChosen = false,
+                            .borderColorChosen = false,
+                            .borderColorLightChosen = false,
+                            .borderColorDarkChosen = false});
+    d.setValues(values);
+    QCOMPARE(d.values(), values);
+}
+
+void TestTables::captionValuesRoundTrip_data()
+{
+    QTest::addColumn<TableCaptionValues>("values");
+    QTest::newRow("as created") << TableCaptionValues{};
+    QTest::newRow("both chosen") << TableCaptionValues{.align = u"right"_s, .vAlign = u"top"_s};
+    QTest::newRow("valign alone") << TableCaptionValues{.vAlign = u"bottom"_s};
+}
+
+void TestTables::captionValuesRoundTrip()
+{
+    QFETCH(TableCaptionValues, values);
+    TTableCaptionDialog& d = *test::dialog<TTableCaptionDialog>();
+    QCOMPARE(d.values(), TableCaptionValues{});
+    d.setValues(TableCaptionValues{.align = u"left"_s, .vAlign = u"bottom"_s});
+    d.setValues(values);
+    QCOMPARE(d.values(), values);
+}
+
+void TestTables::cellValuesRoundTrip_data()
+{
+    QTest::addColumn<TableCellValues>("values");
+    QTest::newRow("as created") << TableCellValues{};
+    QTest::newRow("everything set") << TableCellValues{.align = u"Right"_s,
+                                                       .vAlign = u"Top"_s,
+                                                       .noWrap = true,
+                                                       .rowSpan = u"2"_s,
+                                                       .colSpan = u"3"_s};
+    QTest::newRow("valign alone") << TableCellValues{.vAlign = u"Baseline"_s};
+}
+
+void TestTables::cellValuesRoundTrip()
+{
+    QFETCH(TableCellValues, values);
+    TTableHeaderDlg& d = *test::dialog<TTableHeaderDlg>();
+    QCOMPARE(d.values(), TableCellValues{});
+    d.setValues(TableCellValues{.align = u"Left"_s,
+                                .vAlign = u"Bottom"_s,
+                                .noWrap = false,
+                                .rowSpan = u"8"_s,
+                                .colSpan = u"9"_s});
+    d.setValues(values);
+    QCOMPARE(d.values(), values);
 }
 
 // ---- Markup
