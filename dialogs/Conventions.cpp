@@ -26,14 +26,6 @@ QString upperAZ(const QString& text)
     return out;
 }
 
-void chooseItemText(RadioGroup* group, const QString& text)
-{
-    int index = -1;
-    for (int i = 0; i < group->count() && index < 0 && !text.isEmpty(); ++i)
-        if (group->itemText(i) == text) index = i;
-    group->setItemIndex(index);
-}
-
 TElementDlg::TElementDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

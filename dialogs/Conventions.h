@@ -22,10 +22,6 @@ class RadioGroup;
 // "In capitals": the letters a to z become A to Z; every other character stays.
 QString upperAZ(const QString& text);
 
-// Chooses the radio item whose text is exactly `text`; nothing when no item has it (as for an
-// empty text). A dialog's values name a choice by its item text.
-void chooseItemText(RadioGroup* group, const QString& text);
-
 class TElementDlg : public QDialog
 {
     Q_OBJECT

@@ -27,6 +27,8 @@ public:
     QString itemText(int index) const { return m_items.value(index); }
     // The index of the item with exactly this text, -1 when none has it.
     int indexOf(const QString& text) const { return int(m_items.indexOf(text)); }
+    // Chooses the item with exactly this text; nothing when none has it or the text is empty.
+    void chooseText(const QString& text) { setItemIndex(text.isEmpty() ? -1 : indexOf(text)); }
     void setItemText(int index, const QString& text);
     // The chosen item's text, empty when nothing is chosen.
     QString currentText() const { return itemText(itemIndex()); }

@@ -142,7 +142,7 @@ void TInputDlg::setValues(const InputValues& v)
     WidthEdit->setText(v.width);
     HeightEdit->setText(v.height);
     MaxEdit->setText(v.maxLength);
-    ValueRadioGroup->setItemIndex(ValueRadioGroup->indexOf(v.value));
+    ValueRadioGroup->chooseText(v.value);
     EnableControl(v.checksUsable);
     EnableText(v.sizesUsable);
 }

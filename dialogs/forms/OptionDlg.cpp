@@ -46,7 +46,7 @@ OptionValues TOptionDlg::values() const
 
 void TOptionDlg::setValues(const OptionValues& v)
 {
-    OptionRadioGroup->setItemIndex(OptionRadioGroup->indexOf(v.option));
+    OptionRadioGroup->chooseText(v.option);
 }
 
 QString OptionAttributes(const OptionValues& v)

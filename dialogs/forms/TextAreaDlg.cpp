@@ -79,7 +79,7 @@ void TTextAreaDlg::setValues(const TextAreaValues& v)
     NameEdit->setText(v.name);
     RowsEdit->setText(v.rows);
     ColsEdit->setText(v.cols);
-    WrapRadioGroup->setItemIndex(WrapRadioGroup->indexOf(v.wrap));
+    WrapRadioGroup->chooseText(v.wrap);
 }
 
 QString TextAreaAttributes(const TextAreaValues& v)

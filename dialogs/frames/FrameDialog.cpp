@@ -252,17 +252,6 @@ void TFrameDialog::FrameColComboBoxChange()
     FrameColEdit->setText(withUnitSuffix(FrameColEdit->text(), FrameColComboBox->currentText()));
 }
 
-namespace
-{
-// The index of the item with exactly this text; -1 (nothing chosen) when none has it.
-int indexOfItem(const RadioGroup* group, const QString& text)
-{
-    for (int i = 0; i < group->count(); ++i)
-        if (group->itemText(i) == text) return i;
-    return -1;
-}
-} // namespace
-
 FrameValues TFrameDialog::values() const
 {
     FrameValues v;
@@ -283,8 +272,8 @@ FrameValues TFrameDialog::values() const
 
 void TFrameDialog::setValues(const FrameValues& v)
 {
-    FramesRadioGroup->setItemIndex(indexOfItem(FramesRadioGroup, v.frames));
-    FrameSetRadioGroup->setItemIndex(indexOfItem(FrameSetRadioGroup, v.frameSet));
+    FramesRadioGroup->chooseText(v.frames);
+    FrameSetRadioGroup->chooseText(v.frameSet);
     {
         // Choosing a unit here is no author's change: the sizes stay as given.
         const QSignalBlocker rowUnit(FrameRowComboBox);

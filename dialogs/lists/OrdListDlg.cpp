@@ -93,7 +93,7 @@ OrdListValues TOrdListDlg::values() const
 
 void TOrdListDlg::setValues(const OrdListValues& v)
 {
-    ListRadioBox->setItemIndex(ListRadioBox->indexOf(v.type));
+    ListRadioBox->chooseText(v.type);
     const bool numbered = ListRadioBox->itemIndex() > 0;
     StartLabel->setEnabled(numbered);
     StartEdit->setEnabled(numbered);

@@ -51,7 +51,7 @@ UnOrdListValues TUnOrdListDlg::values() const
 
 void TUnOrdListDlg::setValues(const UnOrdListValues& v)
 {
-    ListRadioBox->setItemIndex(ListRadioBox->indexOf(v.type));
+    ListRadioBox->chooseText(v.type);
     CompactCheckBox->setChecked(v.compact);
 }
 

@@ -75,9 +75,9 @@ DivValues TDivDlg::values() const
 
 void TDivDlg::setValues(const DivValues& v)
 {
-    chooseItemText(ClassRadioGroup, v.classItem);
-    chooseItemText(AlignRadioGroup, v.align);
-    chooseItemText(ClearRadioGroup, v.clear);
+    ClassRadioGroup->chooseText(v.classItem);
+    AlignRadioGroup->chooseText(v.align);
+    ClearRadioGroup->chooseText(v.clear);
     NoWrapCheckBox->setChecked(v.noWrap);
 }
 

@@ -70,17 +70,6 @@ void TTableHeaderDlg::EnableCellControls(bool enabled)
         w->setEnabled(enabled);
 }
 
-namespace
-{
-// The index of the item with exactly this text; -1 (nothing chosen) when none has it.
-int indexOfItem(const RadioGroup* group, const QString& text)
-{
-    for (int i = 0; i < group->count(); ++i)
-        if (group->itemText(i) == text) return i;
-    return -1;
-}
-} // namespace
-
 TableCellValues TTableHeaderDlg::values() const
 {
     TableCellValues v;
@@ -94,8 +83,8 @@ TableCellValues TTableHeaderDlg::values() const
 
 void TTableHeaderDlg::setValues(const TableCellValues& v)
 {
-    AlignRadioGroup->setItemIndex(indexOfItem(AlignRadioGroup, v.align));
-    VAlignRadioGroup->setItemIndex(indexOfItem(VAlignRadioGroup, v.vAlign));
+    AlignRadioGroup->chooseText(v.align);
+    VAlignRadioGroup->chooseText(v.vAlign);
     NoWrapCheckBox->setChecked(v.noWrap);
     RowSpanEdit->setText(v.rowSpan);
     ColSpanEdit->setText(v.colSpan);

@@ -70,7 +70,7 @@ void THRDlg::setValues(const HRValues& v)
     SizeEdit->setText(v.size);
     WidthEdit->setText(v.width);
     PercentCheckBox->setChecked(v.percent);
-    chooseItemText(AlignRadioGroup, v.align);
+    AlignRadioGroup->chooseText(v.align);
     NoShadeCheckBox->setChecked(v.noShade);
 }
 

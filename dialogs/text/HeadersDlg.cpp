@@ -101,8 +101,8 @@ HeaderValues THeadersDlg::values() const
 
 void THeadersDlg::setValues(const HeaderValues& v)
 {
-    chooseItemText(AlignRadioGroup, v.align);
-    chooseItemText(ClearRadioGroup, v.clear);
+    AlignRadioGroup->chooseText(v.align);
+    ClearRadioGroup->chooseText(v.clear);
     SrcEdit->setText(v.src);
     MDEdit->setText(v.md);
     DingEdit->setText(v.dingbat);

@@ -70,8 +70,8 @@ PValues TP_Dlg::values() const
 
 void TP_Dlg::setValues(const PValues& v)
 {
-    chooseItemText(AlignRadioGroup, v.align);
-    chooseItemText(ClearRadioGroup, v.clear);
+    AlignRadioGroup->chooseText(v.align);
+    ClearRadioGroup->chooseText(v.clear);
     NoWrapCheckBox->setChecked(v.noWrap);
     BlockCheckBox->setChecked(v.block);
 }
