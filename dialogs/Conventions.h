@@ -17,7 +17,6 @@ class QVBoxLayout;
 namespace vek
 {
 
-class RadioGroup;
 
 // "In capitals": the letters a to z become A to Z; every other character stays.
 QString upperAZ(const QString& text);
