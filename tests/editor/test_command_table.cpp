@@ -102,7 +102,8 @@ private Q_SLOTS:
         seam::setStartHandler([](const QString&, const QStringList&) { return false; });
         seam::setInputHandler(
             [](const QString&, const QString&, const QString&) { return seam::InputAnswer{}; });
-        seam::setOkCancelHandler([](const QString&, const QString&, seam::BoxIcon, int) { return 2; });
+        seam::setOkCancelHandler(
+            [](const QString&, const QString&, seam::BoxIcon, int) { return 2; });
         seam::setColorHandler([](QColor&) { return false; });
     }
     void cleanup()

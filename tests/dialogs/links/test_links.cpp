@@ -615,8 +615,10 @@ void LinksTest::typedWordKeptAndEnterCloses()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
 
-    TElementDlg& dlg = image ? static_cast<TElementDlg&>(*test::dialog<TImgDlg>()) : *test::dialog<TLinksDlg>();
-    (image ? test::dialog<TImgDlg>()->SrcEdit : test::dialog<TLinksDlg>()->HREFedit)->setText(QStringLiteral("h"));
+    TElementDlg& dlg =
+        image ? static_cast<TElementDlg&>(*test::dialog<TImgDlg>()) : *test::dialog<TLinksDlg>();
+    (image ? test::dialog<TImgDlg>()->SrcEdit : test::dialog<TLinksDlg>()->HREFedit)
+        ->setText(QStringLiteral("h"));
     auto* combo = dlg.findChild<QComboBox*>(box);
     QVERIFY(combo);
     int closedWith = -1;
