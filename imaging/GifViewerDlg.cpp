@@ -102,13 +102,16 @@ bool folderReadable(const QString& folder, QString* reason)
 
 } // namespace
 
-TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
+TGifViewerDlg::TGifViewerDlg(QWidget* parent)
+    : TStandardDlg(parent, {.ok = QStringLiteral("Ok"),
+                            .cancel = QStringLiteral("Cancela"),
+                            .help = QStringLiteral("Help"),
+                            .helpEnabled = false})
 {
     setObjectName(QStringLiteral("GifViewerDlg"));
     setWindowTitle(QStringLiteral("Image Viewer"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setModal(true);
 
     FileLabel1 = new QLabel(this);
     FileLabel1->setObjectName(QStringLiteral("FileLabel1"));
@@ -160,14 +163,9 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
     Label1 = new QLabel(QStringLiteral("*** Lê apenas Gifs Non-Interlaced"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
 
-    BitBtn1 = new QPushButton(QStringLiteral("Ok"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Cancela"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("Help"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setEnabled(false);
+    BitBtn1 = named(OKBtn, "BitBtn1");
+    BitBtn2 = named(CancelBtn, "BitBtn2");
+    BitBtn3 = named(HelpBtn, "BitBtn3");
 
     auto* grid = new QGridLayout;
     grid->addWidget(group(QStringLiteral("&Arquivos"), this, {FileLabel1, FileListBox1}), 0, 0);
@@ -185,15 +183,8 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
     pictureColumn->addStretch();
     grid->addLayout(pictureColumn, 0, 2);
     grid->addWidget(Label1, 1, 2, Qt::AlignBottom);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addLayout(buttons);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
+    bodyLayout()->addLayout(grid);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tab goes as the eye reads the dialog: files, type, folders, drive, the picture buttons,
     // then the closing buttons.
@@ -202,8 +193,6 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
     for (size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(FileListBox1, &TFileListBox::fileClicked, this, &TGifViewerDlg::FileListBox1Click);
     connect(NormalButton, &QToolButton::clicked, this, &TGifViewerDlg::NormalButtonClick);
     connect(RemoveButton, &QToolButton::clicked, this, &TGifViewerDlg::RemoveButtonClick);
@@ -216,12 +205,16 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
     // The folders are read at the first showing (execute), not at start-up.
 }
 
-int TGifViewerDlg::execute()
+void TGifViewerDlg::FormActivate()
 {
     DriveComboBox1->Update();
     setDirectory(Directory().isEmpty() ? QDir::currentPath() : Directory());
     FileListBox1->setFocus();
-    const int result = seam::showModal(*this) == mrOk ? mrOk : mrCancel;
+}
+
+int TGifViewerDlg::execute()
+{
+    const int result = TStandardDlg::execute();
     // The picture window stays open after the viewer, now for the viewer's own owner.
     if (TForm2* window = formSlot<TForm2>(); window && window->isVisible())
         window->showInFront(parentWidget());
@@ -316,11 +309,6 @@ void TGifViewerDlg::RemoveButtonClick()
                          seam::BoxIcon::Warning);
     // Read the folder again: the deleted file goes, and so does one that vanished meanwhile.
     FileListBox1->Update();
-}
-
-void TGifViewerDlg::reject()
-{
-    done(mrCancel);
 }
 
 void TGifViewerDlg::showEvent(QShowEvent* event)

@@ -79,13 +79,10 @@ QPixmap colorDialogPicture()
 
 } // namespace
 
-TColorTableDialog::TColorTableDialog(QWidget* parent) : QDialog(parent)
+TColorTableDialog::TColorTableDialog(QWidget* parent) : TStandardDlg(parent)
 {
     setObjectName(QStringLiteral("ColorTableDialog"));
     setWindowTitle(QStringLiteral("Color"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
 
     RedScrollBar = makeBar(this, QStringLiteral("RedScrollBar"));
     GreenScrollBar = makeBar(this, QStringLiteral("GreenScrollBar"));
@@ -138,14 +135,6 @@ TColorTableDialog::TColorTableDialog(QWidget* parent) : QDialog(parent)
     ColorPanel->setAutoFillBackground(true);
     ColorPanel->setMinimumSize(120, 60);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(ColorComboBox, 1);
     nameRow->addWidget(ColorBtn);
@@ -159,18 +148,11 @@ TColorTableDialog::TColorTableDialog(QWidget* parent) : QDialog(parent)
     sampleRow->addStretch();
     sampleRow->addWidget(ColorPanel);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = bodyLayout();
     layout->addWidget(bars);
     layout->addLayout(nameRow);
     layout->addLayout(sampleRow);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    this->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(RedScrollBar, GreenScrollBar);
     setTabOrder(GreenScrollBar, BlueScrollBar);
@@ -192,8 +174,6 @@ TColorTableDialog::TColorTableDialog(QWidget* parent) : QDialog(parent)
     connect(ColorComboBox, &QComboBox::currentIndexChanged, this, &TColorTableDialog::ChangeSTR);
     connect(ColorComboBox, &QComboBox::editTextChanged, this, &TColorTableDialog::ChangeSTR);
     connect(ColorBtn, &QPushButton::clicked, this, &TColorTableDialog::ChangeDLG);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void TColorTableDialog::FormCreate()
@@ -206,10 +186,9 @@ void TColorTableDialog::FormCreate()
 int TColorTableDialog::execute()
 {
     m_inExecute = true;
-    FormActivate();
-    const int result = seam::showModal(*this);
+    const int result = TStandardDlg::execute();
     m_inExecute = false;
-    return result == mrOk ? mrOk : mrCancel;
+    return result;
 }
 
 void TColorTableDialog::FormActivate()
@@ -331,11 +310,6 @@ void TColorTableDialog::ChangeDLG()
     m_dialogColor = chosen;
     ChangeMode(2, true);
     ShowColor(fromQColor(chosen));
-}
-
-void TColorTableDialog::reject()
-{
-    done(mrCancel);
 }
 
 QString ColorToName(TColor color)
