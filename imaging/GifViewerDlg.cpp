@@ -113,32 +113,24 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    FileLabel1 = new QLabel(this);
-    FileLabel1->setObjectName(QStringLiteral("FileLabel1"));
-    FileListBox1 = new TFileListBox(this);
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileLabel1 = named(new QLabel(this), "FileLabel1");
+    FileListBox1 = named(new TFileListBox(this), "FileListBox1");
     FileListBox1->setMinimumSize(150, 170);
-    FilterComboBox1 = new QComboBox(this);
-    FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
+    FilterComboBox1 = named(new QComboBox(this), "FilterComboBox1");
     const QStringList filter = kFilter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < filter.size(); i += 2)
         FilterComboBox1->addItem(filter.at(i), filter.at(i + 1));
 
-    DirLabel2 = new QLabel(this);
-    DirLabel2->setObjectName(QStringLiteral("DirLabel2"));
+    DirLabel2 = named(new QLabel(this), "DirLabel2");
     // A long path must not widen the dialog: the label shows its end (showDirLabel).
     DirLabel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    DirectoryListBox1 = new TDirectoryListBox(this);
-    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1 = named(new TDirectoryListBox(this), "DirectoryListBox1");
     DirectoryListBox1->setMinimumSize(170, 170);
-    DriveComboBox1 = new TDriveComboBox(this);
-    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1 = named(new TDriveComboBox(this), "DriveComboBox1");
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2 = named(new QFrame(this), "Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Image1 = new TImageMan(Panel2);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new TImageMan(Panel2), "Image1");
     Image1->setBorderStyle(1);
     Image1->setAutoSize(false);
     Image1->setFixedSize(185, 129);
@@ -160,8 +152,7 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent)
     NormalButton = pictureButton("NormalButton", QStringLiteral("Normal"), normalGlyph());
     RemoveButton = pictureButton("RemoveButton", QStringLiteral("Remove"), removeGlyph());
 
-    Label1 = new QLabel(QStringLiteral("*** Lê apenas Gifs Non-Interlaced"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named(new QLabel(QStringLiteral("*** Lê apenas Gifs Non-Interlaced"), this), "Label1");
 
     BitBtn1 = named(OKBtn, "BitBtn1");
     BitBtn2 = named(CancelBtn, "BitBtn2");

@@ -3,6 +3,7 @@
 #include "imaging/ImageMan.h"
 #include "imaging/MapDefDlg.h"
 #include "imaging/MapDrawLabel.h"
+#include "platform/DialogBase.h"
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/ProgramFiles.h"
@@ -122,8 +123,7 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     QPalette face = QApplication::palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
 
-    TopBar = new QFrame(this);
-    TopBar->setObjectName(QStringLiteral("TopBar"));
+    TopBar = named(new QFrame(this), "TopBar");
     TopBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     TopBar->setPalette(face);
     TopBar->setAutoFillBackground(true);
@@ -138,8 +138,7 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     top->addStretch();
 
     // The picture scrolls inside the window when the window cannot grow to hold it.
-    PictureArea = new QScrollArea(this);
-    PictureArea->setObjectName(QStringLiteral("PictureArea"));
+    PictureArea = named(new QScrollArea(this), "PictureArea");
     PictureArea->setFrameShape(QFrame::NoFrame);
     PictureArea->setWidgetResizable(false);
     PictureArea->viewport()->setPalette(dark);
@@ -148,32 +147,25 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     holder->setPalette(dark);
     holder->setAutoFillBackground(true);
     PictureArea->setWidget(holder);
-    MapImage = new TImageMan(holder);
-    MapImage->setObjectName(QStringLiteral("MapImage"));
+    MapImage = named(new TImageMan(holder), "MapImage");
     MapImage->setBorderStyle(1);
     MapImage->setAutoSize(false);
-    Image1 = new TMapDrawLabel(MapImage);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new TMapDrawLabel(MapImage), "Image1");
 
-    BottomBar = new QFrame(this);
-    BottomBar->setObjectName(QStringLiteral("BottomBar"));
+    BottomBar = named(new QFrame(this), "BottomBar");
     BottomBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     BottomBar->setPalette(face);
     BottomBar->setAutoFillBackground(true);
-    Memo1 = new TMemo(BottomBar, false);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new TMemo(BottomBar, false), "Memo1");
     // A text box of the old kind: button face, a vertical scroll bar, long lines wrapped.
     Memo1->setPaper(face.color(QPalette::Button));
     Memo1->setVerticalScrollBarAlwaysOn(true);
     Memo1->setWordWrap(true);
-    TypeRadioGroup = new QGroupBox(BottomBar);
-    TypeRadioGroup->setObjectName(QStringLiteral("TypeRadioGroup"));
+    TypeRadioGroup = named(new QGroupBox(BottomBar), "TypeRadioGroup");
     TypeRadioGroup->setToolTip(QStringLiteral("Botão esquerdo desenha e o direito marca"));
-    RectRadio = new QRadioButton(QStringLiteral("Rect"), TypeRadioGroup);
-    RectRadio->setObjectName(QStringLiteral("RectRadio"));
+    RectRadio = named(new QRadioButton(QStringLiteral("Rect"), TypeRadioGroup), "RectRadio");
     RectRadio->setChecked(true);
-    CircRadio = new QRadioButton(QStringLiteral("Circ"), TypeRadioGroup);
-    CircRadio->setObjectName(QStringLiteral("CircRadio"));
+    CircRadio = named(new QRadioButton(QStringLiteral("Circ"), TypeRadioGroup), "CircRadio");
     auto* types = new QHBoxLayout(TypeRadioGroup);
     types->setContentsMargins(4, 2, 4, 2);
     types->addWidget(RectRadio);
@@ -188,8 +180,7 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     closing->addWidget(OKBtn);
     closing->addWidget(CancelBtn);
     closing->addWidget(HelpBtn);
-    StatusLabel = new QLabel(BottomBar);
-    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel = named(new QLabel(BottomBar), "StatusLabel");
     StatusLabel->setWordWrap(true);
     auto* middle = new QVBoxLayout;
     middle->addWidget(TypeRadioGroup);

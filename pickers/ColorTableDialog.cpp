@@ -88,8 +88,7 @@ TColorTableDialog::TColorTableDialog(QWidget* parent) : TStandardDlg(parent)
     GreenScrollBar = makeBar(this, QStringLiteral("GreenScrollBar"));
     BlueScrollBar = makeBar(this, QStringLiteral("BlueScrollBar"));
 
-    auto* bars = new QGroupBox(this);
-    bars->setObjectName(QStringLiteral("BarsGroupBox"));
+    auto* bars = named(new QGroupBox(this), "BarsGroupBox");
     auto* barGrid = new QGridLayout(bars);
     int row = 0;
     for (auto [caption, bar] :
@@ -103,33 +102,28 @@ TColorTableDialog::TColorTableDialog(QWidget* parent) : TStandardDlg(parent)
         ++row;
     }
 
-    ColorComboBox = new QComboBox(this);
-    ColorComboBox->setObjectName(QStringLiteral("ColorComboBox"));
+    ColorComboBox = named(new QComboBox(this), "ColorComboBox");
     ColorComboBox->setEditable(true);
     // Typed text chooses a name; it never becomes a new list item.
     ColorComboBox->setInsertPolicy(QComboBox::NoInsert);
     for (const NamedColor& c : namedColors)
         ColorComboBox->addItem(QLatin1String(c.name));
 
-    ColorBtn = new QPushButton(QStringLiteral("Color Dialog"), this);
-    ColorBtn->setObjectName(QStringLiteral("ColorBtn"));
+    ColorBtn = named(new QPushButton(QStringLiteral("Color Dialog"), this), "ColorBtn");
     ColorBtn->setIcon(QIcon(colorDialogPicture()));
     ColorBtn->setAutoDefault(false);
 
-    Text1Label = new QLabel(QStringLiteral("Text 1"), this);
-    Text1Label->setObjectName(QStringLiteral("Text1Label"));
+    Text1Label = named(new QLabel(QStringLiteral("Text 1"), this), "Text1Label");
     QFont f1 = Text1Label->font();
     f1.setBold(true);
     Text1Label->setFont(f1);
-    Text2Label = new QLabel(QStringLiteral("Text 2"), this);
-    Text2Label->setObjectName(QStringLiteral("Text2Label"));
+    Text2Label = named(new QLabel(QStringLiteral("Text 2"), this), "Text2Label");
     QFont f2 = f1;
     f2.setItalic(true);
     f2.setPointSizeF(f1.pointSizeF() * 1.6);
     Text2Label->setFont(f2);
 
-    ColorPanel = new QFrame(this);
-    ColorPanel->setObjectName(QStringLiteral("ColorPanel"));
+    ColorPanel = named(new QFrame(this), "ColorPanel");
     ColorPanel->setFrameShape(QFrame::Panel);
     ColorPanel->setFrameShadow(QFrame::Sunken);
     ColorPanel->setAutoFillBackground(true);

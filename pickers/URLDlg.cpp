@@ -41,8 +41,7 @@ TURLDlg::TURLDlg(QWidget* parent)
     setObjectName(QStringLiteral("URLDlg"));
     setWindowTitle(QStringLiteral("URL"));
 
-    RTypeListBox = new QListWidget(this);
-    RTypeListBox->setObjectName(QStringLiteral("RTypeListBox"));
+    RTypeListBox = named(new QListWidget(this), "RTypeListBox");
     RTypeListBox->addItems(
         {QStringLiteral("afs://"), QStringLiteral("http://"), QStringLiteral("gopher://"),
          QStringLiteral("file://"), QStringLiteral("ftp://"), QStringLiteral("mailto:"),
@@ -58,8 +57,7 @@ TURLDlg::TURLDlg(QWidget* parent)
     URLEdit = makeEdit(this, QStringLiteral("URLEdit"));
     URLEdit->setMinimumWidth(360);
 
-    FileBtn = new QToolButton(this);
-    FileBtn->setObjectName(QStringLiteral("FileBtn"));
+    FileBtn = named(new QToolButton(this), "FileBtn");
     FileBtn->setText(QStringLiteral("|||"));
 
     auto* typeLabel = makeLabel(this, QStringLiteral("TypeLabel"), RTypeListBox);

@@ -18,11 +18,9 @@ TJavaDialog::TJavaDialog(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("JavaDialog"));
     setWindowTitle(QStringLiteral("Java Script"));
 
-    LangEdit = new QLineEdit(QStringLiteral("LiveScript"), this);
-    LangEdit->setObjectName(QStringLiteral("LangEdit"));
+    LangEdit = named(new QLineEdit(QStringLiteral("LiveScript"), this), "LangEdit");
     LangEdit->setMinimumWidth(240);
-    SrcEdit = new QLineEdit(this);
-    SrcEdit->setObjectName(QStringLiteral("SrcEdit"));
+    SrcEdit = named(new QLineEdit(this), "SrcEdit");
     URLBtn = makeURLButton(this, SrcEdit);
     auto* langLabel = new QLabel(QStringLiteral("Language:"), this);
     langLabel->setBuddy(LangEdit);

@@ -37,21 +37,17 @@ TBaseDlg::TBaseDlg(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("BaseDlg"));
     setWindowTitle(QStringLiteral("Base"));
 
-    URLEdit = new QLineEdit(this);
-    URLEdit->setObjectName(QStringLiteral("URLEdit"));
+    URLEdit = named(new QLineEdit(this), "URLEdit");
     URLEdit->setMinimumWidth(280);
     URLBtn = makeURLButton(this, URLEdit);
     auto* urlLabel = new QLabel(QStringLiteral("URL:"), this);
     urlLabel->setBuddy(URLEdit);
 
-    TargetCheckBox = new QCheckBox(QStringLiteral("Target"), this);
-    TargetCheckBox->setObjectName(QStringLiteral("TargetCheckBox"));
+    TargetCheckBox = named(new QCheckBox(QStringLiteral("Target"), this), "TargetCheckBox");
     setTextColor(TargetCheckBox, clMaroon);
-    TargetEdit = new QLineEdit(this);
-    TargetEdit->setObjectName(QStringLiteral("TargetEdit"));
+    TargetEdit = named(new QLineEdit(this), "TargetEdit");
     setTextColor(TargetEdit, clMaroon);
-    TargetComboBox = new QComboBox(this);
-    TargetComboBox->setObjectName(QStringLiteral("TargetComboBox"));
+    TargetComboBox = named(new QComboBox(this), "TargetComboBox");
     TargetComboBox->addItems({QStringLiteral("_blank"), QStringLiteral("_self"),
                               QStringLiteral("_parent"), QStringLiteral("_top")});
 

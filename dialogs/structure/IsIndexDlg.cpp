@@ -20,12 +20,10 @@ TIsIndexDlg::TIsIndexDlg(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("IsIndexDlg"));
     setWindowTitle(QStringLiteral("IsIndex"));
 
-    HREFEdit = new QLineEdit(this);
-    HREFEdit->setObjectName(QStringLiteral("HREFEdit"));
+    HREFEdit = named(new QLineEdit(this), "HREFEdit");
     HREFEdit->setMinimumWidth(280);
     URLBtn = makeURLButton(this, HREFEdit);
-    PromptEdit = new QLineEdit(this);
-    PromptEdit->setObjectName(QStringLiteral("PromptEdit"));
+    PromptEdit = named(new QLineEdit(this), "PromptEdit");
     auto* hrefLabel = new QLabel(QStringLiteral("HREF:"), this);
     hrefLabel->setBuddy(HREFEdit);
     auto* promptLabel = new QLabel(QStringLiteral("Prompt:"), this);

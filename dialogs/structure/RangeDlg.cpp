@@ -18,10 +18,8 @@ TRangeDlg::TRangeDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("RangeDlg"));
     setWindowTitle(QStringLiteral("Range"));
-    FromEdit = new QLineEdit(this);
-    FromEdit->setObjectName(QStringLiteral("FromEdit"));
-    UntilEdit = new QLineEdit(this);
-    UntilEdit->setObjectName(QStringLiteral("UntilEdit"));
+    FromEdit = named(new QLineEdit(this), "FromEdit");
+    UntilEdit = named(new QLineEdit(this), "UntilEdit");
     auto* fromLabel = new QLabel(QStringLiteral("From:"), this);
     fromLabel->setBuddy(FromEdit);
     auto* untilLabel = new QLabel(QStringLiteral("Until:"), this);
