@@ -29,15 +29,12 @@ TSoundDialog::TSoundDialog(QWidget* parent) : TElementDlg(parent)
     LoopCheckBox = named(new QCheckBox(QStringLiteral("&Infinite"), this), "LoopCheckBox");
     SoundLabel = new QLabel(this);
     SoundLabel->setBuddy(SoundEdit);
-    auto* loopLabel = new QLabel(QStringLiteral("&Loop:"), this);
-    loopLabel->setBuddy(LoopEdit);
 
     auto* grid = new QGridLayout;
     grid->addWidget(SoundLabel, 0, 0);
     grid->addWidget(SoundEdit, 0, 1);
     grid->addWidget(FileBtn, 0, 2);
-    grid->addWidget(loopLabel, 1, 0);
-    grid->addWidget(LoopEdit, 1, 1);
+    addLabelledRow(grid, 1, "&Loop:", LoopEdit);
     grid->addWidget(LoopCheckBox, 1, 2);
     bodyLayout()->addLayout(grid);
 

@@ -40,8 +40,6 @@ TBaseDlg::TBaseDlg(QWidget* parent) : TElementDlg(parent)
     URLEdit = named(new QLineEdit(this), "URLEdit");
     URLEdit->setMinimumWidth(280);
     URLBtn = makeURLButton(this, URLEdit);
-    auto* urlLabel = new QLabel(QStringLiteral("URL:"), this);
-    urlLabel->setBuddy(URLEdit);
 
     TargetCheckBox = named(new QCheckBox(QStringLiteral("Target"), this), "TargetCheckBox");
     setTextColor(TargetCheckBox, clMaroon);
@@ -52,8 +50,7 @@ TBaseDlg::TBaseDlg(QWidget* parent) : TElementDlg(parent)
                               QStringLiteral("_parent"), QStringLiteral("_top")});
 
     auto* grid = new QGridLayout;
-    grid->addWidget(urlLabel, 0, 0);
-    grid->addWidget(URLEdit, 0, 1);
+    addLabelledRow(grid, 0, "URL:", URLEdit);
     grid->addWidget(URLBtn, 0, 2);
     grid->addWidget(TargetCheckBox, 1, 0);
     grid->addWidget(TargetEdit, 1, 1);

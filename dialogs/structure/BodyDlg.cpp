@@ -65,8 +65,6 @@ TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
     ColorPanel->installEventFilter(this);
 
     LMarginEdit = named(new QLineEdit(this), "LMarginEdit");
-    auto* lMarginLabel = new QLabel(QStringLiteral("LeftMargin:"), this);
-    lMarginLabel->setBuddy(LMarginEdit);
     TMarginEdit = named(new QLineEdit(this), "TMarginEdit");
     auto* tMarginLabel = new QLabel(QStringLiteral("TopMargin:"), this);
     tMarginLabel->setBuddy(TMarginEdit);
@@ -81,8 +79,7 @@ TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
     colorRow->addWidget(ColorsRadioGroup);
     colorRow->addWidget(ColorPanel, 1);
     auto* marginRow = new QGridLayout;
-    marginRow->addWidget(lMarginLabel, 0, 0);
-    marginRow->addWidget(LMarginEdit, 0, 1);
+    addLabelledRow(marginRow, 0, "LeftMargin:", LMarginEdit);
     marginRow->addWidget(tMarginLabel, 0, 2);
     marginRow->addWidget(TMarginEdit, 0, 3);
     bodyLayout()->addLayout(bgRow);

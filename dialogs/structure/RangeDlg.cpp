@@ -20,15 +20,9 @@ TRangeDlg::TRangeDlg(QWidget* parent) : TElementDlg(parent)
     setWindowTitle(QStringLiteral("Range"));
     FromEdit = named(new QLineEdit(this), "FromEdit");
     UntilEdit = named(new QLineEdit(this), "UntilEdit");
-    auto* fromLabel = new QLabel(QStringLiteral("From:"), this);
-    fromLabel->setBuddy(FromEdit);
-    auto* untilLabel = new QLabel(QStringLiteral("Until:"), this);
-    untilLabel->setBuddy(UntilEdit);
     auto* grid = new QGridLayout;
-    grid->addWidget(fromLabel, 0, 0);
-    grid->addWidget(FromEdit, 0, 1);
-    grid->addWidget(untilLabel, 1, 0);
-    grid->addWidget(UntilEdit, 1, 1);
+    addLabelledRow(grid, 0, "From:", FromEdit);
+    addLabelledRow(grid, 1, "Until:", UntilEdit);
     bodyLayout()->addLayout(grid);
     setTabOrder(FromEdit, UntilEdit);
     setTabOrder(UntilEdit, OKBtn);
