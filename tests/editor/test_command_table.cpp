@@ -322,11 +322,10 @@ void CommandTableTest::dialogMadeAtFirstShowingAndKept()
     TEditForm* doc = openDocument(ran);
     // Shown once, with a value typed in, then cancelled.
     TBodyDlg* first = nullptr;
-    script.dialogs.push_back([&first](QDialog& d) {
-        first = qobject_cast<TBodyDlg*>(&d);
-        if (first) first->BgEdit->setText(QStringLiteral("paper.gif"));
-        return int(mrCancel);
-    });
+    script.dialogs.push_back(test::cancel<TBodyDlg>([&first](TBodyDlg& d) {
+        first = &d;
+        d.BgEdit->setText(QStringLiteral("paper.gif"));
+    }));
     doc->action(QStringLiteral("ItemBody"))->trigger();
     QVERIFY(first);
     QCOMPARE(first->parent(), frame);
@@ -334,14 +333,14 @@ void CommandTableTest::dialogMadeAtFirstShowingAndKept()
     // The second showing is the same dialog, with the value it had.
     TBodyDlg* second = nullptr;
     QString kept;
-    script.dialogs.push_back([&second, &kept](QDialog& d) {
-        second = qobject_cast<TBodyDlg*>(&d);
-        if (second) kept = second->BgEdit->text();
-        return int(mrCancel);
-    });
+    script.dialogs.push_back(test::cancel<TBodyDlg>([&second, &kept](TBodyDlg& d) {
+        second = &d;
+        kept = d.BgEdit->text();
+    }));
     doc->button(QStringLiteral("BodyBtn"))->click();
     QCOMPARE(second, first);
     QCOMPARE(kept, QStringLiteral("paper.gif"));
+    QCOMPARE(script.wrongDialogs, QStringList());
 }
 
 QTEST_MAIN(CommandTableTest)

@@ -212,15 +212,15 @@ void MapEditTest::open(int mode, const QString& name)
 void MapEditTest::answerAreas(const QStringList& answers)
 {
     for (const QString& a : answers) {
-        m_script.dialogs.push_back([a](QDialog& d) {
-            auto* def = qobject_cast<TMapDefDlg*>(&d);
-            if (!def) return int(mrCancel);
-            if (a == QLatin1String("cancel")) return int(mrCancel);
-            const QStringList parts = a.split(QLatin1Char('|'));
-            def->SrcEdit->setText(parts.at(0));
-            if (parts.size() > 1) def->CommentEdit->setText(parts.at(1));
-            return int(mrOk);
-        });
+        if (a == QLatin1String("cancel")) {
+            m_script.dialogs.push_back(test::cancel<TMapDefDlg>());
+            continue;
+        }
+        const QStringList parts = a.split(QLatin1Char('|'));
+        m_script.dialogs.push_back(test::ok<TMapDefDlg>([parts](TMapDefDlg& def) {
+            def.SrcEdit->setText(parts.at(0));
+            if (parts.size() > 1) def.CommentEdit->setText(parts.at(1));
+        }));
     }
 }
 
@@ -416,6 +416,7 @@ void MapEditTest::drawing()
     answerAreas(areas);
     play(ed->Image1, events);
     QVERIFY2(m_script.dialogs.empty(), "an area dialog was not shown");
+    QCOMPARE(m_script.wrongDialogs, QStringList());
     QStringList all = ::lines(ed->Memo1);
     if (mode == TMapEditDlg::ClientSideMode)
         QCOMPARE(all.takeFirst(), QStringLiteral("<map name=MAP1>"));

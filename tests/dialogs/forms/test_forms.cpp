@@ -3,6 +3,7 @@
 // keyboard.
 
 #include "common/Dialogs.h"
+#include "common/Showings.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/forms/FormDlg.h"
@@ -13,7 +14,6 @@
 #include "pickers/URLDlg.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/Showings.h"
 #include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>

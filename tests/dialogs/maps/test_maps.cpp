@@ -6,6 +6,7 @@
 // keyboard.
 
 #include "common/Dialogs.h"
+#include "common/Showings.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/maps/AreaDialog.h"
@@ -20,7 +21,6 @@
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/Showings.h"
 #include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
