@@ -126,11 +126,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (TEditForm* d : frame->documents()) {
-            d->Memo1->setModified(false);
-            d->Close1Click();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fixture.closeDocuments();
         seam::resetAll();
     }
     void cleanupTestCase()
