@@ -7,6 +7,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Showings.h"
+#include "common/Steps.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/maps/AreaDialog.h"
@@ -34,54 +35,15 @@
 
 using namespace vek;
 using vek::test::Answers;
+using vek::test::apply;
 using vek::test::MemoFixture;
 using vek::test::pressInShownDialog;
+using vek::test::S;
 using vek::test::Showings;
 using vek::test::tabChain;
 
 namespace
 {
-
-// Sets a dialog's controls as an author would: "Name=value" gives an edit box its text, picks a
-// combo box's item, chooses radio item number value, or with "click" clicks a check box;
-// "Name~text" types into a combo box.
-void apply(QDialog& d, const QStringList& steps)
-{
-    for (const QString& step : steps) {
-        const bool typing = step.contains(QLatin1Char('~'));
-        const qsizetype at = step.indexOf(typing ? QLatin1Char('~') : QLatin1Char('='));
-        const QString name = step.left(at);
-        const QString value = step.mid(at + 1);
-        QWidget* w = d.findChild<QWidget*>(name);
-        if (!w) {
-            QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
-            return;
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->setText(value);
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            if (typing) {
-                combo->lineEdit()->clear();
-                QTest::keyClicks(combo->lineEdit(), value);
-            } else {
-                combo->setCurrentIndex(combo->findText(value));
-                emit combo->activated(combo->currentIndex());
-            }
-        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            if (value == QLatin1String("click")) check->click();
-        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
-            group->button(value.toInt())->click();
-        }
-    }
-}
-
-QStringList S(std::initializer_list<const char*> texts)
-{
-    QStringList out;
-    for (const char* t : texts)
-        out << QString::fromUtf8(t);
-    return out;
-}
 
 void click(QWidget* w, Qt::MouseButton button, QPoint at, bool press)
 {
