@@ -5,6 +5,7 @@
 // text box's look, and OK saving the map file with CR LF.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
 #include "imaging/ImageMan.h"
 #include "imaging/MapDefDlg.h"
 #include "imaging/MapDrawLabel.h"
@@ -13,7 +14,6 @@
 #include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "tests/common/SeamScript.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 #include "tests/imaging/GifFiles.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 // keyboard.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
 #include "common/Showings.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/forms/FormCommands.h"
@@ -14,7 +15,6 @@
 #include "pickers/URLDlg.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,6 +3,7 @@
 // buttons, the Gifs button through the viewer, the Infinite box, and the keyboard.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
 #include "common/Steps.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/links/LinkCommands.h"
@@ -12,7 +13,6 @@
 #include "pickers/URLDlg.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

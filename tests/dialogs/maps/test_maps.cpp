@@ -6,6 +6,7 @@
 // keyboard.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
 #include "common/Showings.h"
 #include "common/Steps.h"
 #include "dialogs/RadioGroup.h"
@@ -22,7 +23,6 @@
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

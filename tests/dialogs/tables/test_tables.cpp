@@ -3,6 +3,7 @@
 // between uses, Cancel, captions and defaults, and the keyboard.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
 #include "common/Showings.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/tables/TableCaptionDialog.h"
@@ -12,7 +13,6 @@
 #include "pickers/ColorTableDialog.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,6 +3,7 @@
 // does not honour) and the keyboard.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/text/BRDialog.h"
 #include "dialogs/text/CharDlg.h"
@@ -15,7 +16,6 @@
 #include "pickers/URLDlg.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
