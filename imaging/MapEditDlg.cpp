@@ -88,13 +88,6 @@ QToolButton* barButton(QWidget* parent, const char* name, const QString& hint, c
     return b;
 }
 
-QPushButton* button(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 QString coords(std::initializer_list<int> values)
 {
     QStringList parts;
@@ -105,13 +98,17 @@ QString coords(std::initializer_list<int> values)
 
 } // namespace
 
-TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
+TMapEditDlg::TMapEditDlg(QWidget* parent)
+    : TStandardDlg(parent, {.cancel = QStringLiteral("Cancela"),
+                            .help = QStringLiteral("Help"),
+                            .helpEnabled = false,
+                            .okCloses = false,
+                            .placedByDialog = true})
 {
     setObjectName(QStringLiteral("MapEditDlg"));
     setWindowTitle(QStringLiteral("NCSA Map Edit"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
     PictureFolders = programFileFolders();
 
     // Dark grey around the picture; the bars keep the button face.
@@ -170,11 +167,9 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     types->setContentsMargins(4, 2, 4, 2);
     types->addWidget(RectRadio);
     types->addWidget(CircRadio);
-    OKBtn = button(BottomBar, QStringLiteral("OK"), "OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = button(BottomBar, QStringLiteral("Cancela"), "CancelBtn");
-    HelpBtn = button(BottomBar, QStringLiteral("Help"), "HelpBtn");
-    HelpBtn->setEnabled(false);
+    // The shared buttons, in a column of the bottom bar.
+    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
+        b->setParent(BottomBar);
     auto* closing = new QVBoxLayout;
     closing->setSpacing(1);
     closing->addWidget(OKBtn);
@@ -212,7 +207,6 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     connect(FileOpenBtn, &QToolButton::clicked, this, &TMapEditDlg::FileOpenBtnClick);
     connect(FileSaveBtn, &QToolButton::clicked, this, &TMapEditDlg::FileSaveBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, &TMapEditDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(RectRadio, &QRadioButton::clicked, this, &TMapEditDlg::TypeRadioGroupClick);
     connect(CircRadio, &QRadioButton::clicked, this, &TMapEditDlg::TypeRadioGroupClick);
     connect(Image1, &TMapDrawLabel::mouseDown, this, &TMapEditDlg::Image1MouseDown);
@@ -223,12 +217,6 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     MapImage->resize(InitialWidth + 2, InitialHeight + 2);
     Image1->setGeometry(MapImage->contentsRect());
     layOut(InitialWidth, InitialHeight);
-}
-
-int TMapEditDlg::execute()
-{
-    FormActivate();
-    return seam::showModal(*this) == mrOk ? mrOk : mrCancel;
 }
 
 void TMapEditDlg::FormActivate()
@@ -456,11 +444,6 @@ void TMapEditDlg::addLine(const QString& line)
     QString text = Memo1->text();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
     Memo1->setText(text + line + QLatin1Char('\n'));
-}
-
-void TMapEditDlg::reject()
-{
-    done(mrCancel);
 }
 
 } // namespace vek

@@ -17,20 +17,23 @@ TStandardDlg::TStandardDlg(QWidget* parent, const ButtonRow& row) : QDialog(pare
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    auto* outer = new QVBoxLayout(this);
-    body_ = new QVBoxLayout;
-    outer->addLayout(body_);
-    buttons_ = new QHBoxLayout;
-    buttons_->addStretch();
-    outer->addLayout(buttons_);
+    if (!row.placedByDialog) {
+        auto* outer = new QVBoxLayout(this);
+        body_ = new QVBoxLayout;
+        outer->addLayout(body_);
+        buttons_ = new QHBoxLayout;
+        buttons_->addStretch();
+        outer->addLayout(buttons_);
+    }
 
     OKBtn = named(new QPushButton(row.ok, this), "OKBtn");
     OKBtn->setDefault(true);
     CancelBtn = named(new QPushButton(row.cancel, this), "CancelBtn");
     HelpBtn = named(new QPushButton(row.help, this), "HelpBtn");
     HelpBtn->setEnabled(row.helpEnabled);
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
-        buttons_->addWidget(b);
+    if (buttons_)
+        for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
+            buttons_->addWidget(b);
     if (row.okCloses) connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
@@ -60,7 +63,7 @@ void TStandardDlg::moveButtonsToEnd()
 
 int TStandardDlg::execute()
 {
-    if (!buttonsMoved_) {
+    if (!buttonsMoved_ && buttons_) {
         moveButtonsToEnd();
         buttonsMoved_ = true;
     }

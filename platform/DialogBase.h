@@ -24,6 +24,9 @@ struct ButtonRow {
     bool helpEnabled = true;
     // False when the dialog connects OK itself (to check its values before closing).
     bool okCloses = true;
+    // True when the dialog places the three buttons itself (in a layout of its own, with a Tab
+    // chain of its own); there is no body layout and no row then.
+    bool placedByDialog = false;
 };
 
 // OK (default, result 1), Cancel (Escape and the close box, result 2) and Help (which does
@@ -46,7 +49,8 @@ public:
     void reject() override;
 
 protected:
-    // The area above the button row where a dialog lays out its controls.
+    // The area above the button row where a dialog lays out its controls (none when the dialog
+    // places the buttons itself).
     QVBoxLayout* bodyLayout() const { return body_; }
     // The row itself, for a dialog that puts a control of its own beside the buttons.
     QBoxLayout* buttonRow() const { return buttons_; }
@@ -57,8 +61,8 @@ private:
     void moveButtonsToEnd();
 
     bool buttonsMoved_ = false;
-    QVBoxLayout* body_;
-    QBoxLayout* buttons_;
+    QVBoxLayout* body_ = nullptr;
+    QBoxLayout* buttons_ = nullptr;
 };
 
 // Gives a control its object name (the same as its member name) and returns it.
