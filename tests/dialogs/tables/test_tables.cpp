@@ -470,13 +470,10 @@ void TestTables::cancelLeavesDocument()
     MemoFixture doc;
     const QString text = u"x{word}y"_s;
     doc.load(text);
-    int shown = 0;
-    seam::setModalHandler([&shown](QDialog&) {
-        ++shown;
-        return int(mrCancel);
-    });
+    // One showing, of any dialog, cancelled.
+    Showings showings(Answers{{cancel<QDialog>()}});
     command(doc.writer);
-    QCOMPARE(shown, 1);
+    QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
     QCOMPARE(doc.marked(), text);
     QVERIFY(!doc.modified());
 }
