@@ -1,6 +1,7 @@
 #include "AboutDlg.h"
 
 #include "Pictures.h"
+#include "platform/DialogBase.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -51,8 +52,7 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent)
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(12, 12, 166, 106);
-    auto* picture = new QLabel(frame);
-    picture->setObjectName(QStringLiteral("ProgramIcon"));
+    auto* picture = named(new QLabel(frame), "ProgramIcon");
     picture->setGeometry(3, 3, 160, 100);
     picture->setPixmap(programPicture(QSize(160, 100)));
 
@@ -62,21 +62,18 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent)
 
     QFont version(QStringLiteral("Arial"), 12, QFont::Bold);
     version.setItalic(true);
-    VersionLabel2 = new QLabel(this);
-    VersionLabel2->setObjectName(QStringLiteral("VersionLabel2"));
+    VersionLabel2 = named(new QLabel(this), "VersionLabel2");
     VersionLabel2->setFont(version);
     VersionLabel2->setGeometry(192, 92, 270, 24);
     VersionLabel2->setAlignment(Qt::AlignCenter);
     VersionLabel2->setStyleSheet(QStringLiteral("color: gray"));
-    VersionLabel1 = new QLabel(this);
-    VersionLabel1->setObjectName(QStringLiteral("VersionLabel1"));
+    VersionLabel1 = named(new QLabel(this), "VersionLabel1");
     VersionLabel1->setFont(version);
     VersionLabel1->setGeometry(190, 90, 270, 24);
     VersionLabel1->setAlignment(Qt::AlignCenter);
     VersionLabel1->setStyleSheet(QStringLiteral("color: black; background: transparent"));
 
-    OkBtn = new QPushButton(this);
-    OkBtn->setObjectName(QStringLiteral("OkBtn"));
+    OkBtn = named(new QPushButton(this), "OkBtn");
     OkBtn->setGeometry(280, 196, 90, 30);
     OkBtn->setDefault(true);
     connect(OkBtn, &QPushButton::clicked, this, &TAboutDlg::OkBtnClick);

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 #include <unistd.h>
 
 namespace vek
@@ -49,8 +51,47 @@ struct FrameButton {
     const char* name;
     bool enabled;
     const char* hint;
-    void (TVekForm::*click)();
+    const char* handler;
 };
+
+constexpr FrameCommand kFrameCommands[] = {
+    // File
+    {"NewChild", &TVekForm::NewChild},
+    {"OpenChild", &TVekForm::OpenChild},
+    {"Exit1Click", &TVekForm::Exit1Click},
+    // Options
+    {"Browser1Click", &TVekForm::Browser1Click},
+    {"GifViewer1Click", &TVekForm::GifViewer1Click},
+    {"MapEdit1Click", &TVekForm::MapEdit1Click},
+    {"Highlight1Click", &TVekForm::Highlight1Click},
+    // Windows
+    {"Tile1Click", &TVekForm::Tile1Click},
+    {"Cascade1Click", &TVekForm::Cascade1Click},
+    {"ArrangeIcons1Click", &TVekForm::ArrangeIcons1Click},
+    {"NextWindowItemClick", &TVekForm::NextWindowItemClick},
+    // Hints
+    {"About1Click", &TVekForm::About1Click},
+    // Toolbar
+    {"FileSaveBtnClick", &TVekForm::FileSaveBtnClick},
+    {"PrtBtnClick", &TVekForm::PrtBtnClick},
+    {"CutBtnClick", &TVekForm::CutBtnClick},
+    {"CopyBtnClick", &TVekForm::CopyBtnClick},
+    {"PasteBtnClick", &TVekForm::PasteBtnClick},
+    {"DelBtnClick", &TVekForm::DelBtnClick},
+    {"BrowserCallBtnClick", &TVekForm::BrowserCallBtnClick},
+};
+
+// Two rows with one name is a copying slip.
+constexpr bool frameRowsAreDistinct()
+{
+    for (std::size_t i = 0; i < std::size(kFrameCommands); ++i)
+        for (std::size_t j = i + 1; j < std::size(kFrameCommands); ++j)
+            if (std::string_view(kFrameCommands[i].handler) ==
+                std::string_view(kFrameCommands[j].handler))
+                return false;
+    return true;
+}
+static_assert(frameRowsAreDistinct(), "two frame command rows share a handler name");
 
 } // namespace
 
@@ -98,17 +139,17 @@ void TVekForm::buildToolbar()
     MDIToolBar->setPalette(pal);
 
     const FrameButton rows[] = {
-        {4, "FileNewBtn", true, "New file", &TVekForm::NewChild},
-        {28, "FileOpenBtn", true, "Open a document", &TVekForm::OpenChild},
-        {50, "FileSaveBtn", false, "Save active document", &TVekForm::FileSaveBtnClick},
-        {86, "PrtBtn", false, "Print active document", &TVekForm::PrtBtnClick},
-        {120, "CutBtn", false, "Cut", &TVekForm::CutBtnClick},
-        {144, "CopyBtn", false, "Copy", &TVekForm::CopyBtnClick},
-        {168, "PasteBtn", false, "Paste", &TVekForm::PasteBtnClick},
-        {192, "DelBtn", false, "Delete", &TVekForm::DelBtnClick},
-        {234, "BrowserCallBtn", true, "Run browser clear", &TVekForm::BrowserCallBtnClick},
-        {260, "GifViewerBtn", true, "Image Viewer", &TVekForm::GifViewer1Click},
-        {286, "MapEditBtn", true, "Map edit", &TVekForm::MapEdit1Click},
+        {4, "FileNewBtn", true, "New file", "NewChild"},
+        {28, "FileOpenBtn", true, "Open a document", "OpenChild"},
+        {50, "FileSaveBtn", false, "Save active document", "FileSaveBtnClick"},
+        {86, "PrtBtn", false, "Print active document", "PrtBtnClick"},
+        {120, "CutBtn", false, "Cut", "CutBtnClick"},
+        {144, "CopyBtn", false, "Copy", "CopyBtnClick"},
+        {168, "PasteBtn", false, "Paste", "PasteBtnClick"},
+        {192, "DelBtn", false, "Delete", "DelBtnClick"},
+        {234, "BrowserCallBtn", true, "Run browser clear", "BrowserCallBtnClick"},
+        {260, "GifViewerBtn", true, "Image Viewer", "GifViewer1Click"},
+        {286, "MapEditBtn", true, "Map edit", "MapEdit1Click"},
     };
     for (const FrameButton& r : rows) {
         auto* b = new QToolButton(MDIToolBar);
@@ -121,7 +162,8 @@ void TVekForm::buildToolbar()
         b->setToolTip(QLatin1String(r.hint));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, r.click);
+        const FrameCommand* row = &frameCommand(QLatin1StringView(r.handler));
+        connect(b, &QToolButton::clicked, this, [this, row] { runFrameCommand(*row); });
         buttons_.insert(name, b);
     }
     HelpPanel = new QFrame(MDIToolBar);
@@ -144,15 +186,19 @@ void TVekForm::buildToolbar()
 
 void TVekForm::buildMenus()
 {
+    // An empty handler: the item runs nothing.
     auto add = [this](QMenu* menu, const char* name, const QString& caption, const char* key,
-                      void (TVekForm::*run)()) {
+                      const char* handler) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
         if (*key) {
             a->setShortcut(QKeySequence::fromString(QLatin1String(key)));
             a->setShortcutContext(Qt::WindowShortcut);
         }
-        if (run) connect(a, &QAction::triggered, this, run);
+        if (*handler) {
+            const FrameCommand* row = &frameCommand(QLatin1StringView(handler));
+            connect(a, &QAction::triggered, this, [this, row] { runFrameCommand(*row); });
+        }
         actions_.insert(QLatin1String(name), a);
         return a;
     };
@@ -164,24 +210,42 @@ void TVekForm::buildMenus()
         return m;
     };
     File1 = menu("File1");
-    add(File1, "New1", QString(), "Shift+F1", &TVekForm::NewChild);
-    add(File1, "Open1", QString(), "Shift+F3", &TVekForm::OpenChild);
+    add(File1, "New1", QString(), "Shift+F1", "NewChild");
+    add(File1, "Open1", QString(), "Shift+F3", "OpenChild");
     File1->addSeparator();
-    add(File1, "Exit1", QString(), "Alt+F4", &TVekForm::Exit1Click);
+    add(File1, "Exit1", QString(), "Alt+F4", "Exit1Click");
     Options1 = menu("Options1");
-    add(Options1, "Browser1", QString(), "", &TVekForm::Browser1Click);
-    add(Options1, "GifViewer1", QString(), "", &TVekForm::GifViewer1Click);
-    add(Options1, "MapEdit1", QString(), "", &TVekForm::MapEdit1Click);
+    add(Options1, "Browser1", QString(), "", "Browser1Click");
+    add(Options1, "GifViewer1", QString(), "", "GifViewer1Click");
+    add(Options1, "MapEdit1", QString(), "", "MapEdit1Click");
     Options1->addSeparator();
-    add(Options1, "Highlight1", QString(), "", &TVekForm::Highlight1Click)->setCheckable(true);
+    add(Options1, "Highlight1", QString(), "", "Highlight1Click")->setCheckable(true);
     Windows1 = menu("Windows1");
-    add(Windows1, "Tile1", QString(), "", &TVekForm::Tile1Click);
-    add(Windows1, "Cascade1", QString(), "", &TVekForm::Cascade1Click);
-    add(Windows1, "ArrangeIcons1", QString(), "", &TVekForm::ArrangeIcons1Click);
-    add(Windows1, "NextWindowItem", QString(), "", &TVekForm::NextWindowItemClick);
+    add(Windows1, "Tile1", QString(), "", "Tile1Click");
+    add(Windows1, "Cascade1", QString(), "", "Cascade1Click");
+    add(Windows1, "ArrangeIcons1", QString(), "", "ArrangeIcons1Click");
+    add(Windows1, "NextWindowItem", QString(), "", "NextWindowItemClick");
     Hints1 = menu("Hints1");
-    add(Hints1, "About1", QString(), "", &TVekForm::About1Click);
-    add(Hints1, "Help1", QString(), "", nullptr);
+    add(Hints1, "About1", QString(), "", "About1Click");
+    add(Hints1, "Help1", QString(), "", "");
+}
+
+std::span<const FrameCommand> frameCommands()
+{
+    return kFrameCommands;
+}
+
+const FrameCommand& frameCommand(QLatin1StringView handler)
+{
+    for (const FrameCommand& c : kFrameCommands)
+        if (handler == QLatin1StringView(c.handler)) return c;
+    qFatal("No frame command row for the handler \"%s\"", handler.data());
+}
+
+void TVekForm::runFrameCommand(const FrameCommand& row)
+{
+    Q_EMIT frameCommandStarted(&row);
+    (this->*row.run)();
 }
 
 void TVekForm::FormCreate()

@@ -6,9 +6,11 @@
 #include "platform/FileDialog.h"
 
 #include <QHash>
+#include <QLatin1StringView>
 #include <QMainWindow>
 
 #include <functional>
+#include <span>
 
 class QAction;
 class QFrame;
@@ -23,6 +25,20 @@ namespace vek
 
 class RecoveryStore;
 class TEditForm;
+class TVekForm;
+
+// The frame's own commands (its menus and toolbar): one row each, keyed by handler name. The
+// menus and the toolbar name a row and are bound to it once, when they are built; a name
+// without a row stops the program at that moment with a message that names it.
+struct FrameCommand {
+    const char* handler; // "NewChild", "Tile1Click", "GifViewer1Click" ...
+    void (TVekForm::*run)();
+};
+
+// Every row.
+std::span<const FrameCommand> frameCommands();
+// The row of a handler name; a name without a row ends the program with a message naming it.
+const FrameCommand& frameCommand(QLatin1StringView handler);
 
 class TVekForm : public QMainWindow, public DocumentHost
 {
@@ -88,6 +104,13 @@ public:
     void openCommandLineFile(const QStringList& arguments);
     // Says why a command-line name cannot be opened, at once.
     void refuseCommandLineFile(const QString& error);
+
+    // Runs one of the frame's rows, saying so first.
+    void runFrameCommand(const FrameCommand& row);
+
+Q_SIGNALS:
+    // A menu item or toolbar button of the frame is about to run its row.
+    void frameCommandStarted(const vek::FrameCommand* row);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

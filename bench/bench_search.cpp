@@ -11,8 +11,8 @@
 // it, the memo taking the same rebuilt text in one replacement shows what the text engine
 // itself costs (its replacement, and with highlighting the styling up to the view at the end).
 
-#include "tags/Search.h"
 #include "platform/Memo.h"
+#include "tags/Search.h"
 
 #include <QApplication>
 

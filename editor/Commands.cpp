@@ -1,7 +1,6 @@
 #include "Commands.h"
 
 #include "EditForm.h"
-#include "platform/Memo.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/frames/FrameCommands.h"
 #include "dialogs/links/LinkCommands.h"
@@ -10,6 +9,7 @@
 #include "dialogs/structure/StructureCommands.h"
 #include "dialogs/tables/TableCommands.h"
 #include "dialogs/text/TextCommands.h"
+#include "platform/Memo.h"
 #include "tags/PlainElements.h"
 
 #include <array>

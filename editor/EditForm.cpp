@@ -191,8 +191,7 @@ bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
     return true;
 }
 
-bool TEditForm::loadFile(const QString& name, std::optional<TextEncoding> forced,
-                         QString* error)
+bool TEditForm::loadFile(const QString& name, std::optional<TextEncoding> forced, QString* error)
 {
     // Taken before the read: a change made while reading is seen as one at the next look.
     const DiskState before = diskState(name);

@@ -3,9 +3,9 @@
 #include "EditForm.h"
 
 #include "editor/FindDialog.h"
-#include "tags/Search.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
+#include "tags/Search.h"
 
 #include <QApplication>
 

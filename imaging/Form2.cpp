@@ -1,6 +1,7 @@
 #include "imaging/Form2.h"
 
 #include "imaging/ImageMan.h"
+#include "platform/DialogBase.h"
 
 #include <QScreen>
 #include <QWindow>
@@ -14,8 +15,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     // A window of its own with a dialog border, even though the frame owns it.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    Image1 = new TImageMan(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new TImageMan(this), "Image1");
     Image1->setBorderStyle(0);
     Image1->move(0, 0);
     setWindowTitle(QStringLiteral("Form2"));

@@ -102,40 +102,35 @@ bool folderReadable(const QString& folder, QString* reason)
 
 } // namespace
 
-TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
+TGifViewerDlg::TGifViewerDlg(QWidget* parent)
+    : TStandardDlg(parent, {.ok = QStringLiteral("Ok"),
+                            .cancel = QStringLiteral("Cancela"),
+                            .help = QStringLiteral("Help"),
+                            .helpEnabled = false})
 {
     setObjectName(QStringLiteral("GifViewerDlg"));
     setWindowTitle(QStringLiteral("Image Viewer"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setModal(true);
 
-    FileLabel1 = new QLabel(this);
-    FileLabel1->setObjectName(QStringLiteral("FileLabel1"));
-    FileListBox1 = new TFileListBox(this);
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileLabel1 = named(new QLabel(this), "FileLabel1");
+    FileListBox1 = named(new TFileListBox(this), "FileListBox1");
     FileListBox1->setMinimumSize(150, 170);
-    FilterComboBox1 = new QComboBox(this);
-    FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
+    FilterComboBox1 = named(new QComboBox(this), "FilterComboBox1");
     const QStringList filter = kFilter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < filter.size(); i += 2)
         FilterComboBox1->addItem(filter.at(i), filter.at(i + 1));
 
-    DirLabel2 = new QLabel(this);
-    DirLabel2->setObjectName(QStringLiteral("DirLabel2"));
+    DirLabel2 = named(new QLabel(this), "DirLabel2");
     // A long path must not widen the dialog: the label shows its end (showDirLabel).
     DirLabel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    DirectoryListBox1 = new TDirectoryListBox(this);
-    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1 = named(new TDirectoryListBox(this), "DirectoryListBox1");
     DirectoryListBox1->setMinimumSize(170, 170);
-    DriveComboBox1 = new TDriveComboBox(this);
-    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1 = named(new TDriveComboBox(this), "DriveComboBox1");
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2 = named(new QFrame(this), "Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Image1 = new TImageMan(Panel2);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new TImageMan(Panel2), "Image1");
     Image1->setBorderStyle(1);
     Image1->setAutoSize(false);
     Image1->setFixedSize(185, 129);
@@ -157,17 +152,11 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
     NormalButton = pictureButton("NormalButton", QStringLiteral("Normal"), normalGlyph());
     RemoveButton = pictureButton("RemoveButton", QStringLiteral("Remove"), removeGlyph());
 
-    Label1 = new QLabel(QStringLiteral("*** Lê apenas Gifs Non-Interlaced"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named(new QLabel(QStringLiteral("*** Lê apenas Gifs Non-Interlaced"), this), "Label1");
 
-    BitBtn1 = new QPushButton(QStringLiteral("Ok"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Cancela"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("Help"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setEnabled(false);
+    BitBtn1 = named(OKBtn, "BitBtn1");
+    BitBtn2 = named(CancelBtn, "BitBtn2");
+    BitBtn3 = named(HelpBtn, "BitBtn3");
 
     auto* grid = new QGridLayout;
     grid->addWidget(group(QStringLiteral("&Arquivos"), this, {FileLabel1, FileListBox1}), 0, 0);
@@ -185,15 +174,8 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
     pictureColumn->addStretch();
     grid->addLayout(pictureColumn, 0, 2);
     grid->addWidget(Label1, 1, 2, Qt::AlignBottom);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addLayout(buttons);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
+    bodyLayout()->addLayout(grid);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tab goes as the eye reads the dialog: files, type, folders, drive, the picture buttons,
     // then the closing buttons.
@@ -202,8 +184,6 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
     for (size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(FileListBox1, &TFileListBox::fileClicked, this, &TGifViewerDlg::FileListBox1Click);
     connect(NormalButton, &QToolButton::clicked, this, &TGifViewerDlg::NormalButtonClick);
     connect(RemoveButton, &QToolButton::clicked, this, &TGifViewerDlg::RemoveButtonClick);
@@ -216,12 +196,16 @@ TGifViewerDlg::TGifViewerDlg(QWidget* parent) : QDialog(parent)
     // The folders are read at the first showing (execute), not at start-up.
 }
 
-int TGifViewerDlg::execute()
+void TGifViewerDlg::FormActivate()
 {
     DriveComboBox1->Update();
     setDirectory(Directory().isEmpty() ? QDir::currentPath() : Directory());
     FileListBox1->setFocus();
-    const int result = seam::showModal(*this) == mrOk ? mrOk : mrCancel;
+}
+
+int TGifViewerDlg::execute()
+{
+    const int result = TStandardDlg::execute();
     // The picture window stays open after the viewer, now for the viewer's own owner.
     if (TForm2* window = formSlot<TForm2>(); window && window->isVisible())
         window->showInFront(parentWidget());
@@ -316,11 +300,6 @@ void TGifViewerDlg::RemoveButtonClick()
                          seam::BoxIcon::Warning);
     // Read the folder again: the deleted file goes, and so does one that vanished meanwhile.
     FileListBox1->Update();
-}
-
-void TGifViewerDlg::reject()
-{
-    done(mrCancel);
 }
 
 void TGifViewerDlg::showEvent(QShowEvent* event)

@@ -4,12 +4,11 @@
 // the picture window (TForm2) or delete it, and closes with Ok (1) or Cancela (2). Drive, folder,
 // selection and preview stay from one showing to the next.
 
-#include <QDialog>
+#include "platform/DialogBase.h"
 
 class QComboBox;
 class QFrame;
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace vek
@@ -20,7 +19,7 @@ class TDriveComboBox;
 class TFileListBox;
 class TImageMan;
 
-class TGifViewerDlg : public QDialog
+class TGifViewerDlg : public TStandardDlg
 {
     Q_OBJECT
 public:
@@ -37,6 +36,7 @@ public:
     QToolButton* NormalButton;
     QToolButton* RemoveButton;
     QLabel* Label1;
+    // The shared button row under the names of this dialog: Ok, Cancela and Help.
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
@@ -44,6 +44,7 @@ public:
     // Reads the drives and the folder again (either may have changed since the last showing),
     // shows the viewer modally and returns 1 (Ok) or 2 (Cancela).
     int execute();
+    void FormActivate() override;
 
     // The full path of the selected file, empty when none is selected.
     QString FileName() const;
@@ -56,8 +57,6 @@ public:
     void NormalButtonClick();
     void RemoveButtonClick();
     void FilterComboBox1Change();
-
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

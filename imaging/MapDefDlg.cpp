@@ -32,20 +32,12 @@ QToolButton* urlButton(QWidget* parent, const char* name)
     return b;
 }
 
-QPushButton* button(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 } // namespace
 
-TMapDefDlg::TMapDefDlg(QWidget* parent) : QDialog(parent)
+TMapDefDlg::TMapDefDlg(QWidget* parent) : TStandardDlg(parent, {.helpEnabled = false})
 {
     setObjectName(QStringLiteral("MapDefDlg"));
     setWindowTitle(QStringLiteral("Map"));
-    setModal(true);
 
     SrcEdit = lineBox(this, "SrcEdit");
     SrcEdit->setMinimumWidth(260);
@@ -53,11 +45,6 @@ TMapDefDlg::TMapDefDlg(QWidget* parent) : QDialog(parent)
     CommentEdit = lineBox(this, "CommentEdit");
     DefaultNameEdit = lineBox(this, "DefaultNameEdit");
     SpeedButton1 = urlButton(this, "SpeedButton1");
-    OKBtn = button(this, QStringLiteral("OK"), "OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = button(this, QStringLiteral("Cancel"), "CancelBtn");
-    HelpBtn = button(this, QStringLiteral("&Help"), "HelpBtn");
-    HelpBtn->setEnabled(false);
 
     const auto label = [this](const char* text, QWidget* buddy) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
@@ -65,23 +52,14 @@ TMapDefDlg::TMapDefDlg(QWidget* parent) : QDialog(parent)
         return l;
     };
     auto* grid = new QGridLayout;
-    grid->addWidget(label("Src:", SrcEdit), 0, 0);
-    grid->addWidget(SrcEdit, 0, 1);
+    addLabelledRow(grid, 0, "Src:", SrcEdit);
     grid->addWidget(URLbtn, 0, 2);
     grid->addWidget(label("Coment:", CommentEdit), 1, 0);
     grid->addWidget(CommentEdit, 1, 1, 1, 2);
-    grid->addWidget(label("Default:", DefaultNameEdit), 2, 0);
-    grid->addWidget(DefaultNameEdit, 2, 1);
+    addLabelledRow(grid, 2, "Default:", DefaultNameEdit);
     grid->addWidget(SpeedButton1, 2, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addLayout(buttons);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
+    bodyLayout()->addLayout(grid);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget* chain[] = {SrcEdit,      URLbtn, CommentEdit, DefaultNameEdit,
                         SpeedButton1, OKBtn,  CancelBtn};
@@ -90,14 +68,6 @@ TMapDefDlg::TMapDefDlg(QWidget* parent) : QDialog(parent)
 
     connect(URLbtn, &QToolButton::clicked, this, [this] { URLbtnClick(URLbtn); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { URLbtnClick(SpeedButton1); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-}
-
-int TMapDefDlg::execute()
-{
-    FormShow();
-    return seam::showModal(*this) == mrOk ? mrOk : mrCancel;
 }
 
 void TMapDefDlg::URLbtnClick(QToolButton* clicked)
@@ -111,11 +81,6 @@ void TMapDefDlg::URLbtnClick(QToolButton* clicked)
 void TMapDefDlg::FormShow()
 {
     SrcEdit->setFocus();
-}
-
-void TMapDefDlg::reject()
-{
-    done(mrCancel);
 }
 
 void TMapDefDlg::showEvent(QShowEvent* event)

@@ -3,16 +3,15 @@
 // (map files only) and the map's default address. Its boxes keep their texts from one area to
 // the next.
 
-#include <QDialog>
+#include "platform/DialogBase.h"
 
 class QLineEdit;
-class QPushButton;
 class QToolButton;
 
 namespace vek
 {
 
-class TMapDefDlg : public QDialog
+class TMapDefDlg : public TStandardDlg
 {
     Q_OBJECT
 public:
@@ -23,19 +22,14 @@ public:
     QLineEdit* CommentEdit;
     QLineEdit* DefaultNameEdit;
     QToolButton* SpeedButton1;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
 
-    // Shows the dialog modally (focus in the Src box); 1 after OK, 2 after Cancel.
-    int execute();
+    // execute() shows the dialog modally (focus in the Src box); 1 after OK, 2 after Cancel.
+    void FormActivate() override { FormShow(); }
 
     // Bound to both URL buttons: the composed address goes into the box on the clicked button's
     // own line (Src for URLbtn, Default for SpeedButton1); Cancel in the composer changes nothing.
     void URLbtnClick(QToolButton* clicked);
     void FormShow();
-
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 #include "imaging/ImageMan.h"
 #include "imaging/MapDefDlg.h"
 #include "imaging/MapDrawLabel.h"
+#include "platform/DialogBase.h"
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/ProgramFiles.h"
@@ -87,13 +88,6 @@ QToolButton* barButton(QWidget* parent, const char* name, const QString& hint, c
     return b;
 }
 
-QPushButton* button(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 QString coords(std::initializer_list<int> values)
 {
     QStringList parts;
@@ -104,13 +98,17 @@ QString coords(std::initializer_list<int> values)
 
 } // namespace
 
-TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
+TMapEditDlg::TMapEditDlg(QWidget* parent)
+    : TStandardDlg(parent, {.cancel = QStringLiteral("Cancela"),
+                            .help = QStringLiteral("Help"),
+                            .helpEnabled = false,
+                            .okCloses = false,
+                            .placedByDialog = true})
 {
     setObjectName(QStringLiteral("MapEditDlg"));
     setWindowTitle(QStringLiteral("NCSA Map Edit"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
     PictureFolders = programFileFolders();
 
     // Dark grey around the picture; the bars keep the button face.
@@ -122,8 +120,7 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     QPalette face = QApplication::palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
 
-    TopBar = new QFrame(this);
-    TopBar->setObjectName(QStringLiteral("TopBar"));
+    TopBar = named(new QFrame(this), "TopBar");
     TopBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     TopBar->setPalette(face);
     TopBar->setAutoFillBackground(true);
@@ -138,8 +135,7 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     top->addStretch();
 
     // The picture scrolls inside the window when the window cannot grow to hold it.
-    PictureArea = new QScrollArea(this);
-    PictureArea->setObjectName(QStringLiteral("PictureArea"));
+    PictureArea = named(new QScrollArea(this), "PictureArea");
     PictureArea->setFrameShape(QFrame::NoFrame);
     PictureArea->setWidgetResizable(false);
     PictureArea->viewport()->setPalette(dark);
@@ -148,48 +144,38 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     holder->setPalette(dark);
     holder->setAutoFillBackground(true);
     PictureArea->setWidget(holder);
-    MapImage = new TImageMan(holder);
-    MapImage->setObjectName(QStringLiteral("MapImage"));
+    MapImage = named(new TImageMan(holder), "MapImage");
     MapImage->setBorderStyle(1);
     MapImage->setAutoSize(false);
-    Image1 = new TMapDrawLabel(MapImage);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new TMapDrawLabel(MapImage), "Image1");
 
-    BottomBar = new QFrame(this);
-    BottomBar->setObjectName(QStringLiteral("BottomBar"));
+    BottomBar = named(new QFrame(this), "BottomBar");
     BottomBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     BottomBar->setPalette(face);
     BottomBar->setAutoFillBackground(true);
-    Memo1 = new TMemo(BottomBar, false);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new TMemo(BottomBar, false), "Memo1");
     // A text box of the old kind: button face, a vertical scroll bar, long lines wrapped.
     Memo1->setPaper(face.color(QPalette::Button));
     Memo1->setVerticalScrollBarAlwaysOn(true);
     Memo1->setWordWrap(true);
-    TypeRadioGroup = new QGroupBox(BottomBar);
-    TypeRadioGroup->setObjectName(QStringLiteral("TypeRadioGroup"));
+    TypeRadioGroup = named(new QGroupBox(BottomBar), "TypeRadioGroup");
     TypeRadioGroup->setToolTip(QStringLiteral("Botão esquerdo desenha e o direito marca"));
-    RectRadio = new QRadioButton(QStringLiteral("Rect"), TypeRadioGroup);
-    RectRadio->setObjectName(QStringLiteral("RectRadio"));
+    RectRadio = named(new QRadioButton(QStringLiteral("Rect"), TypeRadioGroup), "RectRadio");
     RectRadio->setChecked(true);
-    CircRadio = new QRadioButton(QStringLiteral("Circ"), TypeRadioGroup);
-    CircRadio->setObjectName(QStringLiteral("CircRadio"));
+    CircRadio = named(new QRadioButton(QStringLiteral("Circ"), TypeRadioGroup), "CircRadio");
     auto* types = new QHBoxLayout(TypeRadioGroup);
     types->setContentsMargins(4, 2, 4, 2);
     types->addWidget(RectRadio);
     types->addWidget(CircRadio);
-    OKBtn = button(BottomBar, QStringLiteral("OK"), "OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = button(BottomBar, QStringLiteral("Cancela"), "CancelBtn");
-    HelpBtn = button(BottomBar, QStringLiteral("Help"), "HelpBtn");
-    HelpBtn->setEnabled(false);
+    // The shared buttons, in a column of the bottom bar.
+    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
+        b->setParent(BottomBar);
     auto* closing = new QVBoxLayout;
     closing->setSpacing(1);
     closing->addWidget(OKBtn);
     closing->addWidget(CancelBtn);
     closing->addWidget(HelpBtn);
-    StatusLabel = new QLabel(BottomBar);
-    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel = named(new QLabel(BottomBar), "StatusLabel");
     StatusLabel->setWordWrap(true);
     auto* middle = new QVBoxLayout;
     middle->addWidget(TypeRadioGroup);
@@ -221,7 +207,6 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     connect(FileOpenBtn, &QToolButton::clicked, this, &TMapEditDlg::FileOpenBtnClick);
     connect(FileSaveBtn, &QToolButton::clicked, this, &TMapEditDlg::FileSaveBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, &TMapEditDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(RectRadio, &QRadioButton::clicked, this, &TMapEditDlg::TypeRadioGroupClick);
     connect(CircRadio, &QRadioButton::clicked, this, &TMapEditDlg::TypeRadioGroupClick);
     connect(Image1, &TMapDrawLabel::mouseDown, this, &TMapEditDlg::Image1MouseDown);
@@ -232,12 +217,6 @@ TMapEditDlg::TMapEditDlg(QWidget* parent) : QDialog(parent)
     MapImage->resize(InitialWidth + 2, InitialHeight + 2);
     Image1->setGeometry(MapImage->contentsRect());
     layOut(InitialWidth, InitialHeight);
-}
-
-int TMapEditDlg::execute()
-{
-    FormActivate();
-    return seam::showModal(*this) == mrOk ? mrOk : mrCancel;
 }
 
 void TMapEditDlg::FormActivate()
@@ -465,11 +444,6 @@ void TMapEditDlg::addLine(const QString& line)
     QString text = Memo1->text();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
     Memo1->setText(text + line + QLatin1Char('\n'));
-}
-
-void TMapEditDlg::reject()
-{
-    done(mrCancel);
 }
 
 } // namespace vek

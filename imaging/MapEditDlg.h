@@ -7,9 +7,9 @@
 // Drawing: left button down anchors a figure, moves redraw it, a second left down discards it,
 // right button up records it through the area dialog (TMapDefDlg).
 
+#include "platform/DialogBase.h"
 #include "platform/FileDialog.h"
 
-#include <QDialog>
 #include <QPoint>
 #include <QStringList>
 
@@ -28,7 +28,7 @@ class TImageMan;
 class TMapDrawLabel;
 class TMemo;
 
-class TMapEditDlg : public QDialog
+class TMapEditDlg : public TStandardDlg
 {
     Q_OBJECT
 public:
@@ -62,16 +62,12 @@ public:
     QRadioButton* CircRadio;
     // A word about the last figure (one that was ignored).
     QLabel* StatusLabel;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
     FileDialog OpenDialog1{FileDialog::Open};
     FileDialog SaveDialog1{FileDialog::Save};
 
-    // Runs the opening steps, shows the editor modally and returns 1 (OK) or 2 (Cancel).
-    int execute();
-
-    void FormActivate();
+    // The opening steps of execute(), which shows the editor modally and returns 1 (OK) or 2
+    // (Cancel).
+    void FormActivate() override;
     void FileOpenBtnClick();
     void FileSaveBtnClick();
     void OKBtnClick();
@@ -89,8 +85,6 @@ public:
     void addLine(const QString& line);
     bool drawing() const { return m_drawing; }
     int shape() const { return m_shape; }
-
-    void reject() override;
 
 private:
     bool loadPicture(const QString& fileName);

@@ -79,20 +79,16 @@ QPixmap colorDialogPicture()
 
 } // namespace
 
-TColorTableDialog::TColorTableDialog(QWidget* parent) : QDialog(parent)
+TColorTableDialog::TColorTableDialog(QWidget* parent) : TStandardDlg(parent)
 {
     setObjectName(QStringLiteral("ColorTableDialog"));
     setWindowTitle(QStringLiteral("Color"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
 
     RedScrollBar = makeBar(this, QStringLiteral("RedScrollBar"));
     GreenScrollBar = makeBar(this, QStringLiteral("GreenScrollBar"));
     BlueScrollBar = makeBar(this, QStringLiteral("BlueScrollBar"));
 
-    auto* bars = new QGroupBox(this);
-    bars->setObjectName(QStringLiteral("BarsGroupBox"));
+    auto* bars = named(new QGroupBox(this), "BarsGroupBox");
     auto* barGrid = new QGridLayout(bars);
     int row = 0;
     for (auto [caption, bar] :
@@ -106,45 +102,32 @@ TColorTableDialog::TColorTableDialog(QWidget* parent) : QDialog(parent)
         ++row;
     }
 
-    ColorComboBox = new QComboBox(this);
-    ColorComboBox->setObjectName(QStringLiteral("ColorComboBox"));
+    ColorComboBox = named(new QComboBox(this), "ColorComboBox");
     ColorComboBox->setEditable(true);
     // Typed text chooses a name; it never becomes a new list item.
     ColorComboBox->setInsertPolicy(QComboBox::NoInsert);
     for (const NamedColor& c : namedColors)
         ColorComboBox->addItem(QLatin1String(c.name));
 
-    ColorBtn = new QPushButton(QStringLiteral("Color Dialog"), this);
-    ColorBtn->setObjectName(QStringLiteral("ColorBtn"));
+    ColorBtn = named(new QPushButton(QStringLiteral("Color Dialog"), this), "ColorBtn");
     ColorBtn->setIcon(QIcon(colorDialogPicture()));
     ColorBtn->setAutoDefault(false);
 
-    Text1Label = new QLabel(QStringLiteral("Text 1"), this);
-    Text1Label->setObjectName(QStringLiteral("Text1Label"));
+    Text1Label = named(new QLabel(QStringLiteral("Text 1"), this), "Text1Label");
     QFont f1 = Text1Label->font();
     f1.setBold(true);
     Text1Label->setFont(f1);
-    Text2Label = new QLabel(QStringLiteral("Text 2"), this);
-    Text2Label->setObjectName(QStringLiteral("Text2Label"));
+    Text2Label = named(new QLabel(QStringLiteral("Text 2"), this), "Text2Label");
     QFont f2 = f1;
     f2.setItalic(true);
     f2.setPointSizeF(f1.pointSizeF() * 1.6);
     Text2Label->setFont(f2);
 
-    ColorPanel = new QFrame(this);
-    ColorPanel->setObjectName(QStringLiteral("ColorPanel"));
+    ColorPanel = named(new QFrame(this), "ColorPanel");
     ColorPanel->setFrameShape(QFrame::Panel);
     ColorPanel->setFrameShadow(QFrame::Sunken);
     ColorPanel->setAutoFillBackground(true);
     ColorPanel->setMinimumSize(120, 60);
-
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
 
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(ColorComboBox, 1);
@@ -159,18 +142,11 @@ TColorTableDialog::TColorTableDialog(QWidget* parent) : QDialog(parent)
     sampleRow->addStretch();
     sampleRow->addWidget(ColorPanel);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = bodyLayout();
     layout->addWidget(bars);
     layout->addLayout(nameRow);
     layout->addLayout(sampleRow);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    this->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(RedScrollBar, GreenScrollBar);
     setTabOrder(GreenScrollBar, BlueScrollBar);
@@ -192,8 +168,6 @@ TColorTableDialog::TColorTableDialog(QWidget* parent) : QDialog(parent)
     connect(ColorComboBox, &QComboBox::currentIndexChanged, this, &TColorTableDialog::ChangeSTR);
     connect(ColorComboBox, &QComboBox::editTextChanged, this, &TColorTableDialog::ChangeSTR);
     connect(ColorBtn, &QPushButton::clicked, this, &TColorTableDialog::ChangeDLG);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void TColorTableDialog::FormCreate()
@@ -206,10 +180,9 @@ void TColorTableDialog::FormCreate()
 int TColorTableDialog::execute()
 {
     m_inExecute = true;
-    FormActivate();
-    const int result = seam::showModal(*this);
+    const int result = TStandardDlg::execute();
     m_inExecute = false;
-    return result == mrOk ? mrOk : mrCancel;
+    return result;
 }
 
 void TColorTableDialog::FormActivate()
@@ -331,11 +304,6 @@ void TColorTableDialog::ChangeDLG()
     m_dialogColor = chosen;
     ChangeMode(2, true);
     ShowColor(fromQColor(chosen));
-}
-
-void TColorTableDialog::reject()
-{
-    done(mrCancel);
 }
 
 QString ColorToName(TColor color)

@@ -2,10 +2,10 @@
 // The colour picker: three bars, sixteen names or the system colour dialog. The colour goes in
 // and out through CurrentColor; the three Mode flags tell how it was chosen in the last showing.
 
+#include "platform/DialogBase.h"
 #include "tags/Color.h"
 
 #include <QColor>
-#include <QDialog>
 
 class QComboBox;
 class QFrame;
@@ -16,7 +16,7 @@ class QScrollBar;
 namespace vek
 {
 
-class TColorTableDialog : public QDialog
+class TColorTableDialog : public TStandardDlg
 {
     Q_OBJECT
 public:
@@ -35,23 +35,18 @@ public:
     QLabel* Text1Label;
     QLabel* Text2Label;
     QFrame* ColorPanel;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
 
     // Runs FormActivate, shows the picker modally and returns 1 (OK) or 2 (Cancel). Every caller
     // shows the picker this way, so each opening starts with cleared flags.
     int execute();
 
-    void FormActivate();
+    void FormActivate() override;
     void ChangeMode(int mode, bool value);
     TColor GetBarColor() const;
     void UpDateBar(TColor color);
     void ChangeRGB();
     void ChangeSTR();
     void ChangeDLG();
-
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "MessageDialog.h"
 
+#include "platform/DialogBase.h"
 #include "platform/Seams.h"
 
 #include <QApplication>
@@ -19,19 +20,14 @@ namespace vek
 TMessageDialog::TMessageDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MessageDialog"));
-    MsgLabel = new QLabel(this);
-    MsgLabel->setObjectName(QStringLiteral("MsgLabel"));
+    MsgLabel = named(new QLabel(this), "MsgLabel");
     MsgLabel->setTextFormat(Qt::PlainText);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new QLabel(this), "Image1");
     Image1->setFixedSize(32, 32);
 
-    OKBtn = new QPushButton(this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    NoBtn = new QPushButton(this);
-    NoBtn->setObjectName(QStringLiteral("NoBtn"));
-    CancelBtn = new QPushButton(this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    OKBtn = named(new QPushButton(this), "OKBtn");
+    NoBtn = named(new QPushButton(this), "NoBtn");
+    CancelBtn = named(new QPushButton(this), "CancelBtn");
     // Enter presses the focused button; Yes while no other button has the focus.
     OKBtn->setDefault(true);
     for (QPushButton* b : {OKBtn, NoBtn, CancelBtn})

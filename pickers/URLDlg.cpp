@@ -35,16 +35,13 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QWidget* buddy)
 
 } // namespace
 
-TURLDlg::TURLDlg(QWidget* parent) : QDialog(parent)
+TURLDlg::TURLDlg(QWidget* parent)
+    : TStandardDlg(parent, {.cancel = QStringLiteral("Cancela"), .helpEnabled = false})
 {
     setObjectName(QStringLiteral("URLDlg"));
     setWindowTitle(QStringLiteral("URL"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
 
-    RTypeListBox = new QListWidget(this);
-    RTypeListBox->setObjectName(QStringLiteral("RTypeListBox"));
+    RTypeListBox = named(new QListWidget(this), "RTypeListBox");
     RTypeListBox->addItems(
         {QStringLiteral("afs://"), QStringLiteral("http://"), QStringLiteral("gopher://"),
          QStringLiteral("file://"), QStringLiteral("ftp://"), QStringLiteral("mailto:"),
@@ -60,18 +57,8 @@ TURLDlg::TURLDlg(QWidget* parent) : QDialog(parent)
     URLEdit = makeEdit(this, QStringLiteral("URLEdit"));
     URLEdit->setMinimumWidth(360);
 
-    FileBtn = new QToolButton(this);
-    FileBtn->setObjectName(QStringLiteral("FileBtn"));
+    FileBtn = named(new QToolButton(this), "FileBtn");
     FileBtn->setText(QStringLiteral("|||"));
-
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancela"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    HelpBtn->setEnabled(false);
 
     auto* typeLabel = makeLabel(this, QStringLiteral("TypeLabel"), RTypeListBox);
     auto* serverLabel = makeLabel(this, QStringLiteral("ServerLabel"), ServerEdit);
@@ -105,19 +92,12 @@ TURLDlg::TURLDlg(QWidget* parent) : QDialog(parent)
     top->addLayout(typeColumn);
     top->addLayout(boxes, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = bodyLayout();
     layout->addLayout(top);
     layout->addWidget(urlLabel);
     layout->addWidget(URLEdit);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    this->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(RTypeListBox, ServerEdit);
     setTabOrder(ServerEdit, PortEdit);
@@ -142,8 +122,6 @@ TURLDlg::TURLDlg(QWidget* parent) : QDialog(parent)
     for (QLineEdit* e : {ServerEdit, PortEdit, FileEdit, AnchorEdit})
         connect(e, &QLineEdit::textChanged, this, &TURLDlg::RTypeListBoxClick);
     connect(FileBtn, &QToolButton::clicked, this, &TURLDlg::FileBtnClick);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void TURLDlg::FormCreate()
@@ -183,11 +161,6 @@ void TURLDlg::showEvent(QShowEvent* event)
     // composer stands in the middle of the screen, not over the dialog that called it.
     RTypeListBox->setFocus();
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-}
-
-void TURLDlg::reject()
-{
-    done(mrCancel);
 }
 
 QString DrivePathToURL(const QString& path)

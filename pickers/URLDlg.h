@@ -1,19 +1,17 @@
 #pragma once
 // The URL composer: builds an address from scheme, server, port, file and anchor.
 
+#include "platform/DialogBase.h"
 #include "platform/FileDialog.h"
-
-#include <QDialog>
 
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QToolButton;
 
 namespace vek
 {
 
-class TURLDlg : public QDialog
+class TURLDlg : public TStandardDlg
 {
     Q_OBJECT
 public:
@@ -26,9 +24,6 @@ public:
     QToolButton* FileBtn;
     QLineEdit* AnchorEdit;
     QLineEdit* URLEdit;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
     FileDialog URLOpenDialog{FileDialog::Open};
 
     // Composes URLEdit from the scheme and the four boxes.
@@ -36,8 +31,6 @@ public:
     // The composing step as bound to the scheme list and the four boxes.
     void RTypeListBoxClick() { Compose(); }
     void FileBtnClick();
-
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,9 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (unit tests offscreen, end-to-end tests
-# under their own Xvfb).
+# Installs what is missing, checks the format of the committed sources, builds, and runs every
+# test (unit tests offscreen, end-to-end tests under their own Xvfb). The search is also built
+# and tested once without its SIMD path, in build-nosimd/ (only the targets that needs).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/deps.sh"
+
+# The committed .clang-format, over every committed C++ file.
+(cd "$here" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror)
+
 "$here/scripts/build.sh"
+
+nosimd=${VEK_NOSIMD_BUILD_DIR:-$here/build-nosimd}
+werror=OFF
+[[ -n "${CI:-}" ]] && werror=ON
+cmake -S "$here" -B "$nosimd" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_SIMD=OFF \
+    -DVEK_WERROR=$werror -DVEK_BUILD_BENCH=OFF >/dev/null
+cmake --build "$nosimd" --parallel "$(nproc)" --target editor_search_tests tags_tests
+(cd "$nosimd" && ctest --output-on-failure -R '^(editor_search_tests|tags_tests)$')
+
 cd "${VEK_BUILD_DIR:-$here/build}"
 ctest --output-on-failure --parallel "$(nproc)" "$@"

@@ -5,11 +5,15 @@
 #include <QChar>
 
 #include <array>
+#include <bit>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__) && !defined(VEK_NO_SIMD)
+#define VEK_SEARCH_SSE2 1
 #include <emmintrin.h>
+#endif
 
 namespace vek
 {
@@ -222,6 +226,7 @@ struct Scan {
     }
 };
 
+#ifdef VEK_SEARCH_SSE2
 template <int N> inline __m128i anyEqual(__m128i v, const __m128i* set)
 {
     __m128i r = _mm_cmpeq_epi8(v, set[0]);
@@ -258,6 +263,27 @@ template <int N0, int NK> struct LeadBytes {
         return quint32(_mm_movemask_epi8(m1)) | (quint32(_mm_movemask_epi8(m2)) << 16);
     }
 };
+#else
+// The same filter as a plain loop over the byte tables, for machines (or builds) without SSE2.
+template <int N0, int NK> struct LeadBytes {
+    const std::array<bool, 256>& table0;
+    const std::array<bool, 256>& tableK;
+    qsizetype offK;
+
+    explicit LeadBytes(const Pattern& p) : table0(p.table0), tableK(p.tableK), offK(p.offK) {}
+
+    quint32 candidates(const uchar* at) const
+    {
+        quint32 bits = 0;
+        for (int i = 0; i < 32; ++i) {
+            bool hit = table0[at[i]];
+            if constexpr (NK > 0) hit = hit && tableK[at[i + offK]];
+            bits |= quint32(hit) << i;
+        }
+        return bits;
+    }
+};
+#endif
 
 // Candidates of 32 bytes at once; each hit is compared character by character.
 template <int N0, int NK> SearchMatch scanDown(const Scan& sc, qsizetype hi)
@@ -267,7 +293,7 @@ template <int N0, int NK> SearchMatch scanDown(const Scan& sc, qsizetype hi)
     while (b + 32 <= hi + 1) {
         quint32 bits = lead.candidates(sc.s + b);
         while (bits) {
-            const qsizetype c = b + __builtin_ctz(bits);
+            const qsizetype c = b + std::countr_zero(bits);
             if (const qsizetype e = sc.verify(c); e >= 0) return {c, e};
             bits &= bits - 1;
         }
@@ -287,7 +313,7 @@ template <int N0, int NK> SearchMatch scanUp(const Scan& sc, qsizetype hi)
         const qsizetype b = top - 31;
         quint32 bits = lead.candidates(sc.s + b);
         while (bits) {
-            const int t = 31 - __builtin_clz(bits);
+            const int t = 31 - std::countl_zero(bits);
             if (const qsizetype e = sc.verify(b + t); e >= 0) return {b + t, e};
             bits &= ~(1u << t);
         }

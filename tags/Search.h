@@ -1,8 +1,9 @@
 #pragma once
 // Find and replace on a document's text. The scan works on the memo's own UTF-8 bytes without
-// copying them: a vectorised filter on one or two bytes of the search text, then a character by
-// character comparison through the case-folding map. Matching is defined on characters, so
-// positions handed in and out are byte offsets that always fall on character starts.
+// copying them: a filter on one or two bytes of the search text (SSE2 where the build has it, a
+// plain loop otherwise), then a character by character comparison through the case-folding map.
+// Matching is defined on characters, so positions handed in and out are byte offsets that always
+// fall on character starts.
 
 #include <QByteArray>
 #include <QByteArrayView>

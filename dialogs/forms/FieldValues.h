@@ -10,22 +10,22 @@ namespace vek
 {
 
 struct FormValues {
-    QString action;
+    QString action{};
     QString encType = QStringLiteral("application/x-www-form-urlencoded");
-    QString method;
-    QString target; // the greyed Target box, filled from its list
+    QString method{};
+    QString target{}; // the greyed Target box, filled from its list
     bool operator==(const FormValues&) const = default;
 };
 
 struct InputValues {
-    QString name;
-    QString type;
+    QString name{};
+    QString type{};
     bool disabled = false;
     bool checked = false;
-    QString width;
-    QString height;
-    QString maxLength;
-    QString value; // "On", "Off" or nothing chosen
+    QString width{};
+    QString height{};
+    QString maxLength{};
+    QString value{}; // "On", "Off" or nothing chosen
     // Whether the Checked and Disabled boxes, and the Width, Height and MaxLength boxes, can be
     // used: they follow the last type picked from the list, not typed text.
     bool checksUsable = false;
@@ -39,16 +39,16 @@ struct OptionValues {
 };
 
 struct SelectValues {
-    QString name;
-    QString size;
+    QString name{};
+    QString size{};
     bool multiple = false;
     bool operator==(const SelectValues&) const = default;
 };
 
 struct TextAreaValues {
-    QString name;
-    QString rows;
-    QString cols;
+    QString name{};
+    QString rows{};
+    QString cols{};
     QString wrap = QStringLiteral("off"); // "off", "virtual" or "physical"
     bool operator==(const TextAreaValues&) const = default;
 };

@@ -65,15 +65,16 @@ TFrameDialog::TFrameDialog(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("FrameDialog"));
     setWindowTitle(QStringLiteral("Frames"));
 
-    FramesRadioGroup = new RadioGroup(
-        QString(),
-        {QStringLiteral("FrameSet"), QStringLiteral("SubFrame"), QStringLiteral("NoFrames")}, 1,
-        this);
-    FramesRadioGroup->setObjectName(QStringLiteral("FramesRadioGroup"));
+    FramesRadioGroup = named(new RadioGroup(QString(),
+                                            {QStringLiteral("FrameSet"), QStringLiteral("SubFrame"),
+                                             QStringLiteral("NoFrames")},
+                                            1, this),
+                             "FramesRadioGroup");
 
-    FrameSetRadioGroup = new RadioGroup(
-        QString(), {QStringLiteral("Rows:"), QStringLiteral("Cols:")}, 1, FramesRadioGroup);
-    FrameSetRadioGroup->setObjectName(QStringLiteral("FrameSetRadioGroup"));
+    FrameSetRadioGroup =
+        named(new RadioGroup(QString(), {QStringLiteral("Rows:"), QStringLiteral("Cols:")}, 1,
+                             FramesRadioGroup),
+              "FrameSetRadioGroup");
     FrameRowEdit = makeEdit("FrameRowEdit", FrameSetRadioGroup);
     FrameRowComboBox = makeList(kUnits, "FrameRowComboBox", FrameSetRadioGroup);
     FrameColEdit = makeEdit("FrameColEdit", FrameSetRadioGroup);
@@ -83,8 +84,7 @@ TFrameDialog::TFrameDialog(QWidget* parent) : TElementDlg(parent)
     FrameSetRadioGroup->grid()->addWidget(FrameColEdit, 1, 1);
     FrameSetRadioGroup->grid()->addWidget(FrameColComboBox, 1, 2);
 
-    SubFrameGroupBox = new QGroupBox(FramesRadioGroup);
-    SubFrameGroupBox->setObjectName(QStringLiteral("SubFrameGroupBox"));
+    SubFrameGroupBox = named(new QGroupBox(FramesRadioGroup), "SubFrameGroupBox");
     SrcEdit = makeEdit("SrcEdit", SubFrameGroupBox);
     NameEdit = makeEdit("NameEdit", SubFrameGroupBox);
     MarginWidthEdit = makeEdit("MarginWidthEdit", SubFrameGroupBox);
@@ -92,8 +92,8 @@ TFrameDialog::TFrameDialog(QWidget* parent) : TElementDlg(parent)
     ScrollingComboBox =
         makeList({QStringLiteral("auto"), QStringLiteral("yes"), QStringLiteral("no")},
                  "ScrollingComboBox", SubFrameGroupBox);
-    NoResizeCheckBox = new QCheckBox(QStringLiteral("NoResize"), SubFrameGroupBox);
-    NoResizeCheckBox->setObjectName(QStringLiteral("NoResizeCheckBox"));
+    NoResizeCheckBox =
+        named(new QCheckBox(QStringLiteral("NoResize"), SubFrameGroupBox), "NoResizeCheckBox");
     auto* sub = new QGridLayout(SubFrameGroupBox);
     const struct {
         const char* label;

@@ -18,22 +18,17 @@ TJavaDialog::TJavaDialog(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("JavaDialog"));
     setWindowTitle(QStringLiteral("Java Script"));
 
-    LangEdit = new QLineEdit(QStringLiteral("LiveScript"), this);
-    LangEdit->setObjectName(QStringLiteral("LangEdit"));
+    LangEdit = named(new QLineEdit(QStringLiteral("LiveScript"), this), "LangEdit");
     LangEdit->setMinimumWidth(240);
-    SrcEdit = new QLineEdit(this);
-    SrcEdit->setObjectName(QStringLiteral("SrcEdit"));
+    SrcEdit = named(new QLineEdit(this), "SrcEdit");
     URLBtn = makeURLButton(this, SrcEdit);
     auto* langLabel = new QLabel(QStringLiteral("Language:"), this);
     langLabel->setBuddy(LangEdit);
-    auto* srcLabel = new QLabel(QStringLiteral("Src:"), this);
-    srcLabel->setBuddy(SrcEdit);
 
     auto* grid = new QGridLayout;
     grid->addWidget(langLabel, 0, 0);
     grid->addWidget(LangEdit, 0, 1, 1, 2);
-    grid->addWidget(srcLabel, 1, 0);
-    grid->addWidget(SrcEdit, 1, 1);
+    addLabelledRow(grid, 1, "Src:", SrcEdit);
     grid->addWidget(URLBtn, 1, 2);
     bodyLayout()->addLayout(grid);
 

@@ -79,8 +79,7 @@ TImgDlg::TImgDlg(QWidget* parent) : TElementDlg(parent)
     SrcEdit = named(new QLineEdit(this), "SrcEdit");
     SrcEdit->setMinimumWidth(260);
     URLbtn = urlButton(this, "URLbtn");
-    GifViewerBtn = new QToolButton(this);
-    GifViewerBtn->setObjectName(QStringLiteral("GifViewerBtn"));
+    GifViewerBtn = named(new QToolButton(this), "GifViewerBtn");
     GifViewerBtn->setText(QStringLiteral("Gifs"));
     GifViewerBtn->setIcon(gifsGlyph());
     GifViewerBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -96,25 +95,20 @@ TImgDlg::TImgDlg(QWidget* parent) : TElementDlg(parent)
     HeightEdit = named(new QLineEdit(this), "HeightEdit");
     HSpaceEdit = named(new QLineEdit(this), "HSpaceEdit");
     VSpaceEdit = named(new QLineEdit(this), "VSpaceEdit");
-    IsMapCheckBox = new QCheckBox(QStringLiteral("IsMap"), this);
-    IsMapCheckBox->setObjectName(QStringLiteral("IsMapCheckBox"));
+    IsMapCheckBox = named(new QCheckBox(QStringLiteral("IsMap"), this), "IsMapCheckBox");
     UseMapEdit = named(new QLineEdit(this), "UseMapEdit");
 
     auto* video = new QFrame(this);
     video->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     DynSrcEdit = named(new QLineEdit(video), "DynSrcEdit");
     SpeedButton1 = urlButton(video, "SpeedButton1");
-    ControlsCheckBox = new QCheckBox(QStringLiteral("Controls"), video);
-    ControlsCheckBox->setObjectName(QStringLiteral("ControlsCheckBox"));
+    ControlsCheckBox = named(new QCheckBox(QStringLiteral("Controls"), video), "ControlsCheckBox");
     LoopEdit = named(new QLineEdit(video), "LoopEdit");
-    LoopCheckBox = new QCheckBox(QStringLiteral("Infinite"), video);
-    LoopCheckBox->setObjectName(QStringLiteral("LoopCheckBox"));
-    StartComboBox = new QComboBox(video);
-    StartComboBox->setObjectName(QStringLiteral("StartComboBox"));
+    LoopCheckBox = named(new QCheckBox(QStringLiteral("Infinite"), video), "LoopCheckBox");
+    StartComboBox = named(new QComboBox(video), "StartComboBox");
     StartComboBox->addItems({QStringLiteral("FileOpen"), QStringLiteral("MouseOver"),
                              QStringLiteral("FileOpen,MouseOver")});
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = named(new QLabel(this), "Image2");
     Image2->setPixmap(filmPicture());
     Image2->setFixedSize(Image2->sizeHint());
 

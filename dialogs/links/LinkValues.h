@@ -9,16 +9,16 @@ namespace vek
 {
 
 struct LinksValues {
-    QString href;
-    QString target;
-    QString name;
-    QString title;
-    QString rel;
-    QString rev;
-    QString print;
-    QString effects;
-    QString urn;
-    QString methods;
+    QString href{};
+    QString target{};
+    QString name{};
+    QString title{};
+    QString rel{};
+    QString rev{};
+    QString print{};
+    QString effects{};
+    QString urn{};
+    QString methods{};
     // The element written with an address: "a" (the Anchor button) or "link" (the Link button).
     QString kind = QStringLiteral("a");
     bool operator==(const LinksValues&) const = default;
@@ -28,25 +28,25 @@ struct LinksValues {
 // neither a name nor an address was given: nothing is written), and whether "</a>" goes after
 // the selection. A `link` element has no end tag, so it is written alone.
 struct LinkMarkup {
-    QString startTag;
+    QString startTag{};
     bool endTag = true;
 };
 LinkMarkup LinkMarkupOf(const LinksValues& v);
 
 struct ImgValues {
-    QString src;
-    QString alt;
-    QString border;
-    QString align;
-    QString width;
-    QString height;
-    QString hSpace;
-    QString vSpace;
+    QString src{};
+    QString alt{};
+    QString border{};
+    QString align{};
+    QString width{};
+    QString height{};
+    QString hSpace{};
+    QString vSpace{};
     bool isMap = false;
-    QString useMap; // the map's name, without "#"
-    QString dynSrc;
+    QString useMap{}; // the map's name, without "#"
+    QString dynSrc{};
     bool controls = false;
-    QString loop;
+    QString loop{};
     bool loopInfinite = false;
     QString start = QStringLiteral("FileOpen"); // "FileOpen", "MouseOver", "FileOpen,MouseOver"
     bool operator==(const ImgValues&) const = default;

@@ -46,8 +46,7 @@ TLinksDlg::TLinksDlg(QWidget* parent) : TElementDlg(parent)
 
     HREFedit = named(new QLineEdit(this), "HREFedit");
     HREFedit->setMinimumWidth(300);
-    URLbtn = new QToolButton(this);
-    URLbtn->setObjectName(QStringLiteral("URLbtn"));
+    URLbtn = named(new QToolButton(this), "URLbtn");
     URLbtn->setText(QStringLiteral("URL"));
     TargetEdit = named(new QLineEdit(this), "TargetEdit");
     NameEdit = named(new QLineEdit(this), "NameEdit");

@@ -63,8 +63,7 @@ TAreaDialog::TAreaDialog(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("AreaDialog"));
     setWindowTitle(QStringLiteral("Area (Map)"));
 
-    SrcEdit = new QLineEdit(this);
-    SrcEdit->setObjectName(QStringLiteral("SrcEdit"));
+    SrcEdit = named(new QLineEdit(this), "SrcEdit");
     SrcEdit->setMinimumWidth(240);
     URLBtn = makeURLButton(this, SrcEdit);
     ShapeComboBox =
@@ -72,8 +71,7 @@ TAreaDialog::TAreaDialog(QWidget* parent) : TElementDlg(parent)
                      {QStringLiteral("rect"), QStringLiteral("rectangle"), QStringLiteral("circ"),
                       QStringLiteral("circle"), QStringLiteral("poly"), QStringLiteral("polygon")},
                      true);
-    CoordsEdit = new QLineEdit(this);
-    CoordsEdit->setObjectName(QStringLiteral("CoordsEdit"));
+    CoordsEdit = named(new QLineEdit(this), "CoordsEdit");
     DefaultRadioGroup =
         new RadioGroup(QString(), {QStringLiteral("nohref"), QStringLiteral("default")}, 2, this);
     DefaultRadioGroup->setObjectName(QStringLiteral("DefaultRadioGroup"));

@@ -59,8 +59,7 @@ TMarqueeDialog::TMarqueeDialog(QWidget* parent) : TElementDlg(parent)
     LoopEdit = lineBox(this, "LoopEdit");
     LoopCheckBox = checkBox(this, "LoopCheckBox", QStringLiteral("&Infinite"));
     BgColorCheckBox = checkBox(this, "BgColorCheckBox", QStringLiteral("Backgr&ound color:"));
-    BGPanel = new QFrame(this);
-    BGPanel->setObjectName(QStringLiteral("BGPanel"));
+    BGPanel = named(new QFrame(this), "BGPanel");
     BGPanel->setFrameShape(QFrame::Panel);
     BGPanel->setFrameShadow(QFrame::Sunken);
     BGPanel->setFixedSize(60, 22);

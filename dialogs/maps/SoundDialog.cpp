@@ -19,29 +19,22 @@ TSoundDialog::TSoundDialog(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("SoundDialog"));
     setWindowTitle(QStringLiteral("Sound"));
 
-    SoundEdit = new QLineEdit(this);
-    SoundEdit->setObjectName(QStringLiteral("SoundEdit"));
+    SoundEdit = named(new QLineEdit(this), "SoundEdit");
     SoundEdit->setMinimumWidth(220);
-    FileBtn = new QToolButton(this);
-    FileBtn->setObjectName(QStringLiteral("FileBtn"));
+    FileBtn = named(new QToolButton(this), "FileBtn");
     FileBtn->setText(QStringLiteral("|||"));
     FileBtn->setToolTip(QStringLiteral("Sound file"));
     FileBtn->setAccessibleName(QStringLiteral("Sound file"));
-    LoopEdit = new QLineEdit(this);
-    LoopEdit->setObjectName(QStringLiteral("LoopEdit"));
-    LoopCheckBox = new QCheckBox(QStringLiteral("&Infinite"), this);
-    LoopCheckBox->setObjectName(QStringLiteral("LoopCheckBox"));
+    LoopEdit = named(new QLineEdit(this), "LoopEdit");
+    LoopCheckBox = named(new QCheckBox(QStringLiteral("&Infinite"), this), "LoopCheckBox");
     SoundLabel = new QLabel(this);
     SoundLabel->setBuddy(SoundEdit);
-    auto* loopLabel = new QLabel(QStringLiteral("&Loop:"), this);
-    loopLabel->setBuddy(LoopEdit);
 
     auto* grid = new QGridLayout;
     grid->addWidget(SoundLabel, 0, 0);
     grid->addWidget(SoundEdit, 0, 1);
     grid->addWidget(FileBtn, 0, 2);
-    grid->addWidget(loopLabel, 1, 0);
-    grid->addWidget(LoopEdit, 1, 1);
+    addLabelledRow(grid, 1, "&Loop:", LoopEdit);
     grid->addWidget(LoopCheckBox, 1, 2);
     bodyLayout()->addLayout(grid);
 

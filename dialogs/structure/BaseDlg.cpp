@@ -37,27 +37,20 @@ TBaseDlg::TBaseDlg(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("BaseDlg"));
     setWindowTitle(QStringLiteral("Base"));
 
-    URLEdit = new QLineEdit(this);
-    URLEdit->setObjectName(QStringLiteral("URLEdit"));
+    URLEdit = named(new QLineEdit(this), "URLEdit");
     URLEdit->setMinimumWidth(280);
     URLBtn = makeURLButton(this, URLEdit);
-    auto* urlLabel = new QLabel(QStringLiteral("URL:"), this);
-    urlLabel->setBuddy(URLEdit);
 
-    TargetCheckBox = new QCheckBox(QStringLiteral("Target"), this);
-    TargetCheckBox->setObjectName(QStringLiteral("TargetCheckBox"));
+    TargetCheckBox = named(new QCheckBox(QStringLiteral("Target"), this), "TargetCheckBox");
     setTextColor(TargetCheckBox, clMaroon);
-    TargetEdit = new QLineEdit(this);
-    TargetEdit->setObjectName(QStringLiteral("TargetEdit"));
+    TargetEdit = named(new QLineEdit(this), "TargetEdit");
     setTextColor(TargetEdit, clMaroon);
-    TargetComboBox = new QComboBox(this);
-    TargetComboBox->setObjectName(QStringLiteral("TargetComboBox"));
+    TargetComboBox = named(new QComboBox(this), "TargetComboBox");
     TargetComboBox->addItems({QStringLiteral("_blank"), QStringLiteral("_self"),
                               QStringLiteral("_parent"), QStringLiteral("_top")});
 
     auto* grid = new QGridLayout;
-    grid->addWidget(urlLabel, 0, 0);
-    grid->addWidget(URLEdit, 0, 1);
+    addLabelledRow(grid, 0, "URL:", URLEdit);
     grid->addWidget(URLBtn, 0, 2);
     grid->addWidget(TargetCheckBox, 1, 0);
     grid->addWidget(TargetEdit, 1, 1);

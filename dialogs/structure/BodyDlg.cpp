@@ -29,25 +29,22 @@ TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("BodyDlg"));
     setWindowTitle(QStringLiteral("Body"));
 
-    BgEdit = new QLineEdit(this);
-    BgEdit->setObjectName(QStringLiteral("BgEdit"));
+    BgEdit = named(new QLineEdit(this), "BgEdit");
     BgEdit->setMinimumWidth(260);
     auto* bgLabel = new QLabel(QStringLiteral("Background:"), this);
     bgLabel->setBuddy(BgEdit);
-    URLBtn = new QToolButton(this);
-    URLBtn->setObjectName(QStringLiteral("URLBtn"));
+    URLBtn = named(new QToolButton(this), "URLBtn");
     URLBtn->setText(QStringLiteral("URL"));
 
-    ColorsRadioGroup = new RadioGroup(QStringLiteral("Colors:"),
-                                      {QStringLiteral("Background"), QStringLiteral("Text"),
-                                       QStringLiteral("Link"), QStringLiteral("Visited Link"),
-                                       QStringLiteral("Active Link")},
-                                      1, this);
-    ColorsRadioGroup->setObjectName(QStringLiteral("ColorsRadioGroup"));
+    ColorsRadioGroup = named(new RadioGroup(QStringLiteral("Colors:"),
+                                            {QStringLiteral("Background"), QStringLiteral("Text"),
+                                             QStringLiteral("Link"), QStringLiteral("Visited Link"),
+                                             QStringLiteral("Active Link")},
+                                            1, this),
+                             "ColorsRadioGroup");
     ColorsRadioGroup->setItemIndex(1); // "Text"
 
-    ColorPanel = new QFrame(this);
-    ColorPanel->setObjectName(QStringLiteral("ColorPanel"));
+    ColorPanel = named(new QFrame(this), "ColorPanel");
     ColorPanel->setFrameShape(QFrame::Panel);
     ColorPanel->setFrameShadow(QFrame::Sunken);
     ColorPanel->setMinimumWidth(140);
@@ -67,16 +64,12 @@ TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
     aLinkColorLabel = makeColorLabel("aLinkColorLabel", 4);
     ColorPanel->installEventFilter(this);
 
-    LMarginEdit = new QLineEdit(this);
-    LMarginEdit->setObjectName(QStringLiteral("LMarginEdit"));
-    auto* lMarginLabel = new QLabel(QStringLiteral("LeftMargin:"), this);
-    lMarginLabel->setBuddy(LMarginEdit);
-    TMarginEdit = new QLineEdit(this);
-    TMarginEdit->setObjectName(QStringLiteral("TMarginEdit"));
+    LMarginEdit = named(new QLineEdit(this), "LMarginEdit");
+    TMarginEdit = named(new QLineEdit(this), "TMarginEdit");
     auto* tMarginLabel = new QLabel(QStringLiteral("TopMargin:"), this);
     tMarginLabel->setBuddy(TMarginEdit);
-    BgPropCheckBox = new QCheckBox(QStringLiteral("BgProperties Fixed"), this);
-    BgPropCheckBox->setObjectName(QStringLiteral("BgPropCheckBox"));
+    BgPropCheckBox =
+        named(new QCheckBox(QStringLiteral("BgProperties Fixed"), this), "BgPropCheckBox");
 
     auto* bgRow = new QHBoxLayout;
     bgRow->addWidget(bgLabel);
@@ -86,8 +79,7 @@ TBodyDlg::TBodyDlg(QWidget* parent) : TElementDlg(parent)
     colorRow->addWidget(ColorsRadioGroup);
     colorRow->addWidget(ColorPanel, 1);
     auto* marginRow = new QGridLayout;
-    marginRow->addWidget(lMarginLabel, 0, 0);
-    marginRow->addWidget(LMarginEdit, 0, 1);
+    addLabelledRow(marginRow, 0, "LeftMargin:", LMarginEdit);
     marginRow->addWidget(tMarginLabel, 0, 2);
     marginRow->addWidget(TMarginEdit, 0, 3);
     bodyLayout()->addLayout(bgRow);

@@ -17,7 +17,7 @@ class RadioGroup;
 // What the Body dialog's markup is built from: each optional colour and the background with the
 // flag that says the author set it since the last Reset.
 struct BodyValues {
-    QString background; // BgEdit, as typed
+    QString background{}; // BgEdit, as typed
     bool bgChanged = false;
     TColor bgColor = clBtnFace; // the panel
     bool bgColorChanged = false;
@@ -29,8 +29,8 @@ struct BodyValues {
     bool vLinkColorChanged = false;
     TColor aLinkColor = clBlack;
     bool aLinkColorChanged = false;
-    QString leftMargin; // LMarginEdit, as typed
-    QString topMargin;  // TMarginEdit, as typed
+    QString leftMargin{}; // LMarginEdit, as typed
+    QString topMargin{};  // TMarginEdit, as typed
     bool bgPropFixed = false;
     // Colours by name rather than "#RRGGBB": how the colour picker's last showing chose.
     bool colorsByName = false;

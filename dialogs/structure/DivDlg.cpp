@@ -20,22 +20,22 @@ TDivDlg::TDivDlg(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("DivDlg"));
     setWindowTitle(QStringLiteral("Division"));
 
-    ClassRadioGroup = new RadioGroup(QStringLiteral("Class"),
-                                     {QStringLiteral("Abstract"), QStringLiteral("Appendix"),
-                                      QStringLiteral("Chapter"), QStringLiteral("Section")},
-                                     2, this);
-    ClassRadioGroup->setObjectName(QStringLiteral("ClassRadioGroup"));
-    AlignRadioGroup = new RadioGroup(QStringLiteral("Align"),
-                                     {QStringLiteral("Center"), QStringLiteral("Justify"),
-                                      QStringLiteral("Left"), QStringLiteral("Right")},
-                                     2, this);
-    AlignRadioGroup->setObjectName(QStringLiteral("AlignRadioGroup"));
-    ClearRadioGroup = new RadioGroup(
-        QStringLiteral("Clear"),
-        {QStringLiteral("All"), QStringLiteral("Left"), QStringLiteral("Right")}, 1, this);
-    ClearRadioGroup->setObjectName(QStringLiteral("ClearRadioGroup"));
-    NoWrapCheckBox = new QCheckBox(QStringLiteral("NoWrap"), this);
-    NoWrapCheckBox->setObjectName(QStringLiteral("NoWrapCheckBox"));
+    ClassRadioGroup = named(new RadioGroup(QStringLiteral("Class"),
+                                           {QStringLiteral("Abstract"), QStringLiteral("Appendix"),
+                                            QStringLiteral("Chapter"), QStringLiteral("Section")},
+                                           2, this),
+                            "ClassRadioGroup");
+    AlignRadioGroup = named(new RadioGroup(QStringLiteral("Align"),
+                                           {QStringLiteral("Center"), QStringLiteral("Justify"),
+                                            QStringLiteral("Left"), QStringLiteral("Right")},
+                                           2, this),
+                            "AlignRadioGroup");
+    ClearRadioGroup = named(
+        new RadioGroup(QStringLiteral("Clear"),
+                       {QStringLiteral("All"), QStringLiteral("Left"), QStringLiteral("Right")}, 1,
+                       this),
+        "ClearRadioGroup");
+    NoWrapCheckBox = named(new QCheckBox(QStringLiteral("NoWrap"), this), "NoWrapCheckBox");
 
     auto* grid = new QGridLayout;
     grid->addWidget(ClassRadioGroup, 0, 0);

@@ -12,9 +12,9 @@ class RadioGroup;
 
 // What the Division dialog's markup is built from: each choice as its item text, empty for none.
 struct DivValues {
-    QString classItem;
-    QString align;
-    QString clear;
+    QString classItem{};
+    QString align{};
+    QString clear{};
     bool noWrap = false;
 
     bool operator==(const DivValues&) const = default;

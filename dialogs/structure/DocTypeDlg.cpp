@@ -16,10 +16,8 @@ namespace vek
 TDocTypeDlg::TDocTypeDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("DocTypeDlg"));
-    DocTypeLabel = new QLabel(this);
-    DocTypeLabel->setObjectName(QStringLiteral("DocTypeLabel"));
-    DocTypeEdit = new QLineEdit(this);
-    DocTypeEdit->setObjectName(QStringLiteral("DocTypeEdit"));
+    DocTypeLabel = named(new QLabel(this), "DocTypeLabel");
+    DocTypeEdit = named(new QLineEdit(this), "DocTypeEdit");
     DocTypeEdit->setMinimumWidth(320);
     DocTypeLabel->setBuddy(DocTypeEdit);
     bodyLayout()->addWidget(DocTypeLabel);

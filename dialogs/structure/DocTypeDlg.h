@@ -12,7 +12,7 @@ namespace vek
 
 // What the one-line dialog's commands write from: the box's text, as typed.
 struct DocTypeValues {
-    QString text;
+    QString text{};
 
     bool operator==(const DocTypeValues&) const = default;
 };

@@ -20,20 +20,15 @@ TIsIndexDlg::TIsIndexDlg(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("IsIndexDlg"));
     setWindowTitle(QStringLiteral("IsIndex"));
 
-    HREFEdit = new QLineEdit(this);
-    HREFEdit->setObjectName(QStringLiteral("HREFEdit"));
+    HREFEdit = named(new QLineEdit(this), "HREFEdit");
     HREFEdit->setMinimumWidth(280);
     URLBtn = makeURLButton(this, HREFEdit);
-    PromptEdit = new QLineEdit(this);
-    PromptEdit->setObjectName(QStringLiteral("PromptEdit"));
-    auto* hrefLabel = new QLabel(QStringLiteral("HREF:"), this);
-    hrefLabel->setBuddy(HREFEdit);
+    PromptEdit = named(new QLineEdit(this), "PromptEdit");
     auto* promptLabel = new QLabel(QStringLiteral("Prompt:"), this);
     promptLabel->setBuddy(PromptEdit);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(hrefLabel, 0, 0);
-    grid->addWidget(HREFEdit, 0, 1);
+    addLabelledRow(grid, 0, "HREF:", HREFEdit);
     grid->addWidget(URLBtn, 0, 2);
     grid->addWidget(promptLabel, 1, 0);
     grid->addWidget(PromptEdit, 1, 1, 1, 2);

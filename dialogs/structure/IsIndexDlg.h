@@ -11,8 +11,8 @@ namespace vek
 
 // What the Is Index dialog's markup is built from: both boxes as typed.
 struct IsIndexValues {
-    QString href;
-    QString prompt;
+    QString href{};
+    QString prompt{};
 
     bool operator==(const IsIndexValues&) const = default;
 };

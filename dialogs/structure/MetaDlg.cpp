@@ -33,19 +33,15 @@ TMetaDlg::TMetaDlg(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("MetaDlg"));
     setWindowTitle(QStringLiteral("Meta"));
 
-    NameEdit = new QLineEdit(this);
-    NameEdit->setObjectName(QStringLiteral("NameEdit"));
+    NameEdit = named(new QLineEdit(this), "NameEdit");
     NameEdit->setMinimumWidth(260);
-    HTTPComboBox = new QComboBox(this);
-    HTTPComboBox->setObjectName(QStringLiteral("HTTPComboBox"));
+    HTTPComboBox = named(new QComboBox(this), "HTTPComboBox");
     HTTPComboBox->setEditable(true);
     // Typed text is never written, so it never joins the list either.
     HTTPComboBox->setInsertPolicy(QComboBox::NoInsert);
     HTTPComboBox->addItems(httpEquivItems());
-    ContentEdit = new QLineEdit(this);
-    ContentEdit->setObjectName(QStringLiteral("ContentEdit"));
-    URLEdit = new QLineEdit(this);
-    URLEdit->setObjectName(QStringLiteral("URLEdit"));
+    ContentEdit = named(new QLineEdit(this), "ContentEdit");
+    URLEdit = named(new QLineEdit(this), "URLEdit");
     URLBtn = makeURLButton(this, URLEdit);
 
     auto* grid = new QGridLayout;

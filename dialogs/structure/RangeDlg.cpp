@@ -18,19 +18,11 @@ TRangeDlg::TRangeDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("RangeDlg"));
     setWindowTitle(QStringLiteral("Range"));
-    FromEdit = new QLineEdit(this);
-    FromEdit->setObjectName(QStringLiteral("FromEdit"));
-    UntilEdit = new QLineEdit(this);
-    UntilEdit->setObjectName(QStringLiteral("UntilEdit"));
-    auto* fromLabel = new QLabel(QStringLiteral("From:"), this);
-    fromLabel->setBuddy(FromEdit);
-    auto* untilLabel = new QLabel(QStringLiteral("Until:"), this);
-    untilLabel->setBuddy(UntilEdit);
+    FromEdit = named(new QLineEdit(this), "FromEdit");
+    UntilEdit = named(new QLineEdit(this), "UntilEdit");
     auto* grid = new QGridLayout;
-    grid->addWidget(fromLabel, 0, 0);
-    grid->addWidget(FromEdit, 0, 1);
-    grid->addWidget(untilLabel, 1, 0);
-    grid->addWidget(UntilEdit, 1, 1);
+    addLabelledRow(grid, 0, "From:", FromEdit);
+    addLabelledRow(grid, 1, "Until:", UntilEdit);
     bodyLayout()->addLayout(grid);
     setTabOrder(FromEdit, UntilEdit);
     setTabOrder(UntilEdit, OKBtn);

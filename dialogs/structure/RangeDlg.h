@@ -10,8 +10,8 @@ namespace vek
 
 // What the Range dialog's markup is built from: both boxes as typed.
 struct RangeValues {
-    QString from;
-    QString until;
+    QString from{};
+    QString until{};
 
     bool operator==(const RangeValues&) const = default;
 };

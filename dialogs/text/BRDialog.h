@@ -10,8 +10,8 @@ namespace vek
 
 // What the line-break command writes from: the selected list items' texts, empty for none.
 struct BRValues {
-    QString align;
-    QString clear;
+    QString align{};
+    QString clear{};
 
     bool operator==(const BRValues&) const = default;
 };

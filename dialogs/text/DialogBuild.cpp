@@ -2,11 +2,7 @@
 
 #include "dialogs/RadioGroup.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QRadioButton>
-
-#include <QList>
 
 namespace vek
 {
@@ -21,31 +17,6 @@ void setTextColor(QWidget* w, TColor color)
         pal.setColor(group, QPalette::Text, c);
     }
     w->setPalette(pal);
-}
-
-void addLabelledRow(QGridLayout* grid, int row, const char* caption, QWidget* box)
-{
-    auto* label = new QLabel(QLatin1String(caption), box->parentWidget());
-    label->setBuddy(box);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
-}
-
-void setTabChain(std::initializer_list<QWidget*> widgets)
-{
-    QList<QWidget*> chain;
-    for (QWidget* w : widgets) {
-        if (!w) continue;
-        if (w->focusPolicy() & Qt::TabFocus) {
-            chain.append(w);
-            continue;
-        }
-        const QList<QWidget*> children = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QWidget* child : children)
-            if (child->focusPolicy() & Qt::TabFocus) chain.append(child);
-    }
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void focusFirst(QWidget* control)

@@ -29,15 +29,9 @@ THRDlg::THRDlg(QWidget* parent) : TElementDlg(parent)
         "AlignRadioGroup");
     NoShadeCheckBox = named(new QCheckBox(QStringLiteral("&NoShade"), this), "NoShadeCheckBox");
 
-    auto* sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
-    sizeLabel->setBuddy(SizeEdit);
-    auto* widthLabel = new QLabel(QStringLiteral("&Width:"), this);
-    widthLabel->setBuddy(WidthEdit);
     auto* boxes = new QGridLayout;
-    boxes->addWidget(sizeLabel, 0, 0);
-    boxes->addWidget(SizeEdit, 0, 1);
-    boxes->addWidget(widthLabel, 1, 0);
-    boxes->addWidget(WidthEdit, 1, 1);
+    addLabelledRow(boxes, 0, "&Size:", SizeEdit);
+    addLabelledRow(boxes, 1, "&Width:", WidthEdit);
     boxes->addWidget(PercentCheckBox, 1, 2);
     bodyLayout()->addLayout(boxes);
     bodyLayout()->addWidget(AlignRadioGroup);

@@ -14,10 +14,10 @@ class RadioGroup;
 // What the rule command writes from: the boxes as typed, the check states and the alignment as
 // its item text (empty for none).
 struct HRValues {
-    QString size;
-    QString width;
+    QString size{};
+    QString width{};
     bool percent = false;
-    QString align;
+    QString align{};
     bool noShade = false;
 
     bool operator==(const HRValues&) const = default;

@@ -15,13 +15,13 @@ class RadioGroup;
 // What the heading commands write from: each choice as its item text (empty for none), the boxes
 // as typed and the check state.
 struct HeaderValues {
-    QString align;
-    QString clear;
-    QString src;
-    QString md;
-    QString dingbat;
-    QString skip;
-    QString seq;
+    QString align{};
+    QString clear{};
+    QString src{};
+    QString md{};
+    QString dingbat{};
+    QString skip{};
+    QString seq{};
     bool noWrap = false;
 
     bool operator==(const HeaderValues&) const = default;

@@ -13,8 +13,8 @@ class RadioGroup;
 // What the paragraph command writes from: each choice as its item text (empty for none), the
 // check states, and Block, which decides whether the selection is wrapped.
 struct PValues {
-    QString align;
-    QString clear;
+    QString align{};
+    QString clear{};
     bool noWrap = false;
     bool block = false;
 

@@ -6,6 +6,7 @@
 #include "app/VekForm.h"
 #include "common/Dialogs.h"
 #include "common/Fixtures.h"
+#include "common/FrameFixture.h"
 #include "common/SeamScript.h"
 #include "editor/EditForm.h"
 #include "pickers/MessageDialog.h"
@@ -56,7 +57,7 @@ QStringList menuBarTitles(TVekForm* frame)
 class AppTest : public QObject
 {
     Q_OBJECT
-    QTemporaryDir config;
+    test::FrameFixture fixture;
     TVekForm* frame = nullptr;
 
 private Q_SLOTS:
@@ -83,27 +84,21 @@ private Q_SLOTS:
 
 void AppTest::initTestCase()
 {
-    qputenv("VEK_CONFIG_DIR", config.path().toLocal8Bit());
+    fixture.useConfig();
     readSettings();
     QCOMPARE(BrowserPath(), QStringLiteral("ERROR"));
-    createForms(forms());
-    frame = forms().VekForm;
-    frame->show();
+    fixture.openFrame();
+    frame = fixture.frame;
 }
 
 void AppTest::cleanupTestCase()
 {
-    destroyForms(forms());
+    fixture.close();
 }
 
 void AppTest::cleanup()
 {
-    // Close every document without questions.
-    for (TEditForm* d : frame->documents()) {
-        d->Memo1->setModified(false);
-        d->Close1Click();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fixture.closeDocuments();
     seam::resetAll();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Test helpers: answers for the seams queued in advance, and what the program showed.
+// Test helpers: answers for the seams queued in advance, and what the program showed. Dialogs
+// are answered as Showings answers them (ok<D>, cancel<D>, or any Answer).
 
+#include "common/Showings.h"
 #include "pickers/MessageDialog.h"
 #include "platform/FileDialog.h"
 #include "platform/Seams.h"
@@ -24,11 +26,14 @@ struct SeamScript {
     std::deque<QString> fileNames;
     QStringList fileDialogTitles;
     QStringList proposedNames; // what each file dialog proposed
-    // Other modal dialogs: a handler per call, or answer 2.
-    std::deque<std::function<int(QDialog&)>> dialogs;
+    // Other modal dialogs: an answer per call, or 2. An answer for another kind of dialog
+    // (result -1) cancels and is noted in wrongDialogs.
+    std::deque<Answer> dialogs;
+    QStringList wrongDialogs;
 
     void install()
     {
+        wrongDialogs.clear();
         seam::setModalHandler([this](QDialog& d) -> int {
             if (auto* box = qobject_cast<TMessageDialog*>(&d)) {
                 questions << box->MsgLabel->text();
@@ -38,9 +43,12 @@ struct SeamScript {
                 return a;
             }
             if (dialogs.empty()) return mrCancel;
-            auto h = std::move(dialogs.front());
+            const Answer a = std::move(dialogs.front());
             dialogs.pop_front();
-            return h(d);
+            const int result = a(d);
+            if (result >= 0) return result;
+            wrongDialogs << QString::fromLatin1(d.metaObject()->className());
+            return int(mrCancel);
         });
         seam::setMessageHandler([this](const QString& c, const QString& t, seam::BoxIcon) {
             messages << c + QLatin1Char('|') + t;

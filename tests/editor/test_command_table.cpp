@@ -1,6 +1,7 @@
-// The command table walked through the real document window: every menu item, popup item,
-// palette and toolbar button and every short-cut runs exactly its own row, every row is reached
-// by something, and a dialog is made at its first showing, once, and kept.
+// The command tables walked through the real program: every menu item, popup item, palette and
+// toolbar button and every short-cut of the document window runs exactly its own row, every
+// menu item and toolbar button of the frame runs its own frame row, every row of both tables is
+// reached by something, and a dialog is made at its first showing, once, and kept.
 
 #include "app/FormsFactory.h"
 #include "app/VekForm.h"
@@ -50,6 +51,23 @@ const QHash<QString, QString>& otherHandlers()
 QString handlerOf(const QString& item)
 {
     return otherHandlers().value(item, item + QStringLiteral("Click"));
+}
+
+// The frame's items and buttons whose handler is not their name followed by "Click"; an empty
+// handler: the item runs nothing.
+QString frameHandlerOf(const QString& item)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("New1"), QStringLiteral("NewChild")},
+        {QStringLiteral("Open1"), QStringLiteral("OpenChild")},
+        {QStringLiteral("Help1"), QString()},
+        {QStringLiteral("FileNewBtn"), QStringLiteral("NewChild")},
+        {QStringLiteral("FileOpenBtn"), QStringLiteral("OpenChild")},
+        {QStringLiteral("GifViewerBtn"), QStringLiteral("GifViewer1Click")},
+        {QStringLiteral("MapEditBtn"), QStringLiteral("MapEdit1Click")},
+        {QStringLiteral("HelpBtn"), QString()},
+    };
+    return names.value(item, item + QStringLiteral("Click"));
 }
 
 // The items of a menu and its submenus that run something (no separators, no submenus).
@@ -102,16 +120,13 @@ private Q_SLOTS:
         seam::setStartHandler([](const QString&, const QStringList&) { return false; });
         seam::setInputHandler(
             [](const QString&, const QString&, const QString&) { return seam::InputAnswer{}; });
-        seam::setOkCancelHandler([](const QString&, const QString&, seam::BoxIcon, int) { return 2; });
+        seam::setOkCancelHandler(
+            [](const QString&, const QString&, seam::BoxIcon, int) { return 2; });
         seam::setColorHandler([](QColor&) { return false; });
     }
     void cleanup()
     {
-        for (TEditForm* d : frame->documents()) {
-            d->Memo1->setModified(false);
-            d->Close1Click();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fixture.closeDocuments();
         seam::resetAll();
     }
     void cleanupTestCase()
@@ -128,6 +143,9 @@ private Q_SLOTS:
     void everyKeyRunsItsItemsRow_data();
     void everyKeyRunsItsItemsRow();
     void everyRowIsReached();
+    void everyFrameItemRunsItsRow_data();
+    void everyFrameItemRunsItsRow();
+    void everyFrameRowIsReached();
     void dialogMadeAtFirstShowingAndKept();
 };
 
@@ -235,6 +253,63 @@ void CommandTableTest::everyRowIsReached()
     QCOMPARE(unreached, QStringList());
 }
 
+void CommandTableTest::everyFrameItemRunsItsRow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("isButton");
+    QList<QAction*> items;
+    for (const QMenu* m : {frame->File1, frame->Options1, frame->Windows1, frame->Hints1})
+        collectItems(m, items);
+    QVERIFY(items.size() >= 13);
+    for (const QAction* a : items)
+        QTest::newRow(qPrintable(a->objectName())) << a->objectName() << false;
+    const QList<QToolButton*> buttons = frame->MDIToolBar->findChildren<QToolButton*>();
+    QVERIFY(buttons.size() >= 12);
+    for (const QToolButton* b : buttons)
+        QTest::newRow(qPrintable(b->objectName())) << b->objectName() << true;
+}
+
+void CommandTableTest::everyFrameItemRunsItsRow()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, isButton);
+    QList<const Command*> unused;
+    openDocument(unused);
+    QList<const FrameCommand*> ran;
+    connect(frame, &TVekForm::frameCommandStarted, this,
+            [&ran](const FrameCommand* row) { ran << row; });
+    if (isButton) {
+        QToolButton* b = frame->button(item);
+        QVERIFY2(b, "every button of the toolbar is one of the frame's bound buttons");
+        b->setEnabled(true);
+        b->click();
+    } else {
+        QAction* a = frame->action(item);
+        QVERIFY(a);
+        a->setEnabled(true);
+        a->trigger();
+    }
+    disconnect(frame, &TVekForm::frameCommandStarted, this, nullptr);
+    const QString handler = frameHandlerOf(item);
+    if (handler.isEmpty()) {
+        QCOMPARE(ran.size(), 0);
+        return;
+    }
+    QCOMPARE(ran.size(), 1);
+    QCOMPARE(QLatin1String(ran.first()->handler), handler);
+    QCOMPARE(ran.first(), &frameCommand(QLatin1StringView(ran.first()->handler)));
+    reached.insert(QStringLiteral("frame:") + QLatin1String(ran.first()->handler));
+}
+
+void CommandTableTest::everyFrameRowIsReached()
+{
+    QStringList unreached;
+    for (const FrameCommand& c : frameCommands())
+        if (!reached.contains(QStringLiteral("frame:") + QLatin1String(c.handler)))
+            unreached << QLatin1String(c.handler);
+    QCOMPARE(unreached, QStringList());
+}
+
 void CommandTableTest::dialogMadeAtFirstShowingAndKept()
 {
     QVERIFY2(formSlot<TBodyDlg>().isNull() || formSlot<TBodyDlg>()->parent() == frame,
@@ -243,11 +318,10 @@ void CommandTableTest::dialogMadeAtFirstShowingAndKept()
     TEditForm* doc = openDocument(ran);
     // Shown once, with a value typed in, then cancelled.
     TBodyDlg* first = nullptr;
-    script.dialogs.push_back([&first](QDialog& d) {
-        first = qobject_cast<TBodyDlg*>(&d);
-        if (first) first->BgEdit->setText(QStringLiteral("paper.gif"));
-        return int(mrCancel);
-    });
+    script.dialogs.push_back(test::cancel<TBodyDlg>([&first](TBodyDlg& d) {
+        first = &d;
+        d.BgEdit->setText(QStringLiteral("paper.gif"));
+    }));
     doc->action(QStringLiteral("ItemBody"))->trigger();
     QVERIFY(first);
     QCOMPARE(first->parent(), frame);
@@ -255,14 +329,14 @@ void CommandTableTest::dialogMadeAtFirstShowingAndKept()
     // The second showing is the same dialog, with the value it had.
     TBodyDlg* second = nullptr;
     QString kept;
-    script.dialogs.push_back([&second, &kept](QDialog& d) {
-        second = qobject_cast<TBodyDlg*>(&d);
-        if (second) kept = second->BgEdit->text();
-        return int(mrCancel);
-    });
+    script.dialogs.push_back(test::cancel<TBodyDlg>([&second, &kept](TBodyDlg& d) {
+        second = &d;
+        kept = d.BgEdit->text();
+    }));
     doc->button(QStringLiteral("BodyBtn"))->click();
     QCOMPARE(second, first);
     QCOMPARE(kept, QStringLiteral("paper.gif"));
+    QCOMPARE(script.wrongDialogs, QStringList());
 }
 
 QTEST_MAIN(CommandTableTest)

@@ -1,7 +1,7 @@
 // Find and replace: the search as one table, Replace and Replace All on a memo, and the fast scan
 // and Replace All against a slow character-by-character reference on many random texts.
 
-#include "dialogs/lists/MemoFixture.h"
+#include "common/MemoFixture.h"
 #include "platform/Memo.h"
 #include "tags/Search.h"
 

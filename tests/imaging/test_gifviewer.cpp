@@ -3,6 +3,7 @@
 // Remove (OK, Cancel, failure, Cancel as the default), the full path given to callers, the state
 // kept between showings, folders that vanish or cannot be read, and the keyboard.
 
+#include "common/MemoFixture.h"
 #include "imaging/DirectoryListBox.h"
 #include "imaging/DriveComboBox.h"
 #include "imaging/FileListBox.h"
@@ -11,7 +12,6 @@
 #include "imaging/ImageMan.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 #include "tests/imaging/GifFiles.h"
 
 #include <QComboBox>

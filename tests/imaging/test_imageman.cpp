@@ -156,8 +156,7 @@ void ImageManTest::refusedFilesKeepThePicture_data()
         << QByteArray("GIF89a\x10\x00\x10\x00\x80\x00\x00garbage", 20) << "garbage.gif";
     // Read by its name's reader this would decode as a 4097 x 4096 picture.
     QTest::newRow("no picture, named .gif")
-        << QByteArray::fromHex("000000000000011000100000002c00000000010001000002024401")
-        << "x.gif";
+        << QByteArray::fromHex("000000000000011000100000002c00000000010001000002024401") << "x.gif";
     QTest::newRow("named pipe named .gif") << QByteArray() << "pipe.gif";
     QTest::newRow("missing file") << QByteArray() << "missing";
     QTest::newRow("folder") << QByteArray() << "folder";

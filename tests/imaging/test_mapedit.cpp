@@ -5,6 +5,7 @@
 // text box's look, and OK saving the map file with CR LF.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
 #include "imaging/ImageMan.h"
 #include "imaging/MapDefDlg.h"
 #include "imaging/MapDrawLabel.h"
@@ -13,7 +14,6 @@
 #include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "tests/common/SeamScript.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 #include "tests/imaging/GifFiles.h"
 
 #include <QDir>
@@ -212,15 +212,15 @@ void MapEditTest::open(int mode, const QString& name)
 void MapEditTest::answerAreas(const QStringList& answers)
 {
     for (const QString& a : answers) {
-        m_script.dialogs.push_back([a](QDialog& d) {
-            auto* def = qobject_cast<TMapDefDlg*>(&d);
-            if (!def) return int(mrCancel);
-            if (a == QLatin1String("cancel")) return int(mrCancel);
-            const QStringList parts = a.split(QLatin1Char('|'));
-            def->SrcEdit->setText(parts.at(0));
-            if (parts.size() > 1) def->CommentEdit->setText(parts.at(1));
-            return int(mrOk);
-        });
+        if (a == QLatin1String("cancel")) {
+            m_script.dialogs.push_back(test::cancel<TMapDefDlg>());
+            continue;
+        }
+        const QStringList parts = a.split(QLatin1Char('|'));
+        m_script.dialogs.push_back(test::ok<TMapDefDlg>([parts](TMapDefDlg& def) {
+            def.SrcEdit->setText(parts.at(0));
+            if (parts.size() > 1) def.CommentEdit->setText(parts.at(1));
+        }));
     }
 }
 
@@ -416,6 +416,7 @@ void MapEditTest::drawing()
     answerAreas(areas);
     play(ed->Image1, events);
     QVERIFY2(m_script.dialogs.empty(), "an area dialog was not shown");
+    QCOMPARE(m_script.wrongDialogs, QStringList());
     QStringList all = ::lines(ed->Memo1);
     if (mode == TMapEditDlg::ClientSideMode)
         QCOMPARE(all.takeFirst(), QStringLiteral("<map name=MAP1>"));

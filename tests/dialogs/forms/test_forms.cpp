@@ -3,6 +3,8 @@
 // keyboard.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
+#include "common/Showings.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/forms/FormDlg.h"
@@ -13,8 +15,6 @@
 #include "pickers/URLDlg.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/Showings.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -518,13 +518,10 @@ void TestForms::cancelLeavesDocument()
     MemoFixture doc;
     const QString text = u"x{word}y"_s;
     doc.load(text);
-    int shown = 0;
-    seam::setModalHandler([&shown](QDialog&) {
-        ++shown;
-        return int(mrCancel);
-    });
+    // One showing, of any dialog, cancelled.
+    Showings showings(Answers{{cancel<QDialog>()}});
     command(doc.writer);
-    QCOMPARE(shown, 1);
+    QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
     QCOMPARE(doc.marked(), text);
     QVERIFY(!doc.modified());
 }

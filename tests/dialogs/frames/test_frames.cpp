@@ -4,6 +4,7 @@
 // rule, and the enabling and focus rules of the three-way dialog.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/frames/FrameCommands.h"
 #include "dialogs/frames/FrameDialog.h"
@@ -11,7 +12,6 @@
 #include "pickers/MessageDialog.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

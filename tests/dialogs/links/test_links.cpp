@@ -3,6 +3,8 @@
 // buttons, the Gifs button through the viewer, the Infinite box, and the keyboard.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
+#include "common/Steps.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/links/LinksDlg.h"
@@ -11,7 +13,6 @@
 #include "pickers/URLDlg.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,41 +29,16 @@
 #include <memory>
 
 using namespace vek;
+using vek::test::apply;
 using vek::test::KeyOutcome;
 using vek::test::MemoFixture;
 using vek::test::pressInShownDialog;
+using vek::test::S;
 using vek::test::scriptDialog;
 using vek::test::tabChain;
 
 namespace
 {
-
-// Sets a dialog's controls as an author would. Each step is "ObjectName=value": an edit box
-// gets the text, a combo box the typed text (or, when it only offers its list, the item), and a
-// check box named with the value "click" is clicked.
-void apply(QDialog& d, const QStringList& steps)
-{
-    for (const QString& step : steps) {
-        const qsizetype eq = step.indexOf(QLatin1Char('='));
-        const QString name = step.left(eq);
-        const QString value = step.mid(eq + 1);
-        QWidget* w = d.findChild<QWidget*>(name);
-        if (!w) {
-            QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
-            return;
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->setText(value);
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            if (combo->isEditable())
-                combo->setEditText(value);
-            else
-                combo->setCurrentIndex(combo->findText(value));
-        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            if (value == QLatin1String("click")) check->click();
-        }
-    }
-}
 
 QStringList comboItems(const QComboBox* box)
 {
@@ -90,14 +66,6 @@ QStringList chainOf(TElementDlg& dlg)
     dlg.execute();
     seam::setModalHandler({});
     return visited;
-}
-
-QStringList S(std::initializer_list<const char*> texts)
-{
-    QStringList out;
-    for (const char* t : texts)
-        out << QString::fromUtf8(t);
-    return out;
 }
 
 } // namespace
@@ -615,8 +583,10 @@ void LinksTest::typedWordKeptAndEnterCloses()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
 
-    TElementDlg& dlg = image ? static_cast<TElementDlg&>(*test::dialog<TImgDlg>()) : *test::dialog<TLinksDlg>();
-    (image ? test::dialog<TImgDlg>()->SrcEdit : test::dialog<TLinksDlg>()->HREFedit)->setText(QStringLiteral("h"));
+    TElementDlg& dlg =
+        image ? static_cast<TElementDlg&>(*test::dialog<TImgDlg>()) : *test::dialog<TLinksDlg>();
+    (image ? test::dialog<TImgDlg>()->SrcEdit : test::dialog<TLinksDlg>()->HREFedit)
+        ->setText(QStringLiteral("h"));
     auto* combo = dlg.findChild<QComboBox*>(box);
     QVERIFY(combo);
     int closedWith = -1;

@@ -3,6 +3,7 @@
 // between uses and documents.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/lists/GenListDlg.h"
 #include "dialogs/lists/ListCommands.h"
@@ -10,7 +11,6 @@
 #include "dialogs/lists/UnOrdListDlg.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QRegularExpression>
 

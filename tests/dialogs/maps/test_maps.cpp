@@ -7,6 +7,9 @@
 // its values.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
+#include "common/Showings.h"
+#include "common/Steps.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/maps/AreaDialog.h"
@@ -21,8 +24,6 @@
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/Showings.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,8 +37,10 @@
 using namespace vek;
 using namespace Qt::StringLiterals;
 using vek::test::Answers;
+using vek::test::apply;
 using vek::test::MemoFixture;
 using vek::test::pressInShownDialog;
+using vek::test::S;
 using vek::test::Showings;
 using vek::test::tabChain;
 
@@ -47,47 +50,6 @@ Q_DECLARE_METATYPE(vek::MarqueeValues)
 
 namespace
 {
-
-// Sets a dialog's controls as an author would: "Name=value" gives an edit box its text, picks a
-// combo box's item, chooses radio item number value, or with "click" clicks a check box;
-// "Name~text" types into a combo box.
-void apply(QDialog& d, const QStringList& steps)
-{
-    for (const QString& step : steps) {
-        const bool typing = step.contains(QLatin1Char('~'));
-        const qsizetype at = step.indexOf(typing ? QLatin1Char('~') : QLatin1Char('='));
-        const QString name = step.left(at);
-        const QString value = step.mid(at + 1);
-        QWidget* w = d.findChild<QWidget*>(name);
-        if (!w) {
-            QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
-            return;
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->setText(value);
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            if (typing) {
-                combo->lineEdit()->clear();
-                QTest::keyClicks(combo->lineEdit(), value);
-            } else {
-                combo->setCurrentIndex(combo->findText(value));
-                emit combo->activated(combo->currentIndex());
-            }
-        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            if (value == QLatin1String("click")) check->click();
-        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
-            group->button(value.toInt())->click();
-        }
-    }
-}
-
-QStringList S(std::initializer_list<const char*> texts)
-{
-    QStringList out;
-    for (const char* t : texts)
-        out << QString::fromUtf8(t);
-    return out;
-}
 
 void click(QWidget* w, Qt::MouseButton button, QPoint at, bool press)
 {

@@ -1,4 +1,5 @@
 #include "common/Dialogs.h"
+#include "common/Showings.h"
 #include "common/ValuesTables.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/structure/BaseDlg.h"
@@ -30,18 +31,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
-// One modal showing answered: sets the dialog's controls and returns its result.
-using Answer = std::function<int(QDialog&)>;
+using vek::test::Answer;
+using vek::test::Answers;
 Q_DECLARE_METATYPE(Answer)
-// The showings a command is expected to make, in order (nested ones included).
-struct Answers {
-    std::vector<Answer> list;
-};
-Q_DECLARE_METATYPE(Answers)
 using Command = void (*)(vek::TagWriter&);
 Q_DECLARE_METATYPE(Command)
 // One control of the dialog shown.
@@ -53,29 +50,9 @@ namespace vek
 namespace
 {
 
-// The answer of a showing of a D, which must be the dialog shown.
-template <typename D> Answer answer(std::function<void(D&)> set, int result = mrOk)
-{
-    return [set, result](QDialog& d) -> int {
-        auto* dlg = qobject_cast<D*>(&d);
-        if (!dlg) {
-            qWarning("expected %s, shown %s", D::staticMetaObject.className(),
-                     d.metaObject()->className());
-            return -1;
-        }
-        if (set) set(*dlg);
-        return result;
-    };
-}
-
-template <typename D> Answer ok(std::function<void(D&)> set)
-{
-    return answer<D>(set, mrOk);
-}
-template <typename D> Answer cancel(std::function<void(D&)> set = {})
-{
-    return answer<D>(set, mrCancel);
-}
+using test::answer;
+using test::cancel;
+using test::ok;
 
 // The colour picker's answers.
 Answer pickName(int index, int result = mrOk)
@@ -156,8 +133,8 @@ private:
 
     std::unique_ptr<Document> m_doc1;
     std::unique_ptr<Document> m_doc2;
-    std::deque<Answer> m_pending;
-    QStringList m_unexpected;
+    // Every showing of a test answered; one not expected is a problem.
+    std::optional<test::Showings> m_showings;
 };
 
 void StructureTest::init()
@@ -173,23 +150,12 @@ void StructureTest::init()
     formSlot<TRangeDlg>() = new TRangeDlg;
     m_doc1 = std::make_unique<Document>();
     m_doc2 = std::make_unique<Document>();
-    m_pending.clear();
-    m_unexpected.clear();
-    seam::setModalHandler([this](QDialog& d) {
-        if (m_pending.empty()) {
-            m_unexpected << QString::fromLatin1(d.metaObject()->className());
-            return int(mrCancel);
-        }
-        const Answer a = m_pending.front();
-        m_pending.pop_front();
-        const int result = a(d);
-        if (result < 0) m_unexpected << QString::fromLatin1(d.metaObject()->className());
-        return result < 0 ? int(mrCancel) : result;
-    });
+    m_showings.emplace();
 }
 
 void StructureTest::cleanup()
 {
+    m_showings.reset();
     seam::resetAll();
     delete formSlot<TURLDlg>();
     delete formSlot<TColorTableDialog>();
@@ -206,11 +172,9 @@ void StructureTest::cleanup()
 
 void StructureTest::run(Command command, Document& doc, const Answers& answers)
 {
-    m_pending.assign(answers.list.begin(), answers.list.end());
+    m_showings->expect(answers);
     command(doc.writer);
-    QVERIFY2(m_unexpected.isEmpty(),
-             qPrintable(u"unexpected showing: "_s + m_unexpected.join(u", ")));
-    QVERIFY2(m_pending.empty(), "a scripted showing did not happen");
+    QVERIFY2(m_showings->problems().isEmpty(), qPrintable(m_showings->problems()));
 }
 
 void StructureTest::markupTable(Command command)

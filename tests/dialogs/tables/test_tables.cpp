@@ -4,6 +4,8 @@
 // between uses, Cancel, captions and defaults, and the keyboard.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
+#include "common/Showings.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/tables/TableCaptionDialog.h"
 #include "dialogs/tables/TableCommands.h"
@@ -12,8 +14,6 @@
 #include "pickers/ColorTableDialog.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/Showings.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -711,13 +711,10 @@ void TestTables::cancelLeavesDocument()
     MemoFixture doc;
     const QString text = u"x{word}y"_s;
     doc.load(text);
-    int shown = 0;
-    seam::setModalHandler([&shown](QDialog&) {
-        ++shown;
-        return int(mrCancel);
-    });
+    // One showing, of any dialog, cancelled.
+    Showings showings(Answers{{cancel<QDialog>()}});
     command(doc.writer);
-    QCOMPARE(shown, 1);
+    QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
     QCOMPARE(doc.marked(), text);
     QVERIFY(!doc.modified());
 }

@@ -3,6 +3,7 @@
 // does not honour) and the keyboard.
 
 #include "common/Dialogs.h"
+#include "common/MemoFixture.h"
 #include "common/ValuesTables.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/text/BRDialog.h"
@@ -16,7 +17,6 @@
 #include "pickers/URLDlg.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
-#include "tests/dialogs/lists/MemoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,8 @@
 #pragma once
-// The modal showings a command is expected to make, answered in order: each answer checks that the
-// dialog shown is of its type, sets its controls as an author would and gives the result.
+// The one way the tests answer a dialog: the modal showings a command is expected to make,
+// answered in order (nested ones included). Each answer checks that the dialog shown is of its
+// type, sets its controls as an author would and gives the result. SeamScript answers its
+// dialogs the same way.
 
 #include "platform/Seams.h"
 
@@ -17,11 +19,15 @@ namespace vek::test
 // Returns the dialog's result, or -1 when the dialog shown is not the one expected.
 using Answer = std::function<int(QDialog&)>;
 
-template <typename D> Answer answer(std::function<void(D&)> set, int result)
+template <typename D> Answer answer(std::function<void(D&)> set, int result = mrOk)
 {
     return [set, result](QDialog& d) -> int {
         auto* dlg = qobject_cast<D*>(&d);
-        if (!dlg) return -1;
+        if (!dlg) {
+            qWarning("expected %s, shown %s", D::staticMetaObject.className(),
+                     d.metaObject()->className());
+            return -1;
+        }
         if (set) set(*dlg);
         return result;
     };
@@ -58,7 +64,13 @@ public:
             return int(mrCancel);
         });
     }
+    Showings() : Showings(Answers{}) {}
     ~Showings() { seam::setModalHandler(m_previous); }
+    // More showings expected, after those still pending.
+    void expect(const Answers& answers)
+    {
+        m_pending.insert(m_pending.end(), answers.list.begin(), answers.list.end());
+    }
     Showings(const Showings&) = delete;
     Showings& operator=(const Showings&) = delete;
 
