@@ -15,7 +15,6 @@ class QToolButton;
 namespace vek
 {
 
-
 // "In capitals": the letters a to z become A to Z; every other character stays.
 QString upperAZ(const QString& text);
 

@@ -152,7 +152,8 @@ QByteArray formatRecovery(const RecoveryInfo& info, QByteArrayView text)
     out += "size " + QByteArray::number(text.size()) + '\n';
     out += "sha1 " + sha1(text) + '\n';
     out += "bom " + QByteArray(info.bom ? "1" : "0") + '\n';
-    out += "declared " + (info.declared ? recoveryEncodingName(*info.declared) : QByteArray("none")) + '\n';
+    out += "declared " +
+           (info.declared ? recoveryEncodingName(*info.declared) : QByteArray("none")) + '\n';
     out += "breaks " + formatBreaks(info.ends) + '\n';
     out += '\n';
     return out;

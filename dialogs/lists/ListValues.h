@@ -10,7 +10,7 @@ namespace vek
 
 struct OrdListValues {
     QString type = QStringLiteral("Default"); // "Default", "Capital Letters", ...
-    QString start{};                            // the Start box as typed
+    QString start{};                          // the Start box as typed
     bool compact = false;
     bool operator==(const OrdListValues&) const = default;
 };

@@ -13,9 +13,9 @@ namespace vek
 
 // What the Base dialog's markup is built from.
 struct BaseValues {
-    QString url{};                // URLEdit, as typed
+    QString url{};              // URLEdit, as typed
     bool targetChecked = false; // TargetCheckBox
-    QString target{};             // TargetEdit, as typed
+    QString target{};           // TargetEdit, as typed
 
     bool operator==(const BaseValues&) const = default;
 };

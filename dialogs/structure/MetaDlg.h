@@ -13,11 +13,11 @@ namespace vek
 // What the Meta dialog's markup is built from. The HTTP-Equiv box is a list item chosen and the
 // text it shows: the item is written only while the text is still its own.
 struct MetaValues {
-    QString name{};            // NameEdit, as typed
+    QString name{};          // NameEdit, as typed
     int httpEquivIndex = -1; // HTTPComboBox's current list item, -1 for none
-    QString httpEquivText{};   // what HTTPComboBox shows, typed or chosen
-    QString content{};         // ContentEdit, as typed
-    QString url{};             // URLEdit, as typed
+    QString httpEquivText{}; // what HTTPComboBox shows, typed or chosen
+    QString content{};       // ContentEdit, as typed
+    QString url{};           // URLEdit, as typed
 
     bool operator==(const MetaValues&) const = default;
 };

@@ -431,8 +431,7 @@ void RecoveryTest::killedVekIsRecovered()
             // edited page ends with a break.
             QByteArray expected = typedInto(originals.at(page));
             if (!expected.endsWith('\n') && !expected.endsWith('\r')) expected += '\n';
-            QVERIFY2(readAll(form->FileName) == expected,
-                     qPrintable(form->FileName));
+            QVERIFY2(readAll(form->FileName) == expected, qPrintable(form->FileName));
         }
     }
     store->waitForWrites();

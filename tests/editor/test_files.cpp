@@ -793,7 +793,7 @@ void FilesTest::typedLinesTakeUsualBreak()
 void FilesTest::undoneEditsKeepBreaks_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("line"); // the keys go to this line's end
+    QTest::addColumn<int>("line");     // the keys go to this line's end
     QTest::addColumn<QString>("keys"); // typed; "\n" is Return
     QTest::newRow("LF file, a letter") << QByteArray("a\nb\n") << 0 << QStringLiteral("x");
     QTest::newRow("LF file, a new line") << QByteArray("a\nb\n") << 0 << QStringLiteral("\nx");

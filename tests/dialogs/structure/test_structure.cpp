@@ -929,21 +929,21 @@ void StructureTest::valuesRoundTrip_data()
     QTest::newRow("base") << test::roundTrip<TBaseDlg>(
         BaseValues{.url = u"u/"_s, .targetChecked = true, .target = u"_top"_s});
     QTest::newRow("body") << test::roundTrip<TBodyDlg>(BodyValues{.background = u"b.gif"_s,
-                                                            .bgChanged = true,
-                                                            .bgColor = clRed,
-                                                            .bgColorChanged = true,
-                                                            .textColor = clGreen,
-                                                            .textColorChanged = true,
-                                                            .linkColor = clBlue,
-                                                            .linkColorChanged = true,
-                                                            .vLinkColor = clPurple,
-                                                            .vLinkColorChanged = true,
-                                                            .aLinkColor = clTeal,
-                                                            .aLinkColorChanged = true,
-                                                            .leftMargin = u"3"_s,
-                                                            .topMargin = u"4"_s,
-                                                            .bgPropFixed = true,
-                                                            .colorsByName = true});
+                                                                  .bgChanged = true,
+                                                                  .bgColor = clRed,
+                                                                  .bgColorChanged = true,
+                                                                  .textColor = clGreen,
+                                                                  .textColorChanged = true,
+                                                                  .linkColor = clBlue,
+                                                                  .linkColorChanged = true,
+                                                                  .vLinkColor = clPurple,
+                                                                  .vLinkColorChanged = true,
+                                                                  .aLinkColor = clTeal,
+                                                                  .aLinkColorChanged = true,
+                                                                  .leftMargin = u"3"_s,
+                                                                  .topMargin = u"4"_s,
+                                                                  .bgPropFixed = true,
+                                                                  .colorsByName = true});
     QTest::newRow("body, background text without its flag")
         << test::roundTrip<TBodyDlg>(BodyValues{.background = u"b.gif"_s});
     QTest::newRow("division") << test::roundTrip<TDivDlg>(DivValues{
@@ -952,12 +952,14 @@ void StructureTest::valuesRoundTrip_data()
     QTest::newRow("is index") << test::roundTrip<TIsIndexDlg>(
         IsIndexValues{.href = u"h"_s, .prompt = u"p"_s});
     // An item current under typed text: both parts come back as they were.
-    QTest::newRow("meta") << test::roundTrip<TMetaDlg>(MetaValues{.name = u"n"_s,
-                                                            .httpEquivIndex = 2,
-                                                            .httpEquivText = u"Content-Type"_s,
-                                                            .content = u"c"_s,
-                                                            .url = u"u"_s});
-    QTest::newRow("range") << test::roundTrip<TRangeDlg>(RangeValues{.from = u"f"_s, .until = u"u"_s});
+    QTest::newRow("meta") << test::roundTrip<TMetaDlg>(
+        MetaValues{.name = u"n"_s,
+                   .httpEquivIndex = 2,
+                   .httpEquivText = u"Content-Type"_s,
+                   .content = u"c"_s,
+                   .url = u"u"_s});
+    QTest::newRow("range") << test::roundTrip<TRangeDlg>(
+        RangeValues{.from = u"f"_s, .until = u"u"_s});
 }
 
 void StructureTest::valuesRoundTrip()

@@ -38,7 +38,6 @@ using vek::test::scriptDialog;
 using vek::test::showActive;
 using vek::test::tabChain;
 
-
 namespace
 {
 
@@ -898,13 +897,13 @@ void TestText::valuesRoundTrip_data()
     QTest::newRow("paragraph") << test::roundTrip<TP_Dlg>(
         PValues{.align = u"Right"_s, .clear = u"Left"_s, .noWrap = true, .block = true});
     QTest::newRow("heading") << test::roundTrip<THeadersDlg>(HeaderValues{.align = u"Left"_s,
-                                                                    .clear = u"Right"_s,
-                                                                    .src = u"s"_s,
-                                                                    .md = u"m"_s,
-                                                                    .dingbat = u"d"_s,
-                                                                    .skip = u"k"_s,
-                                                                    .seq = u"q"_s,
-                                                                    .noWrap = true});
+                                                                          .clear = u"Right"_s,
+                                                                          .src = u"s"_s,
+                                                                          .md = u"m"_s,
+                                                                          .dingbat = u"d"_s,
+                                                                          .skip = u"k"_s,
+                                                                          .seq = u"q"_s,
+                                                                          .noWrap = true});
     QTest::newRow("break") << test::roundTrip<TBRDialog>(
         BRValues{.align = u"justify"_s, .clear = u"right"_s});
     QTest::newRow("rule") << test::roundTrip<THRDlg>(HRValues{
