@@ -139,7 +139,6 @@ void TEditForm::buildLayout()
 
 void TEditForm::FormCreate()
 {
-    buildFindDialogs();
     setCaption(QStringLiteral("NONAME"));
     setInitialText();
     StatusBarPanel->setText(QStringLiteral("Structured"));
