@@ -21,8 +21,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <Qsci/qsciscintillabase.h>
 #include <QTemporaryDir>
+#include <Qsci/qsciscintillabase.h>
 
 #include <sys/resource.h>
 

@@ -15,8 +15,8 @@
 #include "editor/EditForm.h"
 #include "editor/FindDialog.h"
 #include "platform/FileDialog.h"
-#include "tags/Search.h"
 #include "platform/Memo.h"
+#include "tags/Search.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

@@ -250,8 +250,8 @@ bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* e
                     QString* notice)
 {
     return saveWithBackup(
-        fileName, [&bytes](const ByteSink& sink) { return bytes.isEmpty() || sink(bytes); },
-        error, notice);
+        fileName, [&bytes](const ByteSink& sink) { return bytes.isEmpty() || sink(bytes); }, error,
+        notice);
 }
 
 bool saveWithBackup(const QString& fileName, const ByteSource& source, QString* error,
