@@ -28,16 +28,19 @@ TSplashForm::TSplashForm(QWidget* parent)
 
     QFont title(QStringLiteral("Arial"), 20, QFont::Bold);
     title.setItalic(true);
-    auto* black = new QLabel(QStringLiteral("HTML Editor"), panel);
-    black->setFont(title);
-    black->setGeometry(341, 113, 204, 50);
-    black->setAlignment(Qt::AlignCenter);
-    black->setStyleSheet(QStringLiteral("color: black"));
-    auto* white = new QLabel(QStringLiteral("HTML Editor"), panel);
-    white->setFont(title);
-    white->setGeometry(340, 112, 204, 50);
-    white->setAlignment(Qt::AlignCenter);
-    white->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    // A black title with a white one over it, one pixel up and left. Colours by palette: a
+    // style sheet would cost a style object of its own at every start.
+    const auto titleLabel = [&](const QColor& color, int x, int y) {
+        auto* l = new QLabel(QStringLiteral("HTML Editor"), panel);
+        l->setFont(title);
+        l->setGeometry(x, y, 204, 50);
+        l->setAlignment(Qt::AlignCenter);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, color);
+        l->setPalette(pal);
+    };
+    titleLabel(Qt::black, 341, 113);
+    titleLabel(Qt::white, 340, 112);
 
     if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
 

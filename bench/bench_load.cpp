@@ -2,6 +2,8 @@
 //
 //   bench_load                       Google Benchmark: floor and Vek, load and save, same run
 //   bench_load --once floor|vek FILE one load in a fresh process; prints seconds and peak memory
+//   bench_load --once styled FILE    a load, then the idle styling to the end of the text: prints
+//                                    the seconds to the painted window and to the text all styled
 //
 // A load counts as done when the window is shown and painted with the text in it.
 
@@ -20,10 +22,12 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <Qsci/qsciscintillabase.h>
 
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -85,6 +89,23 @@ void loadVek(const QString& path, Host& host)
     w.resize(800, 600);
     w.Open(path);
     settle(w);
+}
+
+// A load, then the event loop until the idle styling has reached the end of the text.
+void loadAndStyle(const QString& path, Host& host)
+{
+    QElapsedTimer t;
+    t.start();
+    vek::TEditForm w(&host);
+    w.resize(800, 600);
+    w.Open(path);
+    settle(w);
+    const double painted = t.nsecsElapsed() / 1e9;
+    auto* view = w.findChild<QsciScintillaBase*>();
+    const long length = view->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    while (view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) < length)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::printf("styled: painted %.3f s, all styled %.3f s\n", painted, t.nsecsElapsed() / 1e9);
 }
 
 void BM_LoadFloor(benchmark::State& state)
@@ -149,6 +170,8 @@ int main(int argc, char** argv)
         t.start();
         if (std::strcmp(argv[2], "floor") == 0)
             loadFloor(path);
+        else if (std::strcmp(argv[2], "styled") == 0)
+            loadAndStyle(path, host);
         else
             loadVek(path, host);
         rusage ru{};
@@ -157,10 +180,11 @@ int main(int argc, char** argv)
                     ru.ru_maxrss / 1024.0);
         return 0;
     }
+    // --make FILE [MB]: writes the benchmarks' document, 16 MB unless told.
     if (argc >= 3 && std::strcmp(argv[1], "--make") == 0) {
         QFile f(QString::fromLocal8Bit(argv[2]));
         f.open(QIODevice::WriteOnly);
-        f.write(makeDocument(16 * 1024 * 1024));
+        f.write(makeDocument(qsizetype(argc >= 4 ? std::atoi(argv[3]) : 16) << 20));
         return 0;
     }
     benchmark::Initialize(&argc, argv);

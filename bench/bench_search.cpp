@@ -11,8 +11,17 @@
 // it, the memo taking the same rebuilt text in one replacement shows what the text engine
 // itself costs (its replacement, and with highlighting the styling up to the view at the end).
 
+#include "editor/DocumentHost.h"
+#include "editor/EditForm.h"
+#include "editor/FindDialog.h"
+#include "platform/FileDialog.h"
 #include "platform/Memo.h"
 #include "tags/Search.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
 
 #include <QApplication>
 
@@ -213,12 +222,64 @@ BENCHMARK(BM_ReplaceAll)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
+struct Host : vek::DocumentHost {
+    vek::FileDialog open{vek::FileDialog::Open};
+    vek::FileDialog save{vek::FileDialog::Save};
+    void NewChild() override {}
+    void OpenChild() override {}
+    void Exit1Click() override {}
+    vek::FileDialog& openFileDialog() override { return open; }
+    vek::FileDialog& saveFileDialog() override { return save; }
+};
+
+// Replace All of every "here" in a 10 MB document, highlighting on, from the Replace dialog's
+// button to the window painted, beside the same replacement in a bare memo (no window around
+// it, highlighting off and on) in the same run.
+void replaceInWindow()
+{
+    const QString text = vek::bench::makeHtmlDocument(qsizetype(10) << 20);
+    double inProcess[2] = {0, 0}; // without and with highlighting
+    for (const bool highlight : {false, true}) {
+        Window w(10, highlight);
+        QElapsedTimer t;
+        t.start();
+        const int n = vek::ReplaceAllInMemo(w.memo, u"HERE"_s, u"there"_s, {});
+        QCoreApplication::processEvents(); // the repaint
+        inProcess[highlight] = t.nsecsElapsed() / 1e6;
+        std::printf("in process, highlighting %s: %d replaced in %.1f ms\n",
+                    highlight ? "on" : "off", n, inProcess[highlight]);
+    }
+    Host host;
+    vek::TEditForm w(&host);
+    w.resize(800, 600);
+    w.show();
+    w.Memo1->setText(text);
+    QCoreApplication::processEvents();
+    vek::TFindDialog* r = w.ReplaceDialog1();
+    r->FindTextEdit->setText(u"HERE"_s);
+    r->ReplaceTextEdit->setText(u"there"_s);
+    QElapsedTimer t;
+    t.start();
+    r->ReplaceAllBtn->click();
+    w.repaint();
+    QCoreApplication::processEvents();
+    const double window = t.nsecsElapsed() / 1e6;
+    std::printf("in the window: %.1f ms, %.2fx and %.2fx\n", window, window / inProcess[0],
+                window / inProcess[1]);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // --once window: Replace All through the document window (QT_QPA_PLATFORM=xcb for a real
+    // display).
+    if (argc >= 3 && qstrcmp(argv[1], "--once") == 0 && qstrcmp(argv[2], "window") == 0) {
+        replaceInWindow();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

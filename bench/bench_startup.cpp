@@ -3,6 +3,7 @@
 // process: the first showing of the largest dialogs, and the memory of many open documents.
 
 #include "app/FormsFactory.h"
+#include "app/Pictures.h"
 #include "app/VekForm.h"
 #include "dialogs/structure/BodyDlg.h"
 #include "dialogs/tables/TableDlg.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 
 #include <QFile>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMdiArea>
 
@@ -79,6 +81,8 @@ template <class T> void firstShowing(const char* name)
 // The memory each of n new document windows adds.
 void documents(int n)
 {
+    // As the program does: a sub-window with the program's icon loads no title bar icons.
+    QApplication::setWindowIcon(QIcon(vek::programPicture(QSize(64, 64))));
     vek::readSettings();
     vek::createForms(vek::forms());
     vek::TVekForm* frame = vek::forms().VekForm;

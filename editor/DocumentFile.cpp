@@ -28,9 +28,9 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
-bool writeAllTo(int fd, const QByteArray& bytes, off_t at = -1)
+bool writeAllTo(int fd, QByteArrayView bytes, off_t at = -1)
 {
-    const char* p = bytes.constData();
+    const char* p = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = at < 0 ? ::write(fd, p, size_t(left)) : ::pwrite(fd, p, size_t(left), at);
@@ -43,6 +43,25 @@ bool writeAllTo(int fd, const QByteArray& bytes, off_t at = -1)
     // No fsync: the new version replaces the old one by rename, so the name always holds one
     // whole version, and a save costs what the write costs.
     return true;
+}
+
+// Writes what source makes to fd, from `at` (-1: where the file offset is); *written is how
+// many bytes went out. A source that stops early fails with EIO unless a write failed first.
+bool writeSourceTo(int fd, const ByteSource& source, qint64* written, off_t at = -1)
+{
+    qint64 total = 0;
+    bool writeFailed = false;
+    const bool ok = source([&](QByteArrayView piece) {
+        if (!writeAllTo(fd, piece, at < 0 ? -1 : off_t(at + total))) {
+            writeFailed = true;
+            return false;
+        }
+        total += piece.size();
+        return true;
+    });
+    *written = total;
+    if (!ok && !writeFailed) errno = EIO;
+    return ok && !writeFailed;
 }
 
 // Our temporary files beside a document are named ".NAME.vek-save-XXXXXX", so that the next
@@ -166,7 +185,7 @@ QString noBackup(const QString& fileName, const QString& why)
 
 // Writes over the file itself, so every name it has sees the new text. The old bytes are kept
 // in memory, copied to the backup when possible, and written back when the write fails.
-bool writeInPlace(const QString& real, const QString& shown, const QByteArray& bytes,
+bool writeInPlace(const QString& real, const QString& shown, const ByteSource& source,
                   QString* error, QString* notice)
 {
     QFile in(real);
@@ -186,7 +205,8 @@ bool writeInPlace(const QString& real, const QString& shown, const QByteArray& b
         return false;
     }
     // Over the old bytes first, then cut to the new length: the file is never empty on the way.
-    bool ok = writeAllTo(fd, bytes, 0) && ::ftruncate(fd, off_t(bytes.size())) == 0;
+    qint64 written = 0;
+    bool ok = writeSourceTo(fd, source, &written, 0) && ::ftruncate(fd, off_t(written)) == 0;
     if (!ok) {
         *error = QStringLiteral("Cannot write %1: %2.").arg(shown, lastError());
         // Put the old version back as it was.
@@ -229,6 +249,14 @@ QString backupName(const QString& fileName)
 bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* error,
                     QString* notice)
 {
+    return saveWithBackup(
+        fileName, [&bytes](const ByteSink& sink) { return bytes.isEmpty() || sink(bytes); }, error,
+        notice);
+}
+
+bool saveWithBackup(const QString& fileName, const ByteSource& source, QString* error,
+                    QString* notice)
+{
     QString scratch;
     if (!error) error = &scratch;
     const QFileInfo shown(fileName);
@@ -255,7 +283,7 @@ bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* e
     };
     const bool exists = ::stat(native(real).constData(), &st) == 0;
     if (exists && otherNames(st, bak) > 0)
-        return writeInPlace(real, fileName, bytes, error, notice);
+        return writeInPlace(real, fileName, source, error, notice);
 
     QByteArray tmpName;
     const int fd = makeTemp(real, &tmpName);
@@ -263,7 +291,7 @@ bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* e
         const QString why = lastError();
         // A writable file in a folder that takes no new file is still written, in place.
         if (exists && ::access(native(real).constData(), W_OK) == 0)
-            return writeInPlace(real, fileName, bytes, error, notice);
+            return writeInPlace(real, fileName, source, error, notice);
         *error = QStringLiteral("Cannot create %1: %2.").arg(fileName, why);
         return false;
     }
@@ -274,7 +302,8 @@ bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* e
         *error = QStringLiteral("Cannot write %1: %2.").arg(fileName, why);
         return false;
     };
-    if (!writeAllTo(fd, bytes)) return fail(lastError());
+    qint64 written = 0;
+    if (!writeSourceTo(fd, source, &written)) return fail(lastError());
     // The new version is what the old one was: owner (where allowed) first, since a change of
     // owner clears the set-id bits, then the permission bits. A new file gets the usual ones.
     if (exists) {

@@ -21,5 +21,11 @@ QString backupName(const QString& fileName);
 // returns true with a message in *notice.
 bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* error,
                     QString* notice = nullptr);
+// The same for bytes made while they are written: source hands them to the sink it is given, in
+// order, and says false when it stops early (its sink said false, or it could not go on). It is
+// called once.
+using ByteSource = std::function<bool(const ByteSink& sink)>;
+bool saveWithBackup(const QString& fileName, const ByteSource& source, QString* error,
+                    QString* notice = nullptr);
 
 } // namespace vek

@@ -139,7 +139,6 @@ void TEditForm::buildLayout()
 
 void TEditForm::FormCreate()
 {
-    buildFindDialogs();
     setCaption(QStringLiteral("NONAME"));
     setInitialText();
     StatusBarPanel->setText(QStringLiteral("Structured"));
@@ -398,10 +397,12 @@ bool TEditForm::writeFile(const QString& name)
     // An unedited document keeps its bytes; an edited one ends with a line break.
     const bool addFinalBreak = ends.finalBreak || Memo1->isModified();
     int references = 0;
-    const QByteArray bytes = !lossyOriginal_.isEmpty() && !Memo1->isModified()
-                                 ? lossyOriginal_
-                                 : encodeFile(utf8, enc, ends, bom_ && enc == TextEncoding::Utf8,
-                                              addFinalBreak, &references);
+    const bool bom = bom_ && enc == TextEncoding::Utf8;
+    // The bytes are made as they are written: no second copy of a large document.
+    const ByteSource bytes = [&](const ByteSink& sink) {
+        if (!lossyOriginal_.isEmpty() && !Memo1->isModified()) return sink(lossyOriginal_);
+        return encodeFileTo(utf8, enc, ends, bom, addFinalBreak, sink, &references);
+    };
     QString error, notice;
     if (!saveWithBackup(name, bytes, &error, &notice)) {
         lastSaveFailed_ = true;

@@ -130,9 +130,10 @@ public:
     void AlignClick(QAction* item);
     void SetWordWrap();
 
-    // Find and replace, through the window's own modeless dialogs.
-    TFindDialog* FindDialog1;
-    TFindDialog* ReplaceDialog1;
+    // Find and replace, through the window's own modeless dialogs, each made when first needed
+    // and kept with its values from then on.
+    TFindDialog* FindDialog1();
+    TFindDialog* ReplaceDialog1();
     void Find1Click();
     void Replace1Click();
     void Next1Click();
@@ -163,7 +164,7 @@ private:
     void buildPalette();
     void buildPage(int index);
     void buildToolbar();
-    void buildFindDialogs();
+    TFindDialog* makeFindDialog(bool replace);
     void setCaption(const QString& caption);
     void setInitialText();
     bool writeFile(const QString& name);
@@ -191,6 +192,8 @@ private:
     void bind(QToolButton* button, const Command& row);
 
     DocumentHost* host_;
+    TFindDialog* findDialog_ = nullptr;
+    TFindDialog* replaceDialog_ = nullptr;
     TagWriter writer_;
     QString caption_;
     TextEncoding encoding_ = TextEncoding::Utf8;

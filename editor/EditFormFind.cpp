@@ -12,38 +12,48 @@
 namespace vek
 {
 
-void TEditForm::buildFindDialogs()
+TFindDialog* TEditForm::makeFindDialog(bool replace)
 {
-    FindDialog1 = new TFindDialog(TFindDialog::Kind::Find, this);
-    ReplaceDialog1 = new TFindDialog(TFindDialog::Kind::Replace, this);
-    for (TFindDialog* d : {FindDialog1, ReplaceDialog1}) {
-        connect(d, &TFindDialog::findNext, this, [this, d] { Find(d); });
-        connect(d, &TFindDialog::closed, this, [this] {
-            // The document window takes the keyboard back.
-            if (!isVisible()) return;
-            window()->activateWindow();
-            Memo1->editorWidget()->setFocus();
-        });
+    auto* d = new TFindDialog(replace ? TFindDialog::Kind::Replace : TFindDialog::Kind::Find, this);
+    connect(d, &TFindDialog::findNext, this, [this, d] { Find(d); });
+    connect(d, &TFindDialog::closed, this, [this] {
+        // The document window takes the keyboard back.
+        if (!isVisible()) return;
+        window()->activateWindow();
+        Memo1->editorWidget()->setFocus();
+    });
+    if (replace) {
+        connect(d, &TFindDialog::replaceOne, this, [this, d] { Replace(d, false); });
+        connect(d, &TFindDialog::replaceAll, this, [this, d] { Replace(d, true); });
     }
-    connect(ReplaceDialog1, &TFindDialog::replaceOne, this,
-            [this] { Replace(ReplaceDialog1, false); });
-    connect(ReplaceDialog1, &TFindDialog::replaceAll, this,
-            [this] { Replace(ReplaceDialog1, true); });
+    return d;
+}
+
+TFindDialog* TEditForm::FindDialog1()
+{
+    if (!findDialog_) findDialog_ = makeFindDialog(false);
+    return findDialog_;
+}
+
+TFindDialog* TEditForm::ReplaceDialog1()
+{
+    if (!replaceDialog_) replaceDialog_ = makeFindDialog(true);
+    return replaceDialog_;
 }
 
 void TEditForm::Find1Click()
 {
-    FindDialog1->showAndFocus();
+    FindDialog1()->showAndFocus();
 }
 
 void TEditForm::Replace1Click()
 {
-    ReplaceDialog1->showAndFocus();
+    ReplaceDialog1()->showAndFocus();
 }
 
 void TEditForm::Next1Click()
 {
-    Find(FindDialog1);
+    Find(FindDialog1());
 }
 
 void TEditForm::Find(TFindDialog* dialog)

@@ -510,6 +510,10 @@ private:
             if (!lexer_) lexer_ = new QsciLexerHTML(view_);
             styleLexer(*lexer_, font_, paper_);
             view_->setLexer(lexer_);
+            // No margin shows folds: the lexer computes no fold levels, which would otherwise
+            // be a fifth of its work and redraw a margin nothing shows.
+            view_->SendScintilla(Sci::SCI_SETPROPERTY, "fold", "0");
+            view_->SendScintilla(Sci::SCI_SETPROPERTY, "fold.html", "0");
             // The markup is coloured in idle time after loading too, so that a jump to the end
             // of a large document does not wait for the whole text to be styled.
             sci(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_ALL);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -249,65 +250,116 @@ DecodedFile decodeFile(QByteArray bytes, std::optional<TextEncoding> forced)
     return file;
 }
 
+namespace
+{
+
+// Bytes gathered into pieces of about kPiece bytes for a sink; a run longer than a piece goes
+// to the sink as it is.
+class Pieces
+{
+public:
+    explicit Pieces(const ByteSink& sink) : sink_(sink) {}
+    void append(const char* p, qsizetype n)
+    {
+        if (used_ + n > kPiece) flush();
+        if (n >= kPiece) {
+            ok_ = ok_ && sink_(QByteArrayView(p, n));
+            return;
+        }
+        memcpy(buffer_.get() + used_, p, size_t(n));
+        used_ += n;
+    }
+    void append(QByteArrayView b) { append(b.data(), b.size()); }
+    void append(char c)
+    {
+        if (used_ == kPiece) flush();
+        buffer_[size_t(used_++)] = c;
+    }
+    bool flush()
+    {
+        if (used_ > 0) ok_ = ok_ && sink_(QByteArrayView(buffer_.get(), used_));
+        used_ = 0;
+        return ok_;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    static constexpr qsizetype kPiece = 256 * 1024;
+    const ByteSink& sink_;
+    std::unique_ptr<char[]> buffer_{new char[kPiece]};
+    qsizetype used_ = 0;
+    bool ok_ = true;
+};
+
+} // namespace
+
+bool encodeFileTo(QByteArrayView u, TextEncoding encoding, const LineEnds& ends, bool bom,
+                  bool addFinalBreak, const ByteSink& sink, int* references)
+{
+    int refs = 0;
+    if (references) *references = 0;
+    const bool finalBreak = addFinalBreak && !u.isEmpty() && u.back() != '\n';
+    const QByteArrayView dominant = lineEndBytes(ends.dominant);
+    const bool plain = ends.exceptions.isEmpty() && ends.dominant == LineEnd::Lf;
+    if (encoding == TextEncoding::Utf8 && plain) {
+        // Nothing to change: the text itself goes to the sink.
+        if (bom && !sink("\xEF\xBB\xBF")) return false;
+        if (!u.isEmpty() && !sink(u)) return false;
+        return !finalBreak || sink(dominant);
+    }
+    Pieces out(sink);
+    if (bom && encoding == TextEncoding::Utf8) out.append("\xEF\xBB\xBF");
+    auto next = ends.exceptions.cbegin();
+    const auto last = ends.exceptions.cend();
+    int line = 0;
+    const auto* p = reinterpret_cast<const uchar*>(u.data());
+    const uchar* end = p + u.size();
+    while (p < end && out.ok()) {
+        const uchar* nl = static_cast<const uchar*>(memchr(p, '\n', size_t(end - p)));
+        const uchar* stop = nl ? nl : end;
+        if (encoding == TextEncoding::Utf8) {
+            out.append(reinterpret_cast<const char*>(p), stop - p);
+            p = stop;
+        } else {
+            while (p < stop) {
+                if (*p < 0x80) {
+                    out.append(char(*p++));
+                    continue;
+                }
+                const char32_t cp = nextCodePoint(p, stop);
+                const int b = singleByte(encoding, cp);
+                if (b >= 0) {
+                    out.append(char(b));
+                } else {
+                    out.append("&#" + QByteArray::number(uint(cp)) + ';');
+                    ++refs;
+                }
+            }
+        }
+        if (!nl) break;
+        while (next != last && next->first < line)
+            ++next;
+        out.append(next != last && next->first == line ? lineEndBytes(next->second) : dominant);
+        ++line;
+        p = nl + 1;
+    }
+    if (finalBreak) out.append(dominant);
+    if (references) *references = refs;
+    return out.flush();
+}
+
 QByteArray encodeFile(QByteArrayView u, TextEncoding encoding, const LineEnds& ends, bool bom,
                       bool addFinalBreak, int* references)
 {
-    int refs = 0;
     QByteArray out;
-    const bool finalBreak = addFinalBreak && !u.isEmpty() && u.back() != '\n';
-    const bool plain = ends.exceptions.isEmpty() && ends.dominant == LineEnd::Lf;
-    if (encoding == TextEncoding::Utf8 && plain) {
-        // Nothing to change: one copy.
-        out.reserve(u.size() + 4);
-        if (bom) out.append("\xEF\xBB\xBF");
-        out.append(u);
-    } else if (encoding == TextEncoding::Utf8 && ends.exceptions.isEmpty() &&
-               ends.dominant == LineEnd::CrLf) {
-        out = encodeUtf8Text(u);
-        // encodeUtf8Text ends every line: take back the break it added to an open last line.
-        if (!u.isEmpty() && u.back() != '\n') out.chop(2);
-        if (bom) out.prepend("\xEF\xBB\xBF");
-    } else {
-        out.reserve(u.size() + u.size() / 16 + 4);
-        if (bom && encoding == TextEncoding::Utf8) out.append("\xEF\xBB\xBF");
-        const QByteArrayView dominant = lineEndBytes(ends.dominant);
-        auto next = ends.exceptions.cbegin();
-        const auto last = ends.exceptions.cend();
-        int line = 0;
-        const auto* p = reinterpret_cast<const uchar*>(u.data());
-        const uchar* end = p + u.size();
-        while (p < end) {
-            const uchar* nl = static_cast<const uchar*>(memchr(p, '\n', size_t(end - p)));
-            const uchar* stop = nl ? nl : end;
-            if (encoding == TextEncoding::Utf8) {
-                out.append(reinterpret_cast<const char*>(p), stop - p);
-                p = stop;
-            } else {
-                while (p < stop) {
-                    if (*p < 0x80) {
-                        out.append(char(*p++));
-                        continue;
-                    }
-                    const char32_t cp = nextCodePoint(p, stop);
-                    const int b = singleByte(encoding, cp);
-                    if (b >= 0) {
-                        out.append(char(b));
-                    } else {
-                        out.append("&#" + QByteArray::number(uint(cp)) + ';');
-                        ++refs;
-                    }
-                }
-            }
-            if (!nl) break;
-            while (next != last && next->first < line)
-                ++next;
-            out.append(next != last && next->first == line ? lineEndBytes(next->second) : dominant);
-            ++line;
-            p = nl + 1;
-        }
-    }
-    if (finalBreak) out.append(lineEndBytes(ends.dominant));
-    if (references) *references = refs;
+    out.reserve(u.size() + u.size() / 16 + 8);
+    encodeFileTo(
+        u, encoding, ends, bom, addFinalBreak,
+        [&out](QByteArrayView piece) {
+            out.append(piece);
+            return true;
+        },
+        references);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -54,6 +55,13 @@ DecodedFile decodeFile(QByteArray bytes, std::optional<TextEncoding> forced = st
 // gets the dominant break at its end when addFinalBreak.
 QByteArray encodeFile(QByteArrayView utf8, TextEncoding encoding, const LineEnds& ends, bool bom,
                       bool addFinalBreak, int* references = nullptr);
+// Where bytes are handed piece by piece; false stops the writer.
+using ByteSink = std::function<bool(QByteArrayView piece)>;
+// The same bytes as encodeFile, handed to sink in order in pieces (each valid only during its
+// call), without the whole file ever being in memory: the text itself where nothing changes, else
+// pieces of a quarter megabyte. False as soon as the sink says false.
+bool encodeFileTo(QByteArrayView utf8, TextEncoding encoding, const LineEnds& ends, bool bom,
+                  bool addFinalBreak, const ByteSink& sink, int* references = nullptr);
 // Whether an encoding holds a character.
 bool canEncode(TextEncoding encoding, char32_t c);
 

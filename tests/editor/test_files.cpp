@@ -132,6 +132,8 @@ private Q_SLOTS:
     void encodingsRoundTrip();
     void fileKindsRoundTrip_data();
     void fileKindsRoundTrip();
+    void largeFilesRoundTrip_data();
+    void largeFilesRoundTrip();
     void typedLinesTakeUsualBreak_data();
     void typedLinesTakeUsualBreak();
     void undoneEditsKeepBreaks_data();
@@ -758,6 +760,38 @@ void FilesTest::fileKindsRoundTrip()
     QByteArray edited = bytes;
     if (!text.endsWith(QLatin1Char('\n'))) edited += lineEndBytes(w.Memo1->lineEnd()).toByteArray();
     QCOMPARE(readAll(name), edited);
+}
+
+// Files larger than the pieces a save is written in, with pieces ending inside lines, breaks and
+// characters: the same bytes come back.
+void FilesTest::largeFilesRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8, CR LF") << QByteArray("<p>caf\xc3\xa9</p>\r\n").repeated(40000)
+                                  << QStringLiteral("<p>caf\u00e9</p>\n").repeated(40000);
+    QTest::newRow("UTF-8, mixed breaks, BOM")
+        << QByteArray("\xef\xbb\xbf") + QByteArray("a\r\nb\r\n\xc3\xa9\n").repeated(60000)
+        << QStringLiteral("a\nb\n\u00e9\n").repeated(60000);
+    QTest::newRow("Windows-1252, mixed breaks")
+        << QByteArray("caf\xe9\r\n\x80\rb\r\n").repeated(50000)
+        << QStringLiteral("caf\u00e9\n\u20ac\nb\n").repeated(50000);
+    QTest::newRow("a line longer than a piece, no final break")
+        << QByteArray("<p>\r\n") + QByteArray(700000, 'x') + QByteArray("\r\n</p>")
+        << QStringLiteral("<p>\n") + QString(700000, u'x') + QStringLiteral("\n</p>");
+}
+
+void FilesTest::largeFilesRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString name = path("large.htm");
+    writeAll(name, bytes);
+    TEditForm w(&host);
+    QVERIFY(w.Open(name));
+    QCOMPARE(w.Memo1->text(), text);
+    QVERIFY(w.Save1Click());
+    QVERIFY(readAll(name) == bytes);
 }
 
 void FilesTest::typedLinesTakeUsualBreak_data()

@@ -57,8 +57,8 @@ void TestFindWindow::dialogs()
 {
     test::FakeHost host;
     TEditForm w(&host);
-    TFindDialog* f = w.FindDialog1;
-    TFindDialog* r = w.ReplaceDialog1;
+    TFindDialog* f = w.FindDialog1();
+    TFindDialog* r = w.ReplaceDialog1();
     QCOMPARE(f->windowTitle(), QStringLiteral("Find"));
     QCOMPARE(r->windowTitle(), QStringLiteral("Replace"));
     QVERIFY(!f->isModal());
@@ -132,9 +132,9 @@ void TestFindWindow::findNextAndNext()
     });
     w.Memo1->setText(QStringLiteral("Html and HTML and html"));
     w.Memo1->setCaret(w.Memo1->length());
-    w.FindDialog1->FindTextEdit->setText(QStringLiteral("html"));
-    w.FindDialog1->UpRadioButton->setChecked(true);
-    w.FindDialog1->MatchCaseCheckBox->setChecked(true);
+    w.FindDialog1()->FindTextEdit->setText(QStringLiteral("html"));
+    w.FindDialog1()->UpRadioButton->setChecked(true);
+    w.FindDialog1()->MatchCaseCheckBox->setChecked(true);
     // Next repeats the closed dialog's search with its options: up, match case.
     w.Next1Click();
     QCOMPARE(w.Memo1->selectionStart(), 18);
@@ -145,7 +145,7 @@ void TestFindWindow::findNextAndNext()
     // The document as it is now: an edit before the next request is searched.
     w.Memo1->setCaret(0);
     w.Memo1->insert(0, QStringLiteral("html "));
-    w.FindDialog1->DownRadioButton->setChecked(true);
+    w.FindDialog1()->DownRadioButton->setChecked(true);
     w.Memo1->setCaret(0);
     w.Next1Click();
     QCOMPARE(w.Memo1->selectionStart(), 0);
@@ -159,7 +159,7 @@ void TestFindWindow::replaceButtons()
     seam::setMessageHandler([&](const QString& c, const QString& t, seam::BoxIcon) {
         boxes.append({c, t});
     });
-    TFindDialog* r = w.ReplaceDialog1;
+    TFindDialog* r = w.ReplaceDialog1();
     w.Memo1->setText(QStringLiteral("a foo b foo"));
     w.Memo1->setCaret(0);
     r->FindTextEdit->setText(QStringLiteral("foo"));
@@ -207,9 +207,9 @@ void TestFindWindow::replaceAllPaintsOnce()
     QWidget* viewport = view->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
     QWidget* painted = viewport ? viewport : view;
     painted->installEventFilter(&counter);
-    w.ReplaceDialog1->FindTextEdit->setText(QStringLiteral("cd"));
-    w.ReplaceDialog1->ReplaceTextEdit->setText(QStringLiteral("xyz"));
-    w.ReplaceDialog1->ReplaceAllBtn->click();
+    w.ReplaceDialog1()->FindTextEdit->setText(QStringLiteral("cd"));
+    w.ReplaceDialog1()->ReplaceTextEdit->setText(QStringLiteral("xyz"));
+    w.ReplaceDialog1()->ReplaceAllBtn->click();
     // Done at once, and nothing painted while the replacements were made.
     QCOMPARE(w.Memo1->text().count(QStringLiteral("xyz")), 100000);
     QCOMPARE(counter.paints, 0);
@@ -221,13 +221,13 @@ void TestFindWindow::replaceAllPaintsOnce()
     // styling step at most, never once an occurrence.
     w.Memo1->setHighlighting(true);
     QVERIFY(idle.ends());
-    w.ReplaceDialog1->FindTextEdit->setText(QStringLiteral("xyz"));
-    w.ReplaceDialog1->ReplaceTextEdit->setText(QStringLiteral("cd"));
+    w.ReplaceDialog1()->FindTextEdit->setText(QStringLiteral("xyz"));
+    w.ReplaceDialog1()->ReplaceTextEdit->setText(QStringLiteral("cd"));
     w.Memo1->setCaret(0);
     QVERIFY(idle.ends());
     counter.paints = 0;
     idle.steps = 0;
-    w.ReplaceDialog1->ReplaceAllBtn->click();
+    w.ReplaceDialog1()->ReplaceAllBtn->click();
     QCOMPARE(w.Memo1->text().count(QStringLiteral("cd")), 100000);
     QCOMPARE(counter.paints, 0);
     QTRY_VERIFY(counter.paints >= 1);

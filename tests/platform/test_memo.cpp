@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTest>
+#include <Qsci/qsciscintillabase.h>
 
 using namespace vek;
 
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void accessibleCountsNoCharacters();
     void idleWorkEnds_data();
     void idleWorkEnds();
+    void highlightingMarksNoFolds();
 };
 
 void MemoTest::keys_data()
@@ -356,6 +358,22 @@ void MemoTest::idleWorkEnds()
     QVERIFY(idle.ends());
     m.insert(0, QStringLiteral("<i>"));
     QVERIFY(idle.ends());
+}
+
+// No margin shows folds, so the lexer that colours the markup computes no fold levels.
+void MemoTest::highlightingMarksNoFolds()
+{
+    TMemo m(nullptr, true);
+    m.setText(QStringLiteral("<html>\n<body>\n<p>\nsome text\n</p>\n</body>\n</html>\n"));
+    auto* view = m.findChild<QsciScintillaBase*>();
+    QVERIFY(view);
+    view->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    // The markup is coloured: the first tag has a style of its own.
+    QVERIFY(view->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1UL) != 0);
+    const long lines = view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    for (long line = 0; line < lines; ++line)
+        QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, line),
+                 long(QsciScintillaBase::SC_FOLDLEVELBASE));
 }
 
 QTEST_MAIN(MemoTest)
