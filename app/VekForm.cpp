@@ -174,6 +174,7 @@ void TVekForm::buildMenus()
     add(Options1, "MapEdit1", QString(), "", &TVekForm::MapEdit1Click);
     Options1->addSeparator();
     add(Options1, "Highlight1", QString(), "", &TVekForm::Highlight1Click)->setCheckable(true);
+    add(Options1, "LineNumbers1", QString(), "", &TVekForm::LineNumbers1Click)->setCheckable(true);
     Windows1 = menu("Windows1");
     add(Windows1, "Tile1", QString(), "", &TVekForm::Tile1Click);
     add(Windows1, "Cascade1", QString(), "", &TVekForm::Cascade1Click);
@@ -201,6 +202,7 @@ void TVekForm::FormCreate()
                     {"GifViewer1", "&Gif Viewer"},
                     {"MapEdit1", "&Map edit"},
                     {"Highlight1", "&Highlight markup"},
+                    {"LineNumbers1", "Line &numbers"},
                     {"Windows1", "&Windows"},
                     {"Tile1", "&Tile"},
                     {"Cascade1", "&Cascade"},
@@ -213,6 +215,7 @@ void TVekForm::FormCreate()
     for (const auto& c : captions)
         action(QLatin1String(c.name))->setText(QLatin1String(c.caption));
     action(QStringLiteral("Highlight1"))->setChecked(HighlightMarkup());
+    action(QStringLiteral("LineNumbers1"))->setChecked(ShowLineNumbers());
     for (FileDialog* d : {&OpenFileDialog, &SaveFileDialog})
         d->Filter = kFilter;
     OpenFileDialog.Title = QStringLiteral("Abrindo...");
@@ -528,6 +531,15 @@ void TVekForm::Highlight1Click()
     for (TEditForm* doc : documents())
         doc->Memo1->setHighlighting(HighlightMarkup());
     writeHighlightSetting();
+}
+
+void TVekForm::LineNumbers1Click()
+{
+    // One setting for every window, kept for the next start.
+    ShowLineNumbers() = action(QStringLiteral("LineNumbers1"))->isChecked();
+    for (TEditForm* doc : documents())
+        doc->Memo1->setLineNumbers(ShowLineNumbers());
+    writeLineNumbersSetting();
 }
 
 // The viewer only shows pictures here; its result is of no use to the frame.

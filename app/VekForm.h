@@ -83,6 +83,7 @@ public:
     void GifViewer1Click();
     void MapEdit1Click();
     void Highlight1Click();
+    void LineNumbers1Click();
 
     // Opens the command-line file (the first argument); one that cannot be opened is said so.
     void openCommandLineFile(const QStringList& arguments);

@@ -10,6 +10,7 @@
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,6 +118,7 @@ void TEditForm::buildLayout()
     memoFont.setStyleHint(QFont::SansSerif);
     memoFont.setPixelSize(13);
     Memo1->setFont(memoFont);
+    Memo1->setLineNumbers(ShowLineNumbers());
     Memo1->isMenuShortcut = [this](const QKeySequence& k) { return isEnabledShortcut(k); };
 
     auto* middle = new QHBoxLayout;

@@ -136,6 +136,9 @@ public:
     void Find1Click();
     void Replace1Click();
     void Next1Click();
+    // Asks for a line number (1 to the line count) and puts the caret at that line's start,
+    // the line in view. A number out of range goes to the first or last line.
+    void GoToLine1Click();
     // Find Next of either dialog; Replace and Replace All of the Replace dialog.
     void Find(TFindDialog* dialog);
     void Replace(TFindDialog* dialog, bool all);

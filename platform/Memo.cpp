@@ -60,6 +60,7 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     engine_->setPaper(paper_);
     engine_->setVerticalScrollBarAlwaysOn(verticalBarAlwaysOn_);
     engine_->setHighlighting(highlighting_);
+    engine_->setLineNumbers(lineNumbers_);
     engine_->onModifiedChanged = [this] { updateModified(); };
     engine_->onCaretMoved = [this] { Q_EMIT caretMoved(); };
     engine_->onTextChanged = [this] { Q_EMIT textChanged(); };
@@ -382,6 +383,17 @@ void TMemo::setHighlighting(bool on)
 {
     highlighting_ = on;
     engine_->setHighlighting(on);
+}
+
+void TMemo::setLineNumbers(bool on)
+{
+    lineNumbers_ = on;
+    engine_->setLineNumbers(on);
+}
+
+int TMemo::lineNumberWidth() const
+{
+    return engine_->lineNumberWidth();
 }
 
 QWidget* TMemo::editorWidget() const

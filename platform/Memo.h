@@ -120,6 +120,11 @@ public:
     void setVerticalScrollBarAlwaysOn(bool on);
     bool highlighting() const { return highlighting_; }
     void setHighlighting(bool on);
+    // Line numbers in a margin at the left (shown while the text is left-aligned).
+    bool lineNumbers() const { return lineNumbers_; }
+    void setLineNumbers(bool on);
+    // The number margin's width in pixels; 0 while none is shown.
+    int lineNumberWidth() const;
     // The widget that has the keyboard focus inside the memo.
     QWidget* editorWidget() const;
     // Whether this memo shows its text through Scintilla (left alignment) or the plain view.
@@ -157,6 +162,7 @@ private:
     QColor paper_ = Qt::white;
     bool verticalBarAlwaysOn_ = false;
     bool highlighting_;
+    bool lineNumbers_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     void restoreLineEnds(const LineEnds& ends);
     LineEnd lineEnd_ = LineEnd::CrLf;

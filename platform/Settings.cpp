@@ -13,6 +13,7 @@ namespace
 const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("Browser");
 const QString kHighlightKey = QStringLiteral("Highlight");
+const QString kLineNumbersKey = QStringLiteral("LineNumbers");
 } // namespace
 
 QString& BrowserPath()
@@ -32,6 +33,12 @@ bool& HighlightMarkup()
     return on;
 }
 
+bool& ShowLineNumbers()
+{
+    static bool on = false;
+    return on;
+}
+
 void readSettings()
 {
     const IniFile ini(settingsFilePath());
@@ -39,6 +46,8 @@ void readSettings()
     HighlightMarkup() = ini.readString(kSection, kHighlightKey, QStringLiteral("1")).trimmed() !=
                         QLatin1String("0");
     TMemo::setHighlightingDefault(HighlightMarkup());
+    ShowLineNumbers() = ini.readString(kSection, kLineNumbersKey, QStringLiteral("0")).trimmed() ==
+                        QLatin1String("1");
 }
 
 namespace
@@ -63,6 +72,11 @@ void writeSetting(const QString& key, const QString& value)
 void writeHighlightSetting()
 {
     writeSetting(kHighlightKey, HighlightMarkup() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeLineNumbersSetting()
+{
+    writeSetting(kLineNumbersKey, ShowLineNumbers() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void writeSettings()

@@ -1,6 +1,7 @@
 #pragma once
 // The program's settings in "Vek.INI" section "Options": the browser's command line (key
-// "Browser") and whether the memos colour the markup (key "Highlight", 1 or 0).
+// "Browser"), whether the memos colour the markup (key "Highlight", 1 or 0) and whether document
+// windows number their lines (key "LineNumbers", 1 or 0).
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,10 @@ void readSettings();
 bool& HighlightMarkup();
 // Writes HighlightMarkup back; other lines stay as they were.
 void writeHighlightSetting();
+// Whether document windows show line numbers: off unless the file says "LineNumbers=1".
+bool& ShowLineNumbers();
+// Writes ShowLineNumbers back; other lines stay as they were.
+void writeLineNumbersSetting();
 // Writes BrowserPath back; other bytes of the file stay as they were. An existing file that
 // cannot be read is not written, and the user is told once a run; other failures are silent.
 void writeSettings();

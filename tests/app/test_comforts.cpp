@@ -1,0 +1,205 @@
+// The editor's comforts on the real frame: line numbers, Go to Line, recent files, the memo font,
+// the Windows menu's document list and dropped files.
+
+#include "app/FormsFactory.h"
+#include "app/VekForm.h"
+#include "common/Fixtures.h"
+#include "common/SeamScript.h"
+#include "editor/EditForm.h"
+#include "platform/Forms.h"
+#include "platform/Memo.h"
+#include "platform/Seams.h"
+#include "platform/Settings.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vek;
+
+namespace
+{
+
+using test::readAll;
+
+// n lines "line 1" .. "line n".
+QString numberedLines(int n)
+{
+    QStringList lines;
+    lines.reserve(n);
+    for (int i = 1; i <= n; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class ComfortsTest : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir config;
+    TVekForm* frame = nullptr;
+
+    TEditForm* newDocument(const QString& text)
+    {
+        frame->NewChild();
+        TEditForm* doc = frame->activeDocument();
+        doc->Memo1->setText(text);
+        return doc;
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void lineNumberMargin_data();
+    void lineNumberMargin();
+    void lineNumbersForEveryWindow();
+    void goToLine_data();
+    void goToLine();
+};
+
+void ComfortsTest::initTestCase()
+{
+    qputenv("VEK_CONFIG_DIR", config.path().toLocal8Bit());
+    readSettings();
+    createForms(forms());
+    frame = forms().VekForm;
+    frame->show();
+}
+
+void ComfortsTest::cleanupTestCase()
+{
+    destroyForms(forms());
+}
+
+void ComfortsTest::cleanup()
+{
+    for (TEditForm* d : frame->documents()) {
+        d->Memo1->setModified(false);
+        d->Close1Click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    seam::resetAll();
+}
+
+void ComfortsTest::lineNumberMargin_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("added");      // lines typed in after loading
+    QTest::addColumn<QString>("widest"); // the number the margin must have room for
+    QTest::newRow("one line") << 1 << 0 << QStringLiteral("1");
+    QTest::newRow("nine lines") << 9 << 0 << QStringLiteral("9");
+    QTest::newRow("ten lines") << 10 << 0 << QStringLiteral("10");
+    QTest::newRow("ten thousand lines") << 10000 << 0 << QStringLiteral("10000");
+    QTest::newRow("typing the hundredth line widens it") << 99 << 1 << QStringLiteral("100");
+}
+
+void ComfortsTest::lineNumberMargin()
+{
+    QFETCH(int, lines);
+    QFETCH(int, added);
+    QFETCH(QString, widest);
+    TMemo memo;
+    memo.resize(400, 300);
+    memo.show();
+    memo.setText(numberedLines(lines));
+    QCOMPARE(memo.lineNumberWidth(), 0); // off unless asked for
+    memo.setLineNumbers(true);
+    if (added) memo.insert(memo.length(), QString(added, QLatin1Char('\n')));
+    QCOMPARE(memo.lineCount(), lines + added);
+
+    // Room for the widest number, and no more than two digits to spare.
+    const QFontMetrics fm(memo.font());
+    const auto room = [&](int digits) { return fm.horizontalAdvance(QString(digits, u'9')); };
+    QTRY_VERIFY2(memo.lineNumberWidth() > room(int(widest.size())),
+                 qPrintable(QString::number(memo.lineNumberWidth())));
+    QVERIFY(memo.lineNumberWidth() < room(int(widest.size()) + 3));
+
+    memo.setLineNumbers(false);
+    QCOMPARE(memo.lineNumberWidth(), 0);
+}
+
+void ComfortsTest::lineNumbersForEveryWindow()
+{
+    QVERIFY(!ShowLineNumbers());
+    TEditForm* open = newDocument(QStringLiteral("a\nb"));
+    QVERIFY(!open->Memo1->lineNumbers());
+    QAction* item = frame->action(QStringLiteral("LineNumbers1"));
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Line &numbers"));
+    QVERIFY(item->isCheckable() && !item->isChecked());
+    QVERIFY(frame->Options1->actions().contains(item));
+
+    item->trigger(); // on: the open window and every new one
+    QVERIFY(open->Memo1->lineNumbers());
+    QVERIFY(open->Memo1->lineNumberWidth() > 0);
+    QVERIFY(newDocument(QString())->Memo1->lineNumbers());
+    QVERIFY2(readAll(settingsFilePath()).contains("LineNumbers=1\r\n"),
+             readAll(settingsFilePath()).constData());
+    ShowLineNumbers() = false;
+    readSettings(); // the next start reads it back
+    QVERIFY(ShowLineNumbers());
+
+    item->trigger(); // off again
+    QVERIFY(!open->Memo1->lineNumbers());
+    QCOMPARE(open->Memo1->lineNumberWidth(), 0);
+    QVERIFY(readAll(settingsFilePath()).contains("LineNumbers=0\r\n"));
+    readSettings();
+    QVERIFY(!ShowLineNumbers());
+}
+
+void ComfortsTest::goToLine_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("caretLine");  // where the caret is before
+    QTest::addColumn<QString>("answer"); // empty: Cancel
+    QTest::addColumn<int>("expectedLine");
+    QTest::newRow("5000 of 10,000") << 10000 << 0 << QStringLiteral("5000") << 4999;
+    QTest::newRow("the last line") << 10000 << 0 << QStringLiteral("10000") << 9999;
+    QTest::newRow("back to the first") << 20 << 15 << QStringLiteral("1") << 0;
+    QTest::newRow("beyond the end: the last") << 20 << 0 << QStringLiteral("99") << 19;
+    QTest::newRow("zero: the first") << 20 << 7 << QStringLiteral("0") << 0;
+    QTest::newRow("blanks around the number") << 20 << 0 << QStringLiteral(" 12 ") << 11;
+    QTest::newRow("not a number: caret stays") << 20 << 7 << QStringLiteral("x3") << 7;
+    QTest::newRow("Cancel: caret stays") << 20 << 7 << QString() << 7;
+}
+
+void ComfortsTest::goToLine()
+{
+    QFETCH(int, lines);
+    QFETCH(int, caretLine);
+    QFETCH(QString, answer);
+    QFETCH(int, expectedLine);
+    TEditForm* doc = newDocument(numberedLines(lines));
+    doc->Memo1->setLineNumbers(true);
+    TMemo* memo = doc->Memo1;
+    memo->setCaret(memo->lineStart(caretLine) + 2);
+    const int caretBefore = memo->caret();
+
+    QAction* item = doc->action(QStringLiteral("GoToLine1"));
+    QCOMPARE(item->text(), QStringLiteral("&Go to Line..."));
+    QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+J")));
+    QStringList asked;
+    seam::setInputHandler([&](const QString& caption, const QString& prompt, const QString& value) {
+        asked << caption << prompt << value;
+        return seam::InputAnswer{!answer.isNull(), answer};
+    });
+    item->trigger();
+
+    QCOMPARE(asked, (QStringList{QStringLiteral("Go to Line"),
+                                 QStringLiteral("Line number (1-%1):").arg(lines),
+                                 QString::number(caretLine + 1)}));
+    QCOMPARE(memo->lineAt(memo->caret()), expectedLine);
+    if (expectedLine == caretLine && answer.toInt() != caretLine + 1) {
+        QCOMPARE(memo->caret(), caretBefore); // nothing moved
+    } else {
+        QCOMPARE(memo->caret(), memo->lineStart(expectedLine));
+        QVERIFY(!memo->hasSelection());
+    }
+    QVERIFY(memo->caretInView());
+}
+
+QTEST_MAIN(ComfortsTest)
+#include "test_comforts.moc"
