@@ -7,6 +7,7 @@
 #include "editor/Icons.h"
 #include "editor/RecoveryDialog.h"
 #include "editor/RecoveryStore.h"
+#include "editor/ReopenMenu.h"
 #include "imaging/GifViewerDlg.h"
 #include "imaging/MapEditDlg.h"
 #include "pickers/MessageDialog.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -166,6 +168,7 @@ void TVekForm::buildMenus()
     File1 = menu("File1");
     add(File1, "New1", QString(), "Shift+F1", &TVekForm::NewChild);
     add(File1, "Open1", QString(), "Shift+F3", &TVekForm::OpenChild);
+    actions_.insert(QStringLiteral("Reopen1"), addReopenMenu(*File1, nullptr, *this)->menuAction());
     File1->addSeparator();
     add(File1, "Exit1", QString(), "Alt+F4", &TVekForm::Exit1Click);
     Options1 = menu("Options1");
@@ -263,6 +266,7 @@ TEditForm* TVekForm::createChild()
     connect(form, &TEditForm::captionChanged, this, &TVekForm::updateMenus);
     connect(form, &QObject::destroyed, this, &TVekForm::updateMenus, Qt::QueuedConnection);
     connect(form, &TEditForm::fileStateChanged, this, &TVekForm::updateStatus);
+    connect(form, &TEditForm::fileNamed, this, &noteRecentFile);
     connect(form->Memo1, &TMemo::caretMoved, this, [this, form] {
         if (activeDocument() == form) updateStatus();
     });
@@ -310,6 +314,19 @@ void TVekForm::OpenChild()
     showChild(form, false);
     button(QStringLiteral("FileSaveBtn"))->setEnabled(true);
     UpDateButtons(true);
+}
+
+void TVekForm::ReopenFile(const QString& name)
+{
+    if (!QFileInfo(name).isFile()) {
+        seam::messageBox(QStringLiteral("Reopen"),
+                         QStringLiteral("%1 no longer exists; it is taken off the list.")
+                             .arg(QDir::toNativeSeparators(name)),
+                         seam::BoxIcon::Warning);
+        dropRecentFile(name);
+        return;
+    }
+    OpenChildParam(name);
 }
 
 TEditForm* TVekForm::OpenChildParam(const QString& name)

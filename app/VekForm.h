@@ -49,6 +49,7 @@ public:
     void NewChild() override;
     void OpenChild() override;
     void Exit1Click() override;
+    void ReopenFile(const QString& name) override;
     FileDialog& openFileDialog() override { return OpenFileDialog; }
     FileDialog& saveFileDialog() override { return SaveFileDialog; }
     RecoveryStore* recoveryStore() override { return recovery_; }

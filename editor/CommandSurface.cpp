@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "EditForm.h"
 #include "Icons.h"
+#include "ReopenMenu.h"
 #include "platform/Memo.h"
 
 #include <QAction>
@@ -392,6 +393,8 @@ void TEditForm::buildMenus()
         if (*r.handler) bind(a, command(QLatin1StringView(r.handler)));
     }
     File1 = findChild<QMenu*>(QStringLiteral("File1"));
+    actions_.insert(QStringLiteral("Reopen1"),
+                    addReopenMenu(*File1, action(QStringLiteral("Close1")), *host_)->menuAction());
     Edit1 = findChild<QMenu*>(QStringLiteral("Edit1"));
     Tag1 = findChild<QMenu*>(QStringLiteral("Tag1"));
     Text1 = findChild<QMenu*>(QStringLiteral("Text1"));

@@ -190,11 +190,11 @@ bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
     FileName = QFileInfo(name).absoluteFilePath();
     setCaption(QFileInfo(name).fileName());
     Q_EMIT fileStateChanged();
+    Q_EMIT fileNamed(FileName);
     return true;
 }
 
-bool TEditForm::loadFile(const QString& name, std::optional<TextEncoding> forced,
-                         QString* error)
+bool TEditForm::loadFile(const QString& name, std::optional<TextEncoding> forced, QString* error)
 {
     // Taken before the read: a change made while reading is seen as one at the next look.
     const DiskState before = diskState(name);
@@ -430,6 +430,7 @@ bool TEditForm::writeFile(const QString& name)
     if (!notice.isEmpty()) notes << notice;
     if (!notes.isEmpty()) StatusBarPanel->setText(notes.join(QStringLiteral("; ")));
     if (changed) Q_EMIT fileStateChanged();
+    Q_EMIT fileNamed(QFileInfo(name).absoluteFilePath());
     return true;
 }
 

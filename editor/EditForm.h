@@ -152,6 +152,8 @@ Q_SIGNALS:
     void captionChanged();
     // The encoding or the usual line break changed.
     void fileStateChanged();
+    // The text was read from or written to this file (a full path).
+    void fileNamed(const QString& path);
     // A menu item, key or button is about to run its row.
     void commandStarted(const vek::Command* row);
 

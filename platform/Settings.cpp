@@ -14,6 +14,8 @@ const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("Browser");
 const QString kHighlightKey = QStringLiteral("Highlight");
 const QString kLineNumbersKey = QStringLiteral("LineNumbers");
+const QString kRecentSection = QStringLiteral("Recent");
+constexpr int kRecentCount = 8;
 } // namespace
 
 QString& BrowserPath()
@@ -54,7 +56,7 @@ namespace
 {
 // A settings file that exists but cannot be read is left alone, since writing it would lose every
 // other line; the user hears of it once a run for each file. Other write failures stay silent.
-void writeSetting(const QString& key, const QString& value)
+void writeSetting(const QString& key, const QString& value, const QString& section = kSection)
 {
     static QSet<QString> told;
     const IniFile ini(settingsFilePath());
@@ -65,13 +67,57 @@ void writeSetting(const QString& key, const QString& value)
         told.insert(ini.path());
         return;
     }
-    ini.writeString(kSection, key, value);
+    ini.writeString(section, key, value);
+}
+
+QString recentKey(int i)
+{
+    return QStringLiteral("File%1").arg(i + 1);
+}
+
+// Writes the list into its keys; keys past its end are emptied. Only keys that change are
+// written.
+void writeRecentFiles(const QStringList& files)
+{
+    const IniFile ini(settingsFilePath());
+    for (int i = 0; i < kRecentCount; ++i) {
+        const QString value = files.value(i);
+        if (ini.readString(kRecentSection, recentKey(i), QString()) != value)
+            writeSetting(recentKey(i), value, kRecentSection);
+    }
 }
 } // namespace
 
 void writeHighlightSetting()
 {
     writeSetting(kHighlightKey, HighlightMarkup() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QStringList recentFiles()
+{
+    const IniFile ini(settingsFilePath());
+    QStringList files;
+    for (int i = 0; i < kRecentCount; ++i) {
+        const QString f = ini.readString(kRecentSection, recentKey(i), QString()).trimmed();
+        if (!f.isEmpty() && !files.contains(f)) files << f;
+    }
+    return files;
+}
+
+void noteRecentFile(const QString& path)
+{
+    if (path.isEmpty()) return;
+    QStringList files = recentFiles();
+    if (files.value(0) == path) return;
+    files.removeAll(path);
+    files.prepend(path);
+    writeRecentFiles(files.mid(0, kRecentCount));
+}
+
+void dropRecentFile(const QString& path)
+{
+    QStringList files = recentFiles();
+    if (files.removeAll(path) > 0) writeRecentFiles(files);
 }
 
 void writeLineNumbersSetting()

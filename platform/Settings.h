@@ -29,6 +29,14 @@ void writeLineNumbersSetting();
 // cannot be read is not written, and the user is told once a run; other failures are silent.
 void writeSettings();
 
+// The documents last opened or saved, newest first, at most 8 (section "Recent", keys File1 to
+// File8). Read from the file at each call, so every window and the next start see the same list.
+QStringList recentFiles();
+// Puts a document's full path at the top of the list, once; the ninth and older fall off.
+void noteRecentFile(const QString& path);
+// Takes a document off the list.
+void dropRecentFile(const QString& path);
+
 // Splits a command line into words as a shell does: blanks separate words, single and double
 // quotes group them, a backslash takes the next character literally. Nothing is expanded.
 QStringList splitShellWords(const QString& line);

@@ -33,6 +33,11 @@ QString numberedLines(int n)
     return lines.join(QLatin1Char('\n'));
 }
 
+QStringList words(const char* text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '));
+}
+
 } // namespace
 
 class ComfortsTest : public QObject
@@ -58,6 +63,9 @@ private Q_SLOTS:
     void lineNumbersForEveryWindow();
     void goToLine_data();
     void goToLine();
+    void recentFiles_data();
+    void recentFiles();
+    void reopenMissingAndPresent();
 };
 
 void ComfortsTest::initTestCase()
@@ -199,6 +207,102 @@ void ComfortsTest::goToLine()
         QVERIFY(!memo->hasSelection());
     }
     QVERIFY(memo->caretInView());
+}
+
+// The paths a Reopen submenu lists, after its File menu opened.
+static QStringList reopenList(QMenu* fileMenu)
+{
+    Q_EMIT fileMenu->aboutToShow();
+    auto* reopen = fileMenu->findChild<QMenu*>(QStringLiteral("Reopen1"));
+    if (!reopen || !fileMenu->actions().contains(reopen->menuAction()))
+        return {QStringLiteral("no menu")};
+    QStringList out;
+    for (QAction* a : reopen->actions())
+        out << a->data().toString();
+    return out;
+}
+
+void ComfortsTest::recentFiles_data()
+{
+    // "o:a" opens a.htm, "s:a" saves the active document as a.htm.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected"); // newest first
+    QTest::newRow("newest first") << words("o:a o:b") << words("b a");
+    QTest::newRow("a saved document counts") << words("o:a s:c") << words("c a");
+    QTest::newRow("opened again: moves to the top, once")
+        << words("o:a o:b o:c o:a") << words("a c b");
+    QStringList ten, lastEight;
+    for (int i = 1; i <= 10; ++i)
+        ten << QStringLiteral("o:f%1").arg(i);
+    for (int i = 10; i >= 3; --i)
+        lastEight << QStringLiteral("f%1").arg(i);
+    QTest::newRow("eight kept") << ten << lastEight;
+}
+
+void ComfortsTest::recentFiles()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    QFile::remove(settingsFilePath());
+    QTemporaryDir dir;
+    const auto path = [&](const QString& n) { return dir.filePath(n + QStringLiteral(".htm")); };
+    test::SeamScript script;
+    script.install();
+    QCOMPARE(reopenList(frame->File1), QStringList());
+    for (const QString& step : steps) {
+        const QString name = step.mid(2);
+        if (step.startsWith(QLatin1String("o:"))) {
+            QVERIFY(test::writeAll(path(name), "<p>" + name.toUtf8() + "</p>\r\n"));
+            frame->OpenChildParam(path(name));
+        } else {
+            script.fileNames.push_back(path(name));
+            QVERIFY(frame->activeDocument()->SaveAs1Click());
+        }
+    }
+    QStringList paths;
+    for (const QString& n : expected)
+        paths << path(n);
+    QCOMPARE(vek::recentFiles(), paths);
+    // In vek.ini, so the next start lists them too; the frame's and each window's menu.
+    QVERIFY(readAll(settingsFilePath()).contains("[Recent]\r\nFile1=" + paths.first().toUtf8()));
+    QCOMPARE(reopenList(frame->File1), paths);
+    QCOMPARE(reopenList(frame->activeDocument()->File1), paths);
+    QVERIFY(script.messages.isEmpty());
+}
+
+void ComfortsTest::reopenMissingAndPresent()
+{
+    QFile::remove(settingsFilePath());
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.htm"));
+    const QString gone = dir.filePath(QStringLiteral("gone.htm"));
+    QVERIFY(test::writeAll(kept, "<p>kept</p>"));
+    QVERIFY(test::writeAll(gone, "<p>gone</p>"));
+    frame->OpenChildParam(kept);
+    frame->OpenChildParam(gone);
+    cleanup();
+    QVERIFY(QFile::remove(gone));
+    test::SeamScript script;
+    script.install();
+
+    // Chosen from a document window's menu: the missing one is said so and dropped.
+    TEditForm* doc = newDocument(QString());
+    QCOMPARE(reopenList(doc->File1), (QStringList{gone, kept}));
+    auto* reopen = doc->File1->findChild<QMenu*>(QStringLiteral("Reopen1"));
+    reopen->actions().at(0)->trigger();
+    QCOMPARE(
+        script.messages,
+        QStringList{
+            QStringLiteral("Reopen|%1 no longer exists; it is taken off the list.").arg(gone)});
+    QCOMPARE(frame->documents().size(), 1);
+    QCOMPARE(vek::recentFiles(), QStringList{kept});
+
+    // The present one opens in a window of its own, as Open does.
+    Q_EMIT doc->File1->aboutToShow();
+    reopen->actions().at(0)->trigger();
+    QCOMPARE(frame->documents().size(), 2);
+    QCOMPARE(frame->activeDocument()->FileName, kept);
+    QCOMPARE(frame->activeDocument()->Memo1->text(), QStringLiteral("<p>kept</p>"));
 }
 
 QTEST_MAIN(ComfortsTest)
