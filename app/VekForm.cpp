@@ -178,6 +178,7 @@ void TVekForm::buildMenus()
     Options1->addSeparator();
     add(Options1, "Highlight1", QString(), "", &TVekForm::Highlight1Click)->setCheckable(true);
     add(Options1, "LineNumbers1", QString(), "", &TVekForm::LineNumbers1Click)->setCheckable(true);
+    add(Options1, "Font1", QString(), "", &TVekForm::Font1Click);
     Windows1 = menu("Windows1");
     add(Windows1, "Tile1", QString(), "", &TVekForm::Tile1Click);
     add(Windows1, "Cascade1", QString(), "", &TVekForm::Cascade1Click);
@@ -206,6 +207,7 @@ void TVekForm::FormCreate()
                     {"MapEdit1", "&Map edit"},
                     {"Highlight1", "&Highlight markup"},
                     {"LineNumbers1", "Line &numbers"},
+                    {"Font1", "&Font..."},
                     {"Windows1", "&Windows"},
                     {"Tile1", "&Tile"},
                     {"Cascade1", "&Cascade"},
@@ -557,6 +559,16 @@ void TVekForm::LineNumbers1Click()
     for (TEditForm* doc : documents())
         doc->Memo1->setLineNumbers(ShowLineNumbers());
     writeLineNumbersSetting();
+}
+
+void TVekForm::Font1Click()
+{
+    QFont font = MemoFont();
+    if (!seam::runFontDialog(font, this)) return;
+    MemoFont() = font;
+    for (TEditForm* doc : documents())
+        doc->Memo1->setFont(font);
+    writeFontSetting();
 }
 
 // The viewer only shows pictures here; its result is of no use to the frame.

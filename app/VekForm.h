@@ -85,6 +85,7 @@ public:
     void MapEdit1Click();
     void Highlight1Click();
     void LineNumbers1Click();
+    void Font1Click();
 
     // Opens the command-line file (the first argument); one that cannot be opened is said so.
     void openCommandLineFile(const QStringList& arguments);

@@ -114,10 +114,7 @@ void TEditForm::buildLayout()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     mainLayout->addWidget(Memo1);
 
-    QFont memoFont(QStringLiteral("Sans Serif"));
-    memoFont.setStyleHint(QFont::SansSerif);
-    memoFont.setPixelSize(13);
-    Memo1->setFont(memoFont);
+    Memo1->setFont(MemoFont());
     Memo1->setLineNumbers(ShowLineNumbers());
     Memo1->isMenuShortcut = [this](const QKeySequence& k) { return isEnabledShortcut(k); };
 

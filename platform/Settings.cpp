@@ -3,6 +3,7 @@
 #include "Memo.h"
 #include "Seams.h"
 
+#include <QFontInfo>
 #include <QSet>
 
 namespace vek
@@ -14,6 +15,8 @@ const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("Browser");
 const QString kHighlightKey = QStringLiteral("Highlight");
 const QString kLineNumbersKey = QStringLiteral("LineNumbers");
+const QString kFontNameKey = QStringLiteral("FontName");
+const QString kFontSizeKey = QStringLiteral("FontSize");
 const QString kRecentSection = QStringLiteral("Recent");
 constexpr int kRecentCount = 8;
 } // namespace
@@ -41,6 +44,20 @@ bool& ShowLineNumbers()
     return on;
 }
 
+QFont defaultMemoFont()
+{
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(13);
+    return f;
+}
+
+QFont& MemoFont()
+{
+    static QFont font = defaultMemoFont();
+    return font;
+}
+
 void readSettings()
 {
     const IniFile ini(settingsFilePath());
@@ -48,6 +65,12 @@ void readSettings()
     HighlightMarkup() = ini.readString(kSection, kHighlightKey, QStringLiteral("1")).trimmed() !=
                         QLatin1String("0");
     TMemo::setHighlightingDefault(HighlightMarkup());
+    const QString family = ini.readString(kSection, kFontNameKey, QString()).trimmed();
+    bool sized = false;
+    const double points = ini.readString(kSection, kFontSizeKey, QString()).toDouble(&sized);
+    MemoFont() = defaultMemoFont();
+    if (!family.isEmpty()) MemoFont().setFamily(family);
+    if (sized && points >= 1 && points <= 400) MemoFont().setPointSizeF(points);
     ShowLineNumbers() = ini.readString(kSection, kLineNumbersKey, QStringLiteral("0")).trimmed() ==
                         QLatin1String("1");
 }
@@ -118,6 +141,15 @@ void dropRecentFile(const QString& path)
 {
     QStringList files = recentFiles();
     if (files.removeAll(path) > 0) writeRecentFiles(files);
+}
+
+void writeFontSetting()
+{
+    const QFont& f = MemoFont();
+    // A pixel-sized font is written as the points it shows at on this screen.
+    const double points = f.pointSizeF() > 0 ? f.pointSizeF() : QFontInfo(f).pointSizeF();
+    writeSetting(kFontNameKey, f.family());
+    writeSetting(kFontSizeKey, QString::number(points, 'g', 4));
 }
 
 void writeLineNumbersSetting()

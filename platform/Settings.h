@@ -3,6 +3,7 @@
 // "Browser"), whether the memos colour the markup (key "Highlight", 1 or 0) and whether document
 // windows number their lines (key "LineNumbers", 1 or 0).
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,13 @@ void writeHighlightSetting();
 bool& ShowLineNumbers();
 // Writes ShowLineNumbers back; other lines stay as they were.
 void writeLineNumbersSetting();
+// The document windows' font: 13-pixel sans serif unless the file names one (keys "FontName" and
+// "FontSize", the size in points).
+QFont& MemoFont();
+// The font new document windows start with.
+QFont defaultMemoFont();
+// Writes MemoFont back; other lines stay as they were.
+void writeFontSetting();
 // Writes BrowserPath back; other bytes of the file stay as they were. An existing file that
 // cannot be read is not written, and the user is told once a run; other failures are silent.
 void writeSettings();

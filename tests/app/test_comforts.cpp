@@ -66,6 +66,8 @@ private Q_SLOTS:
     void recentFiles_data();
     void recentFiles();
     void reopenMissingAndPresent();
+    void memoFont_data();
+    void memoFont();
 };
 
 void ComfortsTest::initTestCase()
@@ -303,6 +305,64 @@ void ComfortsTest::reopenMissingAndPresent()
     QCOMPARE(frame->documents().size(), 2);
     QCOMPARE(frame->activeDocument()->FileName, kept);
     QCOMPARE(frame->activeDocument()->Memo1->text(), QStringLiteral("<p>kept</p>"));
+}
+
+void ComfortsTest::memoFont_data()
+{
+    QTest::addColumn<bool>("choose"); // false: Cancel
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::newRow("a serif at 16 points") << true << QStringLiteral("DejaVu Serif") << 16.0;
+    QTest::newRow("a half point size") << true << QStringLiteral("DejaVu Sans Mono") << 10.5;
+    QTest::newRow("Cancel changes nothing") << false << QStringLiteral("DejaVu Serif") << 20.0;
+}
+
+void ComfortsTest::memoFont()
+{
+    QFETCH(bool, choose);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFile::remove(settingsFilePath());
+    readSettings();
+    // The default: 13-pixel sans serif.
+    TEditForm* open = newDocument(QStringLiteral("<p>x</p>"));
+    QCOMPARE(open->Memo1->font().pixelSize(), 13);
+    QCOMPARE(open->Memo1->font().styleHint(), QFont::SansSerif);
+    const QFont before = open->Memo1->font();
+
+    QAction* item = frame->action(QStringLiteral("Font1"));
+    QCOMPARE(item->text(), QStringLiteral("&Font..."));
+    QVERIFY(frame->Options1->actions().contains(item));
+    QFont offered;
+    seam::setFontHandler([&](QFont& f) {
+        offered = f;
+        f.setFamily(family);
+        f.setPointSizeF(points);
+        return choose;
+    });
+    item->trigger();
+    QCOMPARE(offered, before); // the dialog starts at the font in use
+
+    if (!choose) {
+        QCOMPARE(open->Memo1->font(), before);
+        QVERIFY(!readAll(settingsFilePath()).contains("Font"));
+        return;
+    }
+    for (TEditForm* doc : {open, newDocument(QString())}) {
+        QCOMPARE(doc->Memo1->font().family(), family);
+        QCOMPARE(doc->Memo1->font().pointSizeF(), points);
+        QCOMPARE(doc->Memo1->editorWidget()->font().family(), family);
+    }
+    const QByteArray ini = readAll(settingsFilePath());
+    QVERIFY2(ini.contains("FontName=" + family.toUtf8() + "\r\n") &&
+                 ini.contains("FontSize=" + QByteArray::number(points) + "\r\n"),
+             ini.constData());
+    MemoFont() = defaultMemoFont();
+    readSettings(); // the next start reads it back
+    QCOMPARE(MemoFont().family(), family);
+    QCOMPARE(MemoFont().pointSizeF(), points);
+    QFile::remove(settingsFilePath());
+    readSettings();
 }
 
 QTEST_MAIN(ComfortsTest)
