@@ -184,6 +184,7 @@ void TVekForm::buildMenus()
     add(Windows1, "Cascade1", QString(), "", &TVekForm::Cascade1Click);
     add(Windows1, "ArrangeIcons1", QString(), "", &TVekForm::ArrangeIcons1Click);
     add(Windows1, "NextWindowItem", QString(), "", &TVekForm::NextWindowItemClick);
+    connect(Windows1, &QMenu::aboutToShow, this, &TVekForm::listWindows);
     Hints1 = menu("Hints1");
     add(Hints1, "About1", QString(), "", &TVekForm::About1Click);
     add(Hints1, "Help1", QString(), "", nullptr);
@@ -498,6 +499,33 @@ void TVekForm::Exit1Click()
 {
     close();
 }
+void TVekForm::listWindows()
+{
+    // Under the fixed items: a separator and one item per open document, the active one checked.
+    for (QAction* a : Windows1->actions())
+        if (a->property("documentItem").toBool()) delete a;
+    const QList<QMdiSubWindow*> subs = mdiArea->subWindowList();
+    if (subs.isEmpty()) return;
+    Windows1->addSeparator()->setProperty("documentItem", true);
+    QMdiSubWindow* active = mdiArea->activeSubWindow();
+    for (qsizetype i = 0; i < subs.size(); ++i) {
+        QMdiSubWindow* sub = subs.at(i);
+        auto* doc = qobject_cast<TEditForm*>(sub->widget());
+        QString caption = doc ? doc->caption() : sub->windowTitle();
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        if (doc && doc->modified()) caption += QLatin1Char('*');
+        QAction* a =
+            Windows1->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(caption) : caption);
+        a->setProperty("documentItem", true);
+        a->setCheckable(true);
+        a->setChecked(sub == active);
+        connect(a, &QAction::triggered, sub, [this, sub] {
+            mdiArea->setActiveSubWindow(sub);
+            sub->widget()->setFocus();
+        });
+    }
+}
+
 void TVekForm::Tile1Click()
 {
     mdiArea->tileSubWindows();

@@ -78,6 +78,8 @@ public:
     void Cascade1Click();
     void ArrangeIcons1Click();
     void NextWindowItemClick();
+    // Lists the open documents at the Windows menu's end, the active one checked.
+    void listWindows();
     void About1Click();
     void Browser1Click();
     void BrowserCallBtnClick();

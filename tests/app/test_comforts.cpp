@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void reopenMissingAndPresent();
     void memoFont_data();
     void memoFont();
+    void windowsMenu_data();
+    void windowsMenu();
 };
 
 void ComfortsTest::initTestCase()
@@ -363,6 +366,61 @@ void ComfortsTest::memoFont()
     QCOMPARE(MemoFont().pointSizeF(), points);
     QFile::remove(settingsFilePath());
     readSettings();
+}
+
+// The Windows menu's items as "name" for fixed ones, "[x] text" / "[ ] text" for documents.
+static QStringList windowsItems(TVekForm* frame)
+{
+    Q_EMIT frame->Windows1->aboutToShow();
+    QStringList out;
+    for (QAction* a : frame->Windows1->actions()) {
+        if (a->isSeparator())
+            out << QStringLiteral("-");
+        else if (a->isCheckable())
+            out << (a->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + a->text();
+        else
+            out << a->objectName();
+    }
+    return out;
+}
+
+void ComfortsTest::windowsMenu_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("activate"); // index in window order; -1: the last made
+    QTest::addColumn<bool>("modify");  // the active one is edited
+    QTest::addColumn<QStringList>("expected");
+    const QStringList fixed = words("Tile1 Cascade1 ArrangeIcons1 NextWindowItem");
+    QTest::newRow("no window: the fixed items") << 0 << -1 << false << fixed;
+    QTest::newRow("one window, checked")
+        << 1 << -1 << false
+        << fixed + QStringList{QStringLiteral("-"), QStringLiteral("[x] &1 NONAME")};
+    QTest::newRow("three, the first active, modified")
+        << 3 << 0 << true
+        << fixed + QStringList{QStringLiteral("-"), QStringLiteral("[x] &1 NONAME*"),
+                               QStringLiteral("[ ] &2 NONAME"), QStringLiteral("[ ] &3 NONAME")};
+}
+
+void ComfortsTest::windowsMenu()
+{
+    QFETCH(int, windows);
+    QFETCH(int, activate);
+    QFETCH(bool, modify);
+    QFETCH(QStringList, expected);
+    for (int i = 0; i < windows; ++i)
+        newDocument(QString());
+    if (activate >= 0) {
+        // Chosen from the menu itself: the item of that window.
+        windowsItems(frame);
+        QList<QAction*> docs;
+        for (QAction* a : frame->Windows1->actions())
+            if (a->isCheckable()) docs << a;
+        docs.at(activate)->trigger();
+        QCOMPARE(frame->mdiArea->activeSubWindow(), frame->mdiArea->subWindowList().at(activate));
+    }
+    if (modify) frame->activeDocument()->Memo1->insert(0, QStringLiteral("x"));
+    QCOMPARE(windowsItems(frame), expected);
+    QCOMPARE(windowsItems(frame), expected); // listed again, not added twice
 }
 
 QTEST_MAIN(ComfortsTest)
