@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -29,9 +31,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <unistd.h>
@@ -193,6 +197,7 @@ void TVekForm::buildMenus()
 void TVekForm::FormCreate()
 {
     setWindowTitle(QStringLiteral("Vek HTML Editor"));
+    setAcceptDrops(true);
     // The program's name on the desktop, also while the caption names a maximised document.
     setWindowIconText(QStringLiteral("Vek HTML Editor"));
     const struct {
@@ -317,6 +322,44 @@ void TVekForm::OpenChild()
     showChild(form, false);
     button(QStringLiteral("FileSaveBtn"))->setEnabled(true);
     UpDateButtons(true);
+}
+
+void TVekForm::OpenFile(const QString& name)
+{
+    QString error;
+    const int fd = openRegularFile(name, &error);
+    if (fd < 0) {
+        seam::errorBox(error);
+        return;
+    }
+    ::close(fd);
+    OpenChildParam(name);
+}
+
+namespace
+{
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList out;
+    if (data && data->hasUrls())
+        for (const QUrl& u : data->urls())
+            if (u.isLocalFile()) out << u.toLocalFile();
+    return out;
+}
+} // namespace
+
+void TVekForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TVekForm::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    for (const QString& f : files)
+        OpenFile(f);
 }
 
 void TVekForm::ReopenFile(const QString& name)

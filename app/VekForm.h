@@ -50,6 +50,7 @@ public:
     void OpenChild() override;
     void Exit1Click() override;
     void ReopenFile(const QString& name) override;
+    void OpenFile(const QString& name) override;
     FileDialog& openFileDialog() override { return OpenFileDialog; }
     FileDialog& saveFileDialog() override { return SaveFileDialog; }
     RecoveryStore* recoveryStore() override { return recovery_; }
@@ -97,6 +98,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Files dropped on the frame open, each in its window.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();

@@ -16,6 +16,8 @@ public:
     virtual void NewChild() = 0;
     virtual void OpenChild() = 0;
     virtual void Exit1Click() = 0;
+    // Opens a file in a window of its own, as Open does; one that cannot be read is said so.
+    virtual void OpenFile(const QString& name) { Q_UNUSED(name); }
     // Opens a document of the Reopen list in a window of its own; one that no longer exists is
     // said so and taken off the list.
     virtual void ReopenFile(const QString& name) { Q_UNUSED(name); }

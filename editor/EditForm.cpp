@@ -116,6 +116,7 @@ void TEditForm::buildLayout()
 
     Memo1->setFont(MemoFont());
     Memo1->setLineNumbers(ShowLineNumbers());
+    connect(Memo1, &TMemo::filesDropped, this, &TEditForm::dropFiles);
     Memo1->isMenuShortcut = [this](const QKeySequence& k) { return isEnabledShortcut(k); };
 
     auto* middle = new QHBoxLayout;

@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -148,6 +149,8 @@ Q_SIGNALS:
     void lineEndChanged();
     // After every change of the text, once the change is made.
     void textChanged();
+    // Local files were dropped on the text at a position; the memo inserts nothing itself.
+    void filesDropped(const QStringList& paths, int position);
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -158,6 +161,7 @@ private:
     void updateModified();
 
     std::unique_ptr<MemoEngine> engine_;
+    QWidget* dropTarget_ = nullptr; // the engine's widget that receives drops
     bool wordWrap_ = false;
     QColor paper_ = Qt::white;
     bool verticalBarAlwaysOn_ = false;

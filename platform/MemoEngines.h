@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -93,6 +94,8 @@ public:
     // A margin of line numbers at the left, as wide as the largest number needs. A view
     // without one ignores it and reports a width of 0.
     virtual void setLineNumbers(bool) {}
+    // The text position nearest a point of the view's viewport.
+    virtual int positionAt(const QPoint& point) const = 0;
     virtual int lineNumberWidth() const { return 0; }
 
     std::function<void()> onModifiedChanged;

@@ -462,6 +462,10 @@ public:
         marginDigits_ = -1;
         sizeLineMargin();
     }
+    int positionAt(const QPoint& point) const override
+    {
+        return toIndex(sci(Sci::SCI_POSITIONFROMPOINT, point.x(), point.y()));
+    }
     int lineNumberWidth() const override { return int(sci(Sci::SCI_GETMARGINWIDTHN, 0)); }
 
 private:

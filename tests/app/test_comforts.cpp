@@ -6,14 +6,17 @@
 #include "common/Fixtures.h"
 #include "common/SeamScript.h"
 #include "editor/EditForm.h"
+#include "imaging/GifFiles.h"
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "platform/Settings.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +74,9 @@ private Q_SLOTS:
     void memoFont();
     void windowsMenu_data();
     void windowsMenu();
+    void dropOnDocument_data();
+    void dropOnDocument();
+    void dropOnFrame();
 };
 
 void ComfortsTest::initTestCase()
@@ -421,6 +427,119 @@ void ComfortsTest::windowsMenu()
     if (modify) frame->activeDocument()->Memo1->insert(0, QStringLiteral("x"));
     QCOMPARE(windowsItems(frame), expected);
     QCOMPARE(windowsItems(frame), expected); // listed again, not added twice
+}
+
+// Drops local files on a widget at a point, as a drag from a file manager ends.
+static bool dropOn(QWidget* target, const QPoint& at, const QStringList& paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+void ComfortsTest::dropOnDocument_data()
+{
+    QTest::addColumn<QString>("document");    // its name in the folder; empty: untitled
+    QTest::addColumn<QStringList>("dropped"); // "name:WxH" for pictures, "name" for others
+    QTest::addColumn<bool>("atEnd");          // dropped right of the line, else at its start
+    QTest::addColumn<QString>("expected");    // "$" stands for the folder's file:/// address
+    QTest::addColumn<int>("windows");         // windows open afterwards
+    QTest::newRow("GIF beside a saved document")
+        << QStringLiteral("page.htm") << words("pic.gif:48x32") << true
+        << QStringLiteral("<p>x</p><img src=\"pic.gif\" width=48 height=32 alt=\"\">") << 1;
+    QTest::newRow("PNG in a subfolder, at the start")
+        << QStringLiteral("page.htm") << words("img/b.png:10x20") << false
+        << QStringLiteral("<img src=\"img/b.png\" width=10 height=20 alt=\"\"><p>x</p>") << 1;
+    QTest::newRow("JPEG beside a document in a subfolder")
+        << QStringLiteral("sub/page.htm") << words("c.jpeg:7x5") << true
+        << QStringLiteral("<p>x</p><img src=\"../c.jpeg\" width=7 height=5 alt=\"\">") << 1;
+    QTest::newRow("untitled: an absolute address")
+        << QString() << words("pic.gif:3x2") << true
+        << QStringLiteral("<p>x</p><img src=\"$/pic.gif\" width=3 height=2 alt=\"\">") << 1;
+    QTest::newRow("two pictures, one after the other")
+        << QStringLiteral("page.htm") << words("a.gif:1x1 b.gif:2x4") << true
+        << QStringLiteral("<p>x</p><img src=\"a.gif\" width=1 height=1 alt=\"\">"
+                          "<img src=\"b.gif\" width=2 height=4 alt=\"\">")
+        << 1;
+    QTest::newRow("a page opens in its window, the text stays")
+        << QStringLiteral("page.htm") << words("other.htm") << true << QStringLiteral("<p>x</p>")
+        << 2;
+}
+
+void ComfortsTest::dropOnDocument()
+{
+    QFETCH(QString, document);
+    QFETCH(QStringList, dropped);
+    QFETCH(bool, atEnd);
+    QFETCH(QString, expected);
+    QFETCH(int, windows);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("img")) &&
+            QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    QStringList paths;
+    for (const QString& d : dropped) {
+        const QStringList parts = d.split(QLatin1Char(':'));
+        const QString path = dir.filePath(parts.at(0));
+        if (parts.size() == 2) {
+            const QStringList size = parts.at(1).split(QLatin1Char('x'));
+            test::GifShape shape;
+            shape.width = size.at(0).toInt();
+            shape.height = size.at(1).toInt();
+            QImage(shape.width, shape.height, QImage::Format_RGB32).save(path);
+            if (path.endsWith(QLatin1String(".gif")))
+                QVERIFY(test::writeAll(path, test::makeGif(shape)));
+        } else {
+            QVERIFY(test::writeAll(path, "<p>other</p>"));
+        }
+        QVERIFY(QFile::exists(path));
+        paths << path;
+    }
+    TEditForm* doc = nullptr;
+    if (document.isEmpty()) {
+        doc = newDocument(QStringLiteral("<p>x</p>"));
+    } else {
+        QVERIFY(test::writeAll(dir.filePath(document), "<p>x</p>"));
+        doc = frame->OpenChildParam(dir.filePath(document));
+    }
+    QTRY_VERIFY(doc->Memo1->isVisible());
+    auto* view = qobject_cast<QAbstractScrollArea*>(doc->Memo1->editorWidget());
+    QVERIFY(view);
+    const QPoint at = atEnd ? QPoint(view->viewport()->width() - 5, 5) : QPoint(0, 5);
+    QVERIFY(dropOn(view->viewport(), at, paths));
+
+    expected.replace(QLatin1Char('$'), QUrl::fromLocalFile(dir.path()).toString());
+    QCOMPARE(doc->Memo1->text(), expected);
+    QCOMPARE(frame->documents().size(), windows);
+    if (windows == 1) {
+        doc->Memo1->undo(); // one undo step
+        QCOMPARE(doc->Memo1->text(), QStringLiteral("<p>x</p>"));
+    } else {
+        QCOMPARE(frame->activeDocument()->FileName, paths.first());
+    }
+}
+
+void ComfortsTest::dropOnFrame()
+{
+    QTemporaryDir dir;
+    const QStringList files = {dir.filePath(QStringLiteral("a.htm")),
+                               dir.filePath(QStringLiteral("b.htm"))};
+    for (const QString& f : files)
+        QVERIFY(test::writeAll(f, "<p>" + f.toUtf8() + "</p>"));
+    QVERIFY(dropOn(frame, QPoint(20, 20), files));
+    QCOMPARE(frame->documents().size(), 2);
+    QStringList opened;
+    for (TEditForm* d : frame->documents())
+        opened << d->FileName;
+    opened.sort();
+    QCOMPARE(opened, files);
 }
 
 QTEST_MAIN(ComfortsTest)
