@@ -7,6 +7,7 @@
 #include "editor/Icons.h"
 #include "editor/RecoveryDialog.h"
 #include "editor/RecoveryStore.h"
+#include "editor/ReopenMenu.h"
 #include "imaging/GifViewerDlg.h"
 #include "imaging/MapEditDlg.h"
 #include "pickers/MessageDialog.h"
@@ -19,6 +20,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,9 +31,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <string_view>
@@ -64,6 +70,8 @@ constexpr FrameCommand kFrameCommands[] = {
     {"GifViewer1Click", &TVekForm::GifViewer1Click},
     {"MapEdit1Click", &TVekForm::MapEdit1Click},
     {"Highlight1Click", &TVekForm::Highlight1Click},
+    {"LineNumbers1Click", &TVekForm::LineNumbers1Click},
+    {"Font1Click", &TVekForm::Font1Click},
     // Windows
     {"Tile1Click", &TVekForm::Tile1Click},
     {"Cascade1Click", &TVekForm::Cascade1Click},
@@ -212,6 +220,7 @@ void TVekForm::buildMenus()
     File1 = menu("File1");
     add(File1, "New1", QString(), "Shift+F1", "NewChild");
     add(File1, "Open1", QString(), "Shift+F3", "OpenChild");
+    actions_.insert(QStringLiteral("Reopen1"), addReopenMenu(*File1, nullptr, *this)->menuAction());
     File1->addSeparator();
     add(File1, "Exit1", QString(), "Alt+F4", "Exit1Click");
     Options1 = menu("Options1");
@@ -220,11 +229,14 @@ void TVekForm::buildMenus()
     add(Options1, "MapEdit1", QString(), "", "MapEdit1Click");
     Options1->addSeparator();
     add(Options1, "Highlight1", QString(), "", "Highlight1Click")->setCheckable(true);
+    add(Options1, "LineNumbers1", QString(), "", "LineNumbers1Click")->setCheckable(true);
+    add(Options1, "Font1", QString(), "", "Font1Click");
     Windows1 = menu("Windows1");
     add(Windows1, "Tile1", QString(), "", "Tile1Click");
     add(Windows1, "Cascade1", QString(), "", "Cascade1Click");
     add(Windows1, "ArrangeIcons1", QString(), "", "ArrangeIcons1Click");
     add(Windows1, "NextWindowItem", QString(), "", "NextWindowItemClick");
+    connect(Windows1, &QMenu::aboutToShow, this, &TVekForm::listWindows);
     Hints1 = menu("Hints1");
     add(Hints1, "About1", QString(), "", "About1Click");
     add(Hints1, "Help1", QString(), "", "");
@@ -251,6 +263,7 @@ void TVekForm::runFrameCommand(const FrameCommand& row)
 void TVekForm::FormCreate()
 {
     setWindowTitle(QStringLiteral("Vek HTML Editor"));
+    setAcceptDrops(true);
     // The program's name on the desktop, also while the caption names a maximised document.
     setWindowIconText(QStringLiteral("Vek HTML Editor"));
     const struct {
@@ -265,6 +278,8 @@ void TVekForm::FormCreate()
                     {"GifViewer1", "&Gif Viewer"},
                     {"MapEdit1", "&Map edit"},
                     {"Highlight1", "&Highlight markup"},
+                    {"LineNumbers1", "Line &numbers"},
+                    {"Font1", "&Font..."},
                     {"Windows1", "&Windows"},
                     {"Tile1", "&Tile"},
                     {"Cascade1", "&Cascade"},
@@ -277,6 +292,7 @@ void TVekForm::FormCreate()
     for (const auto& c : captions)
         action(QLatin1String(c.name))->setText(QLatin1String(c.caption));
     action(QStringLiteral("Highlight1"))->setChecked(HighlightMarkup());
+    action(QStringLiteral("LineNumbers1"))->setChecked(ShowLineNumbers());
     for (FileDialog* d : {&OpenFileDialog, &SaveFileDialog})
         d->Filter = kFilter;
     OpenFileDialog.Title = QStringLiteral("Abrindo...");
@@ -324,6 +340,7 @@ TEditForm* TVekForm::createChild()
     connect(form, &TEditForm::captionChanged, this, &TVekForm::updateMenus);
     connect(form, &QObject::destroyed, this, &TVekForm::updateMenus, Qt::QueuedConnection);
     connect(form, &TEditForm::fileStateChanged, this, &TVekForm::updateStatus);
+    connect(form, &TEditForm::fileNamed, this, &noteRecentFile);
     connect(form->Memo1, &TMemo::caretMoved, this, [this, form] {
         if (activeDocument() == form) updateStatus();
     });
@@ -371,6 +388,57 @@ void TVekForm::OpenChild()
     showChild(form, false);
     button(QStringLiteral("FileSaveBtn"))->setEnabled(true);
     UpDateButtons(true);
+}
+
+void TVekForm::OpenFile(const QString& name)
+{
+    QString error;
+    const int fd = openRegularFile(name, &error);
+    if (fd < 0) {
+        seam::errorBox(error);
+        return;
+    }
+    ::close(fd);
+    OpenChildParam(name);
+}
+
+namespace
+{
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList out;
+    if (data && data->hasUrls())
+        for (const QUrl& u : data->urls())
+            if (u.isLocalFile()) out << u.toLocalFile();
+    return out;
+}
+} // namespace
+
+void TVekForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TVekForm::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    for (const QString& f : files)
+        OpenFile(f);
+}
+
+void TVekForm::ReopenFile(const QString& name)
+{
+    if (!QFileInfo(name).isFile()) {
+        seam::messageBox(QStringLiteral("Reopen"),
+                         QStringLiteral("%1 no longer exists; it is taken off the list.")
+                             .arg(QDir::toNativeSeparators(name)),
+                         seam::BoxIcon::Warning);
+        dropRecentFile(name);
+        return;
+    }
+    OpenChildParam(name);
 }
 
 TEditForm* TVekForm::OpenChildParam(const QString& name)
@@ -540,6 +608,33 @@ void TVekForm::Exit1Click()
 {
     close();
 }
+void TVekForm::listWindows()
+{
+    // Under the fixed items: a separator and one item per open document, the active one checked.
+    for (QAction* a : Windows1->actions())
+        if (a->property("documentItem").toBool()) delete a;
+    const QList<QMdiSubWindow*> subs = mdiArea->subWindowList();
+    if (subs.isEmpty()) return;
+    Windows1->addSeparator()->setProperty("documentItem", true);
+    QMdiSubWindow* active = mdiArea->activeSubWindow();
+    for (qsizetype i = 0; i < subs.size(); ++i) {
+        QMdiSubWindow* sub = subs.at(i);
+        auto* doc = qobject_cast<TEditForm*>(sub->widget());
+        QString caption = doc ? doc->caption() : sub->windowTitle();
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        if (doc && doc->modified()) caption += QLatin1Char('*');
+        QAction* a =
+            Windows1->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(caption) : caption);
+        a->setProperty("documentItem", true);
+        a->setCheckable(true);
+        a->setChecked(sub == active);
+        connect(a, &QAction::triggered, sub, [this, sub] {
+            mdiArea->setActiveSubWindow(sub);
+            sub->widget()->setFocus();
+        });
+    }
+}
+
 void TVekForm::Tile1Click()
 {
     mdiArea->tileSubWindows();
@@ -592,6 +687,25 @@ void TVekForm::Highlight1Click()
     for (TEditForm* doc : documents())
         doc->Memo1->setHighlighting(HighlightMarkup());
     writeHighlightSetting();
+}
+
+void TVekForm::LineNumbers1Click()
+{
+    // One setting for every window, kept for the next start.
+    ShowLineNumbers() = action(QStringLiteral("LineNumbers1"))->isChecked();
+    for (TEditForm* doc : documents())
+        doc->Memo1->setLineNumbers(ShowLineNumbers());
+    writeLineNumbersSetting();
+}
+
+void TVekForm::Font1Click()
+{
+    QFont font = MemoFont();
+    if (!seam::runFontDialog(font, this)) return;
+    MemoFont() = font;
+    for (TEditForm* doc : documents())
+        doc->Memo1->setFont(font);
+    writeFontSetting();
 }
 
 // The viewer only shows pictures here; its result is of no use to the frame.

@@ -65,6 +65,8 @@ public:
     void NewChild() override;
     void OpenChild() override;
     void Exit1Click() override;
+    void ReopenFile(const QString& name) override;
+    void OpenFile(const QString& name) override;
     FileDialog& openFileDialog() override { return OpenFileDialog; }
     FileDialog& saveFileDialog() override { return SaveFileDialog; }
     RecoveryStore* recoveryStore() override { return recovery_; }
@@ -93,12 +95,16 @@ public:
     void Cascade1Click();
     void ArrangeIcons1Click();
     void NextWindowItemClick();
+    // Lists the open documents at the Windows menu's end, the active one checked.
+    void listWindows();
     void About1Click();
     void Browser1Click();
     void BrowserCallBtnClick();
     void GifViewer1Click();
     void MapEdit1Click();
     void Highlight1Click();
+    void LineNumbers1Click();
+    void Font1Click();
 
     // Opens the command-line file (the first argument); one that cannot be opened is said so.
     void openCommandLineFile(const QStringList& arguments);
@@ -115,6 +121,9 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Files dropped on the frame open, each in its window.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "EditForm.h"
 #include "Icons.h"
+#include "ReopenMenu.h"
 #include "platform/Memo.h"
 
 #include <QAction>
@@ -70,6 +71,7 @@ constexpr MenuRow kMenus[] = {
     {1, "Find1", "&Find", "Shift+F7", "Find1Click"},
     {1, "Replace1", "&Replace", "Shift+F8", "Replace1Click"},
     {1, "Next1", "&Next", "Shift+F9", "Next1Click"},
+    {1, "GoToLine1", "&Go to Line...", "Ctrl+J", "GoToLine1Click"},
     {0, "Tag1", "&Tags", "", ""},
     {1, "ItemStructured", "&Structured", "", ""},
     {2, "ItemBanner", "&Banner", "Ctrl+R", "ItemBannerClick"},
@@ -391,6 +393,8 @@ void TEditForm::buildMenus()
         if (*r.handler) bind(a, command(QLatin1StringView(r.handler)));
     }
     File1 = findChild<QMenu*>(QStringLiteral("File1"));
+    actions_.insert(QStringLiteral("Reopen1"),
+                    addReopenMenu(*File1, action(QStringLiteral("Close1")), *host_)->menuAction());
     Edit1 = findChild<QMenu*>(QStringLiteral("Edit1"));
     Tag1 = findChild<QMenu*>(QStringLiteral("Tag1"));
     Text1 = findChild<QMenu*>(QStringLiteral("Text1"));

@@ -94,6 +94,7 @@ constexpr Command kCommands[] = {
     {"Find1Click", own<&TEditForm::Find1Click>},
     {"Replace1Click", own<&TEditForm::Replace1Click>},
     {"Next1Click", own<&TEditForm::Next1Click>},
+    {"GoToLine1Click", own<&TEditForm::GoToLine1Click>},
     // Tags: structure
     {"ItemBaseClick", element<ItemBaseClick>},
     {"ItemBodyClick", element<ItemBodyClick>},

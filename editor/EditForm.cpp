@@ -10,6 +10,7 @@
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -113,10 +114,9 @@ void TEditForm::buildLayout()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     mainLayout->addWidget(Memo1);
 
-    QFont memoFont(QStringLiteral("Sans Serif"));
-    memoFont.setStyleHint(QFont::SansSerif);
-    memoFont.setPixelSize(13);
-    Memo1->setFont(memoFont);
+    Memo1->setFont(MemoFont());
+    Memo1->setLineNumbers(ShowLineNumbers());
+    connect(Memo1, &TMemo::filesDropped, this, &TEditForm::dropFiles);
     Memo1->isMenuShortcut = [this](const QKeySequence& k) { return isEnabledShortcut(k); };
 
     auto* middle = new QHBoxLayout;
@@ -187,6 +187,7 @@ bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
     FileName = QFileInfo(name).absoluteFilePath();
     setCaption(QFileInfo(name).fileName());
     Q_EMIT fileStateChanged();
+    Q_EMIT fileNamed(FileName);
     return true;
 }
 
@@ -428,6 +429,7 @@ bool TEditForm::writeFile(const QString& name)
     if (!notice.isEmpty()) notes << notice;
     if (!notes.isEmpty()) StatusBarPanel->setText(notes.join(QStringLiteral("; ")));
     if (changed) Q_EMIT fileStateChanged();
+    Q_EMIT fileNamed(QFileInfo(name).absoluteFilePath());
     return true;
 }
 

@@ -137,6 +137,12 @@ public:
     void Find1Click();
     void Replace1Click();
     void Next1Click();
+    // Asks for a line number (1 to the line count) and puts the caret at that line's start,
+    // the line in view. A number out of range goes to the first or last line.
+    void GoToLine1Click();
+    // Files dropped on the text: each picture (GIF, PNG, JPEG, SVG) becomes an image tag with its
+    // size at position, all as one undo step; other files open in windows of their own.
+    void dropFiles(const QStringList& paths, int position);
     // Find Next of either dialog; Replace and Replace All of the Replace dialog.
     void Find(TFindDialog* dialog);
     void Replace(TFindDialog* dialog, bool all);
@@ -150,6 +156,8 @@ Q_SIGNALS:
     void captionChanged();
     // The encoding or the usual line break changed.
     void fileStateChanged();
+    // The text was read from or written to this file (a full path).
+    void fileNamed(const QString& path);
     // A menu item, key or button is about to run its row.
     void commandStarted(const vek::Command* row);
 

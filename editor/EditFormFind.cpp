@@ -1,4 +1,4 @@
-// The document window's Find, Replace and Next commands.
+// The document window's Find, Replace, Next and Go to Line commands.
 
 #include "EditForm.h"
 
@@ -8,6 +8,8 @@
 #include "tags/Search.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 namespace vek
 {
@@ -72,6 +74,21 @@ void TEditForm::Replace(TFindDialog* dialog, bool all)
     }
     if (!ReplaceInMemo(*Memo1, what, dialog->replaceText(), dialog->options()))
         seam::messageBox(QApplication::applicationName(), notFoundText(what));
+}
+
+void TEditForm::GoToLine1Click()
+{
+    const int count = Memo1->lineCount();
+    QString value = QString::number(Memo1->lineAt(Memo1->caret()) + 1);
+    if (!seam::inputQuery(QStringLiteral("Go to Line"),
+                          QStringLiteral("Line number (1-%1):").arg(count), value))
+        return;
+    bool ok = false;
+    const int line = value.trimmed().toInt(&ok);
+    if (!ok) return;
+    Memo1->setCaret(Memo1->lineStart(std::clamp(line, 1, count) - 1));
+    Memo1->ensureCaretVisible();
+    Memo1->setFocus();
 }
 
 } // namespace vek

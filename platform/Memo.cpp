@@ -2,8 +2,12 @@
 
 #include "MemoEngines.h"
 
+#include <QAbstractScrollArea>
+#include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vek
@@ -50,6 +54,11 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     w->setParent(this);
     w->setFont(font());
     w->installEventFilter(this);
+    // Drops arrive at the view's viewport.
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    dropTarget_ = area ? area->viewport() : w;
+    dropTarget_->installEventFilter(this);
+    dropTarget_->setAcceptDrops(true);
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& pos) {
         Q_EMIT customContextMenuRequested(w->mapTo(this, pos));
@@ -60,6 +69,7 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     engine_->setPaper(paper_);
     engine_->setVerticalScrollBarAlwaysOn(verticalBarAlwaysOn_);
     engine_->setHighlighting(highlighting_);
+    engine_->setLineNumbers(lineNumbers_);
     engine_->onModifiedChanged = [this] { updateModified(); };
     engine_->onCaretMoved = [this] { Q_EMIT caretMoved(); };
     engine_->onTextChanged = [this] { Q_EMIT textChanged(); };
@@ -86,6 +96,27 @@ bool TMemo::eventFilter(QObject* watched, QEvent* e)
                 e->ignore();
                 return true;
             }
+        }
+    }
+    if (engine_ && watched == dropTarget_) {
+        switch (e->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            auto* de = static_cast<QDropEvent*>(e);
+            QStringList paths;
+            if (de->mimeData()->hasUrls())
+                for (const QUrl& u : de->mimeData()->urls())
+                    if (u.isLocalFile()) paths << u.toLocalFile();
+            if (paths.isEmpty()) break; // text is dragged as the view does it
+            de->setDropAction(Qt::CopyAction);
+            de->accept();
+            if (e->type() == QEvent::Drop)
+                Q_EMIT filesDropped(paths, engine_->positionAt(de->position().toPoint()));
+            return true;
+        }
+        default:
+            break;
         }
     }
     return QWidget::eventFilter(watched, e);
@@ -382,6 +413,17 @@ void TMemo::setHighlighting(bool on)
 {
     highlighting_ = on;
     engine_->setHighlighting(on);
+}
+
+void TMemo::setLineNumbers(bool on)
+{
+    lineNumbers_ = on;
+    engine_->setLineNumbers(on);
+}
+
+int TMemo::lineNumberWidth() const
+{
+    return engine_->lineNumberWidth();
 }
 
 QWidget* TMemo::editorWidget() const

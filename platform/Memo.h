@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -120,6 +121,11 @@ public:
     void setVerticalScrollBarAlwaysOn(bool on);
     bool highlighting() const { return highlighting_; }
     void setHighlighting(bool on);
+    // Line numbers in a margin at the left (shown while the text is left-aligned).
+    bool lineNumbers() const { return lineNumbers_; }
+    void setLineNumbers(bool on);
+    // The number margin's width in pixels; 0 while none is shown.
+    int lineNumberWidth() const;
     // The widget that has the keyboard focus inside the memo.
     QWidget* editorWidget() const;
     // Whether this memo shows its text through Scintilla (left alignment) or the plain view.
@@ -143,6 +149,8 @@ Q_SIGNALS:
     void lineEndChanged();
     // After every change of the text, once the change is made.
     void textChanged();
+    // Local files were dropped on the text at a position; the memo inserts nothing itself.
+    void filesDropped(const QStringList& paths, int position);
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -153,10 +161,12 @@ private:
     void updateModified();
 
     std::unique_ptr<MemoEngine> engine_;
+    QWidget* dropTarget_ = nullptr; // the engine's widget that receives drops
     bool wordWrap_ = false;
     QColor paper_ = Qt::white;
     bool verticalBarAlwaysOn_ = false;
     bool highlighting_;
+    bool lineNumbers_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     void restoreLineEnds(const LineEnds& ends);
     LineEnd lineEnd_ = LineEnd::CrLf;

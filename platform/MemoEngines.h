@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -90,6 +91,12 @@ public:
     virtual void setPaper(const QColor& paper) = 0;
     // true: the vertical scroll bar is always shown; false: only when the text needs it.
     virtual void setVerticalScrollBarAlwaysOn(bool on) = 0;
+    // A margin of line numbers at the left, as wide as the largest number needs. A view
+    // without one ignores it and reports a width of 0.
+    virtual void setLineNumbers(bool) {}
+    // The text position nearest a point of the view's viewport.
+    virtual int positionAt(const QPoint& point) const = 0;
+    virtual int lineNumberWidth() const { return 0; }
 
     std::function<void()> onModifiedChanged;
     std::function<void()> onCaretMoved;

@@ -194,6 +194,10 @@ public:
         view_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     }
     void setHighlighting(bool) override {}
+    int positionAt(const QPoint& point) const override
+    {
+        return view_->cursorForPosition(point).position();
+    }
     void setPaper(const QColor& paper) override
     {
         QPalette pal = view_->palette();

@@ -298,6 +298,7 @@ public:
         // leave the first line above it.
         sci(Sci::SCI_SETFIRSTVISIBLELINE, 0);
         sci(Sci::SCI_SETXOFFSET, 0);
+        sizeLineMargin();
     }
 
     int length() const override
@@ -464,8 +465,38 @@ public:
         verticalBarAlwaysOn_ = on;
         applyVerticalBar();
     }
+    void setLineNumbers(bool on) override
+    {
+        lineNumbers_ = on;
+        sci(Sci::SCI_SETMARGINTYPEN, 0, Sci::SC_MARGIN_NUMBER);
+        marginDigits_ = -1;
+        sizeLineMargin();
+    }
+    int positionAt(const QPoint& point) const override
+    {
+        return toIndex(sci(Sci::SCI_POSITIONFROMPOINT, point.x(), point.y()));
+    }
+    int lineNumberWidth() const override { return int(sci(Sci::SCI_GETMARGINWIDTHN, 0)); }
 
 private:
+    // The number margin takes the width of the line count's digits and one more for room; it
+    // is measured again only when the count gains or loses a digit.
+    void sizeLineMargin()
+    {
+        if (!lineNumbers_) {
+            if (marginDigits_ != 0) sci(Sci::SCI_SETMARGINWIDTHN, 0, 0);
+            marginDigits_ = 0;
+            return;
+        }
+        const int digits = int(QString::number(sci(Sci::SCI_GETLINECOUNT)).size());
+        if (digits == marginDigits_) return;
+        marginDigits_ = digits;
+        const QByteArray sample(digits + 1, '9');
+        const long width =
+            view_->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, sample.constData());
+        sci(Sci::SCI_SETMARGINWIDTHN, 0, width);
+    }
+
     // Scintilla shows its vertical bar only while the text is taller than the view.
     void applyVerticalBar()
     {
@@ -530,6 +561,10 @@ private:
         const QPalette& pal = view_->palette();
         view_->setSelectionBackgroundColor(pal.color(QPalette::Active, QPalette::Highlight));
         view_->setSelectionForegroundColor(pal.color(QPalette::Active, QPalette::HighlightedText));
+        if (lineNumbers_) {
+            marginDigits_ = -1;
+            sizeLineMargin();
+        }
     }
 
     static bool isAscii(const char* p, qsizetype n)
@@ -620,6 +655,7 @@ private:
             view_,
             [this] {
                 changePending_ = false;
+                sizeLineMargin();
                 textChanged();
             },
             Qt::QueuedConnection);
@@ -676,6 +712,8 @@ private:
     std::vector<std::function<void(bool)>> undoActions_;
     QsciLexerHTML* lexer_ = nullptr;
     QFont font_;
+    bool lineNumbers_ = false;
+    int marginDigits_ = 0; // the digits the number margin is sized for; -1 to measure again
     QColor paper_ = Qt::white;
     bool verticalBarAlwaysOn_ = false;
     bool highlight_ = true;

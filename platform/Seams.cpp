@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,6 +31,7 @@ InputHandler inputHandler;
 FileHandler fileHandler;
 PrintDialogHandler printHandler;
 ColorHandler colorHandler;
+FontHandler fontHandler;
 StartHandler startHandler;
 
 constexpr int kQtDefaultMaxLength = 32767;
@@ -240,6 +242,19 @@ bool startProgram(const QString& program, const QStringList& arguments)
     return QProcess::startDetached(program, arguments);
 }
 
+FontHandler setFontHandler(FontHandler h)
+{
+    return swapIn(fontHandler, std::move(h));
+}
+bool runFontDialog(QFont& font, QWidget* parent)
+{
+    if (fontHandler) return fontHandler(font);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent);
+    if (ok) font = chosen;
+    return ok;
+}
+
 void resetAll()
 {
     modalHandler = {};
@@ -249,6 +264,7 @@ void resetAll()
     fileHandler = {};
     printHandler = {};
     colorHandler = {};
+    fontHandler = {};
     startHandler = {};
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Every outside effect of the program goes through one of these functions: modal showing, message
 // boxes, the one-line input box, file dialogs, print and printer-setup dialogs, the colour dialog
-// and program start. In the program each does the real thing; a test installs a handler that
-// answers instead (sets the dialog's controls, returns the result) so no test waits on a window.
+// and the font dialog and program start. In the program each does the real thing; a test installs a
+// handler that answers instead (sets the dialog's controls, returns the result) so no test waits on
+// a window.
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@ class QDialog;
 class QWidget;
 class QPrinter;
 class QColor;
+class QFont;
 
 namespace vek
 {
@@ -78,6 +80,11 @@ QPrinter& currentPrinter();
 using ColorHandler = std::function<bool(QColor& color)>;
 ColorHandler setColorHandler(ColorHandler handler);
 bool runColorDialog(QColor& color, QWidget* parent);
+
+// The system font dialog, starting at `font`; returns whether a font was chosen (then in font).
+using FontHandler = std::function<bool(QFont& font)>;
+FontHandler setFontHandler(FontHandler handler);
+bool runFontDialog(QFont& font, QWidget* parent);
 
 // Starts an independent program without a shell; false when it could not be started.
 using StartHandler = std::function<bool(const QString& program, const QStringList& arguments)>;

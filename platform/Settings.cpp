@@ -3,6 +3,7 @@
 #include "Memo.h"
 #include "Seams.h"
 
+#include <QFontInfo>
 #include <QSet>
 
 namespace vek
@@ -13,6 +14,11 @@ namespace
 const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("Browser");
 const QString kHighlightKey = QStringLiteral("Highlight");
+const QString kLineNumbersKey = QStringLiteral("LineNumbers");
+const QString kFontNameKey = QStringLiteral("FontName");
+const QString kFontSizeKey = QStringLiteral("FontSize");
+const QString kRecentSection = QStringLiteral("Recent");
+constexpr int kRecentCount = 8;
 } // namespace
 
 QString& BrowserPath()
@@ -32,6 +38,26 @@ bool& HighlightMarkup()
     return on;
 }
 
+bool& ShowLineNumbers()
+{
+    static bool on = false;
+    return on;
+}
+
+QFont defaultMemoFont()
+{
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(13);
+    return f;
+}
+
+QFont& MemoFont()
+{
+    static QFont font = defaultMemoFont();
+    return font;
+}
+
 void readSettings()
 {
     const IniFile ini(settingsFilePath());
@@ -39,13 +65,21 @@ void readSettings()
     HighlightMarkup() = ini.readString(kSection, kHighlightKey, QStringLiteral("1")).trimmed() !=
                         QLatin1String("0");
     TMemo::setHighlightingDefault(HighlightMarkup());
+    const QString family = ini.readString(kSection, kFontNameKey, QString()).trimmed();
+    bool sized = false;
+    const double points = ini.readString(kSection, kFontSizeKey, QString()).toDouble(&sized);
+    MemoFont() = defaultMemoFont();
+    if (!family.isEmpty()) MemoFont().setFamily(family);
+    if (sized && points >= 1 && points <= 400) MemoFont().setPointSizeF(points);
+    ShowLineNumbers() = ini.readString(kSection, kLineNumbersKey, QStringLiteral("0")).trimmed() ==
+                        QLatin1String("1");
 }
 
 namespace
 {
 // A settings file that exists but cannot be read is left alone, since writing it would lose every
 // other line; the user hears of it once a run for each file. Other write failures stay silent.
-void writeSetting(const QString& key, const QString& value)
+void writeSetting(const QString& key, const QString& value, const QString& section = kSection)
 {
     static QSet<QString> told;
     const IniFile ini(settingsFilePath());
@@ -56,13 +90,71 @@ void writeSetting(const QString& key, const QString& value)
         told.insert(ini.path());
         return;
     }
-    ini.writeString(kSection, key, value);
+    ini.writeString(section, key, value);
+}
+
+QString recentKey(int i)
+{
+    return QStringLiteral("File%1").arg(i + 1);
+}
+
+// Writes the list into its keys; keys past its end are emptied. Only keys that change are
+// written.
+void writeRecentFiles(const QStringList& files)
+{
+    const IniFile ini(settingsFilePath());
+    for (int i = 0; i < kRecentCount; ++i) {
+        const QString value = files.value(i);
+        if (ini.readString(kRecentSection, recentKey(i), QString()) != value)
+            writeSetting(recentKey(i), value, kRecentSection);
+    }
 }
 } // namespace
 
 void writeHighlightSetting()
 {
     writeSetting(kHighlightKey, HighlightMarkup() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QStringList recentFiles()
+{
+    const IniFile ini(settingsFilePath());
+    QStringList files;
+    for (int i = 0; i < kRecentCount; ++i) {
+        const QString f = ini.readString(kRecentSection, recentKey(i), QString()).trimmed();
+        if (!f.isEmpty() && !files.contains(f)) files << f;
+    }
+    return files;
+}
+
+void noteRecentFile(const QString& path)
+{
+    if (path.isEmpty()) return;
+    QStringList files = recentFiles();
+    if (files.value(0) == path) return;
+    files.removeAll(path);
+    files.prepend(path);
+    writeRecentFiles(files.mid(0, kRecentCount));
+}
+
+void dropRecentFile(const QString& path)
+{
+    QStringList files = recentFiles();
+    if (files.removeAll(path) > 0) writeRecentFiles(files);
+}
+
+void writeFontSetting()
+{
+    const QFont& f = MemoFont();
+    // A pixel-sized font is written as the points it shows at on this screen.
+    const double points = f.pointSizeF() > 0 ? f.pointSizeF() : QFontInfo(f).pointSizeF();
+    writeSetting(kFontNameKey, f.family());
+    writeSetting(kFontSizeKey, QString::number(points, 'g', 4));
+}
+
+void writeLineNumbersSetting()
+{
+    writeSetting(kLineNumbersKey, ShowLineNumbers() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void writeSettings()

@@ -1,7 +1,9 @@
 #pragma once
 // The program's settings in "Vek.INI" section "Options": the browser's command line (key
-// "Browser") and whether the memos colour the markup (key "Highlight", 1 or 0).
+// "Browser"), whether the memos colour the markup (key "Highlight", 1 or 0) and whether document
+// windows number their lines (key "LineNumbers", 1 or 0).
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +22,28 @@ void readSettings();
 bool& HighlightMarkup();
 // Writes HighlightMarkup back; other lines stay as they were.
 void writeHighlightSetting();
+// Whether document windows show line numbers: off unless the file says "LineNumbers=1".
+bool& ShowLineNumbers();
+// Writes ShowLineNumbers back; other lines stay as they were.
+void writeLineNumbersSetting();
+// The document windows' font: 13-pixel sans serif unless the file names one (keys "FontName" and
+// "FontSize", the size in points).
+QFont& MemoFont();
+// The font new document windows start with.
+QFont defaultMemoFont();
+// Writes MemoFont back; other lines stay as they were.
+void writeFontSetting();
 // Writes BrowserPath back; other bytes of the file stay as they were. An existing file that
 // cannot be read is not written, and the user is told once a run; other failures are silent.
 void writeSettings();
+
+// The documents last opened or saved, newest first, at most 8 (section "Recent", keys File1 to
+// File8). Read from the file at each call, so every window and the next start see the same list.
+QStringList recentFiles();
+// Puts a document's full path at the top of the list, once; the ninth and older fall off.
+void noteRecentFile(const QString& path);
+// Takes a document off the list.
+void dropRecentFile(const QString& path);
 
 // Splits a command line into words as a shell does: blanks separate words, single and double
 // quotes group them, a backslash takes the next character literally. Nothing is expanded.

@@ -123,6 +123,7 @@ private Q_SLOTS:
         seam::setOkCancelHandler(
             [](const QString&, const QString&, seam::BoxIcon, int) { return 2; });
         seam::setColorHandler([](QColor&) { return false; });
+        seam::setFontHandler([](QFont&) { return false; });
     }
     void cleanup()
     {

@@ -321,9 +321,9 @@ void CommandsTest::menuCaptions()
     QStringList edit;
     for (QAction* a : doc->Edit1->actions())
         edit << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    QCOMPARE(
-        edit.join(QLatin1Char(' ')),
-        QStringLiteral("Redo1 - Cut1 Copy1 Paste1 Delete1 - SelectAll1 - Find1 Replace1 Next1"));
+    QCOMPARE(edit.join(QLatin1Char(' ')),
+             QStringLiteral("Redo1 - Cut1 Copy1 Paste1 Delete1 - SelectAll1 - Find1 Replace1 Next1 "
+                            "GoToLine1"));
 }
 
 void CommandsTest::alignmentAndWordWrapKeepModified_data()

@@ -1,0 +1,546 @@
+// The editor's comforts on the real frame: line numbers, Go to Line, recent files, the memo font,
+// the Windows menu's document list and dropped files.
+
+#include "app/FormsFactory.h"
+#include "app/VekForm.h"
+#include "common/Fixtures.h"
+#include "common/SeamScript.h"
+#include "editor/EditForm.h"
+#include "imaging/GifFiles.h"
+#include "platform/Forms.h"
+#include "platform/Memo.h"
+#include "platform/Seams.h"
+#include "platform/Settings.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vek;
+
+namespace
+{
+
+using test::readAll;
+
+// n lines "line 1" .. "line n".
+QString numberedLines(int n)
+{
+    QStringList lines;
+    lines.reserve(n);
+    for (int i = 1; i <= n; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList words(const char* text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '));
+}
+
+} // namespace
+
+class ComfortsTest : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir config;
+    TVekForm* frame = nullptr;
+
+    TEditForm* newDocument(const QString& text)
+    {
+        frame->NewChild();
+        TEditForm* doc = frame->activeDocument();
+        doc->Memo1->setText(text);
+        return doc;
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void lineNumberMargin_data();
+    void lineNumberMargin();
+    void lineNumbersForEveryWindow();
+    void goToLine_data();
+    void goToLine();
+    void recentFiles_data();
+    void recentFiles();
+    void reopenMissingAndPresent();
+    void memoFont_data();
+    void memoFont();
+    void windowsMenu_data();
+    void windowsMenu();
+    void dropOnDocument_data();
+    void dropOnDocument();
+    void dropOnFrame();
+};
+
+void ComfortsTest::initTestCase()
+{
+    qputenv("VEK_CONFIG_DIR", config.path().toLocal8Bit());
+    readSettings();
+    createForms(forms());
+    frame = forms().VekForm;
+    frame->show();
+}
+
+void ComfortsTest::cleanupTestCase()
+{
+    destroyForms(forms());
+}
+
+void ComfortsTest::cleanup()
+{
+    for (TEditForm* d : frame->documents()) {
+        d->Memo1->setModified(false);
+        d->Close1Click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    seam::resetAll();
+}
+
+void ComfortsTest::lineNumberMargin_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("added");      // lines typed in after loading
+    QTest::addColumn<QString>("widest"); // the number the margin must have room for
+    QTest::newRow("one line") << 1 << 0 << QStringLiteral("1");
+    QTest::newRow("nine lines") << 9 << 0 << QStringLiteral("9");
+    QTest::newRow("ten lines") << 10 << 0 << QStringLiteral("10");
+    QTest::newRow("ten thousand lines") << 10000 << 0 << QStringLiteral("10000");
+    QTest::newRow("typing the hundredth line widens it") << 99 << 1 << QStringLiteral("100");
+}
+
+void ComfortsTest::lineNumberMargin()
+{
+    QFETCH(int, lines);
+    QFETCH(int, added);
+    QFETCH(QString, widest);
+    TMemo memo;
+    memo.resize(400, 300);
+    memo.show();
+    memo.setText(numberedLines(lines));
+    QCOMPARE(memo.lineNumberWidth(), 0); // off unless asked for
+    memo.setLineNumbers(true);
+    if (added) memo.insert(memo.length(), QString(added, QLatin1Char('\n')));
+    QCOMPARE(memo.lineCount(), lines + added);
+
+    // Room for the widest number, and no more than two digits to spare.
+    const QFontMetrics fm(memo.font());
+    const auto room = [&](int digits) { return fm.horizontalAdvance(QString(digits, u'9')); };
+    QTRY_VERIFY2(memo.lineNumberWidth() > room(int(widest.size())),
+                 qPrintable(QString::number(memo.lineNumberWidth())));
+    QVERIFY(memo.lineNumberWidth() < room(int(widest.size()) + 3));
+
+    memo.setLineNumbers(false);
+    QCOMPARE(memo.lineNumberWidth(), 0);
+}
+
+void ComfortsTest::lineNumbersForEveryWindow()
+{
+    QVERIFY(!ShowLineNumbers());
+    TEditForm* open = newDocument(QStringLiteral("a\nb"));
+    QVERIFY(!open->Memo1->lineNumbers());
+    QAction* item = frame->action(QStringLiteral("LineNumbers1"));
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Line &numbers"));
+    QVERIFY(item->isCheckable() && !item->isChecked());
+    QVERIFY(frame->Options1->actions().contains(item));
+
+    item->trigger(); // on: the open window and every new one
+    QVERIFY(open->Memo1->lineNumbers());
+    QVERIFY(open->Memo1->lineNumberWidth() > 0);
+    QVERIFY(newDocument(QString())->Memo1->lineNumbers());
+    QVERIFY2(readAll(settingsFilePath()).contains("LineNumbers=1\r\n"),
+             readAll(settingsFilePath()).constData());
+    ShowLineNumbers() = false;
+    readSettings(); // the next start reads it back
+    QVERIFY(ShowLineNumbers());
+
+    item->trigger(); // off again
+    QVERIFY(!open->Memo1->lineNumbers());
+    QCOMPARE(open->Memo1->lineNumberWidth(), 0);
+    QVERIFY(readAll(settingsFilePath()).contains("LineNumbers=0\r\n"));
+    readSettings();
+    QVERIFY(!ShowLineNumbers());
+}
+
+void ComfortsTest::goToLine_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("caretLine");  // where the caret is before
+    QTest::addColumn<QString>("answer"); // empty: Cancel
+    QTest::addColumn<int>("expectedLine");
+    QTest::newRow("5000 of 10,000") << 10000 << 0 << QStringLiteral("5000") << 4999;
+    QTest::newRow("the last line") << 10000 << 0 << QStringLiteral("10000") << 9999;
+    QTest::newRow("back to the first") << 20 << 15 << QStringLiteral("1") << 0;
+    QTest::newRow("beyond the end: the last") << 20 << 0 << QStringLiteral("99") << 19;
+    QTest::newRow("zero: the first") << 20 << 7 << QStringLiteral("0") << 0;
+    QTest::newRow("blanks around the number") << 20 << 0 << QStringLiteral(" 12 ") << 11;
+    QTest::newRow("not a number: caret stays") << 20 << 7 << QStringLiteral("x3") << 7;
+    QTest::newRow("Cancel: caret stays") << 20 << 7 << QString() << 7;
+}
+
+void ComfortsTest::goToLine()
+{
+    QFETCH(int, lines);
+    QFETCH(int, caretLine);
+    QFETCH(QString, answer);
+    QFETCH(int, expectedLine);
+    TEditForm* doc = newDocument(numberedLines(lines));
+    doc->Memo1->setLineNumbers(true);
+    TMemo* memo = doc->Memo1;
+    memo->setCaret(memo->lineStart(caretLine) + 2);
+    const int caretBefore = memo->caret();
+
+    QAction* item = doc->action(QStringLiteral("GoToLine1"));
+    QCOMPARE(item->text(), QStringLiteral("&Go to Line..."));
+    QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+J")));
+    QStringList asked;
+    seam::setInputHandler([&](const QString& caption, const QString& prompt, const QString& value) {
+        asked << caption << prompt << value;
+        return seam::InputAnswer{!answer.isNull(), answer};
+    });
+    item->trigger();
+
+    QCOMPARE(asked, (QStringList{QStringLiteral("Go to Line"),
+                                 QStringLiteral("Line number (1-%1):").arg(lines),
+                                 QString::number(caretLine + 1)}));
+    QCOMPARE(memo->lineAt(memo->caret()), expectedLine);
+    if (expectedLine == caretLine && answer.toInt() != caretLine + 1) {
+        QCOMPARE(memo->caret(), caretBefore); // nothing moved
+    } else {
+        QCOMPARE(memo->caret(), memo->lineStart(expectedLine));
+        QVERIFY(!memo->hasSelection());
+    }
+    QVERIFY(memo->caretInView());
+}
+
+// The paths a Reopen submenu lists, after its File menu opened.
+static QStringList reopenList(QMenu* fileMenu)
+{
+    Q_EMIT fileMenu->aboutToShow();
+    auto* reopen = fileMenu->findChild<QMenu*>(QStringLiteral("Reopen1"));
+    if (!reopen || !fileMenu->actions().contains(reopen->menuAction()))
+        return {QStringLiteral("no menu")};
+    QStringList out;
+    for (QAction* a : reopen->actions())
+        out << a->data().toString();
+    return out;
+}
+
+void ComfortsTest::recentFiles_data()
+{
+    // "o:a" opens a.htm, "s:a" saves the active document as a.htm.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected"); // newest first
+    QTest::newRow("newest first") << words("o:a o:b") << words("b a");
+    QTest::newRow("a saved document counts") << words("o:a s:c") << words("c a");
+    QTest::newRow("opened again: moves to the top, once")
+        << words("o:a o:b o:c o:a") << words("a c b");
+    QStringList ten, lastEight;
+    for (int i = 1; i <= 10; ++i)
+        ten << QStringLiteral("o:f%1").arg(i);
+    for (int i = 10; i >= 3; --i)
+        lastEight << QStringLiteral("f%1").arg(i);
+    QTest::newRow("eight kept") << ten << lastEight;
+}
+
+void ComfortsTest::recentFiles()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    QFile::remove(settingsFilePath());
+    QTemporaryDir dir;
+    const auto path = [&](const QString& n) { return dir.filePath(n + QStringLiteral(".htm")); };
+    test::SeamScript script;
+    script.install();
+    QCOMPARE(reopenList(frame->File1), QStringList());
+    for (const QString& step : steps) {
+        const QString name = step.mid(2);
+        if (step.startsWith(QLatin1String("o:"))) {
+            QVERIFY(test::writeAll(path(name), "<p>" + name.toUtf8() + "</p>\r\n"));
+            frame->OpenChildParam(path(name));
+        } else {
+            script.fileNames.push_back(path(name));
+            QVERIFY(frame->activeDocument()->SaveAs1Click());
+        }
+    }
+    QStringList paths;
+    for (const QString& n : expected)
+        paths << path(n);
+    QCOMPARE(vek::recentFiles(), paths);
+    // In vek.ini, so the next start lists them too; the frame's and each window's menu.
+    QVERIFY(readAll(settingsFilePath()).contains("[Recent]\r\nFile1=" + paths.first().toUtf8()));
+    QCOMPARE(reopenList(frame->File1), paths);
+    QCOMPARE(reopenList(frame->activeDocument()->File1), paths);
+    QVERIFY(script.messages.isEmpty());
+}
+
+void ComfortsTest::reopenMissingAndPresent()
+{
+    QFile::remove(settingsFilePath());
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.htm"));
+    const QString gone = dir.filePath(QStringLiteral("gone.htm"));
+    QVERIFY(test::writeAll(kept, "<p>kept</p>"));
+    QVERIFY(test::writeAll(gone, "<p>gone</p>"));
+    frame->OpenChildParam(kept);
+    frame->OpenChildParam(gone);
+    cleanup();
+    QVERIFY(QFile::remove(gone));
+    test::SeamScript script;
+    script.install();
+
+    // Chosen from a document window's menu: the missing one is said so and dropped.
+    TEditForm* doc = newDocument(QString());
+    QCOMPARE(reopenList(doc->File1), (QStringList{gone, kept}));
+    auto* reopen = doc->File1->findChild<QMenu*>(QStringLiteral("Reopen1"));
+    reopen->actions().at(0)->trigger();
+    QCOMPARE(
+        script.messages,
+        QStringList{
+            QStringLiteral("Reopen|%1 no longer exists; it is taken off the list.").arg(gone)});
+    QCOMPARE(frame->documents().size(), 1);
+    QCOMPARE(vek::recentFiles(), QStringList{kept});
+
+    // The present one opens in a window of its own, as Open does.
+    Q_EMIT doc->File1->aboutToShow();
+    reopen->actions().at(0)->trigger();
+    QCOMPARE(frame->documents().size(), 2);
+    QCOMPARE(frame->activeDocument()->FileName, kept);
+    QCOMPARE(frame->activeDocument()->Memo1->text(), QStringLiteral("<p>kept</p>"));
+}
+
+void ComfortsTest::memoFont_data()
+{
+    QTest::addColumn<bool>("choose"); // false: Cancel
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::newRow("a serif at 16 points") << true << QStringLiteral("DejaVu Serif") << 16.0;
+    QTest::newRow("a half point size") << true << QStringLiteral("DejaVu Sans Mono") << 10.5;
+    QTest::newRow("Cancel changes nothing") << false << QStringLiteral("DejaVu Serif") << 20.0;
+}
+
+void ComfortsTest::memoFont()
+{
+    QFETCH(bool, choose);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFile::remove(settingsFilePath());
+    readSettings();
+    // The default: 13-pixel sans serif.
+    TEditForm* open = newDocument(QStringLiteral("<p>x</p>"));
+    QCOMPARE(open->Memo1->font().pixelSize(), 13);
+    QCOMPARE(open->Memo1->font().styleHint(), QFont::SansSerif);
+    const QFont before = open->Memo1->font();
+
+    QAction* item = frame->action(QStringLiteral("Font1"));
+    QCOMPARE(item->text(), QStringLiteral("&Font..."));
+    QVERIFY(frame->Options1->actions().contains(item));
+    QFont offered;
+    seam::setFontHandler([&](QFont& f) {
+        offered = f;
+        f.setFamily(family);
+        f.setPointSizeF(points);
+        return choose;
+    });
+    item->trigger();
+    QCOMPARE(offered, before); // the dialog starts at the font in use
+
+    if (!choose) {
+        QCOMPARE(open->Memo1->font(), before);
+        QVERIFY(!readAll(settingsFilePath()).contains("Font"));
+        return;
+    }
+    for (TEditForm* doc : {open, newDocument(QString())}) {
+        QCOMPARE(doc->Memo1->font().family(), family);
+        QCOMPARE(doc->Memo1->font().pointSizeF(), points);
+        QCOMPARE(doc->Memo1->editorWidget()->font().family(), family);
+    }
+    const QByteArray ini = readAll(settingsFilePath());
+    QVERIFY2(ini.contains("FontName=" + family.toUtf8() + "\r\n") &&
+                 ini.contains("FontSize=" + QByteArray::number(points) + "\r\n"),
+             ini.constData());
+    MemoFont() = defaultMemoFont();
+    readSettings(); // the next start reads it back
+    QCOMPARE(MemoFont().family(), family);
+    QCOMPARE(MemoFont().pointSizeF(), points);
+    QFile::remove(settingsFilePath());
+    readSettings();
+}
+
+// The Windows menu's items as "name" for fixed ones, "[x] text" / "[ ] text" for documents.
+static QStringList windowsItems(TVekForm* frame)
+{
+    Q_EMIT frame->Windows1->aboutToShow();
+    QStringList out;
+    for (QAction* a : frame->Windows1->actions()) {
+        if (a->isSeparator())
+            out << QStringLiteral("-");
+        else if (a->isCheckable())
+            out << (a->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + a->text();
+        else
+            out << a->objectName();
+    }
+    return out;
+}
+
+void ComfortsTest::windowsMenu_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("activate"); // index in window order; -1: the last made
+    QTest::addColumn<bool>("modify");  // the active one is edited
+    QTest::addColumn<QStringList>("expected");
+    const QStringList fixed = words("Tile1 Cascade1 ArrangeIcons1 NextWindowItem");
+    QTest::newRow("no window: the fixed items") << 0 << -1 << false << fixed;
+    QTest::newRow("one window, checked")
+        << 1 << -1 << false
+        << fixed + QStringList{QStringLiteral("-"), QStringLiteral("[x] &1 NONAME")};
+    QTest::newRow("three, the first active, modified")
+        << 3 << 0 << true
+        << fixed + QStringList{QStringLiteral("-"), QStringLiteral("[x] &1 NONAME*"),
+                               QStringLiteral("[ ] &2 NONAME"), QStringLiteral("[ ] &3 NONAME")};
+}
+
+void ComfortsTest::windowsMenu()
+{
+    QFETCH(int, windows);
+    QFETCH(int, activate);
+    QFETCH(bool, modify);
+    QFETCH(QStringList, expected);
+    for (int i = 0; i < windows; ++i)
+        newDocument(QString());
+    if (activate >= 0) {
+        // Chosen from the menu itself: the item of that window.
+        windowsItems(frame);
+        QList<QAction*> docs;
+        for (QAction* a : frame->Windows1->actions())
+            if (a->isCheckable()) docs << a;
+        docs.at(activate)->trigger();
+        QCOMPARE(frame->mdiArea->activeSubWindow(), frame->mdiArea->subWindowList().at(activate));
+    }
+    if (modify) frame->activeDocument()->Memo1->insert(0, QStringLiteral("x"));
+    QCOMPARE(windowsItems(frame), expected);
+    QCOMPARE(windowsItems(frame), expected); // listed again, not added twice
+}
+
+// Drops local files on a widget at a point, as a drag from a file manager ends.
+static bool dropOn(QWidget* target, const QPoint& at, const QStringList& paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+void ComfortsTest::dropOnDocument_data()
+{
+    QTest::addColumn<QString>("document");    // its name in the folder; empty: untitled
+    QTest::addColumn<QStringList>("dropped"); // "name:WxH" for pictures, "name" for others
+    QTest::addColumn<bool>("atEnd");          // dropped right of the line, else at its start
+    QTest::addColumn<QString>("expected");    // "$" stands for the folder's file:/// address
+    QTest::addColumn<int>("windows");         // windows open afterwards
+    QTest::newRow("GIF beside a saved document")
+        << QStringLiteral("page.htm") << words("pic.gif:48x32") << true
+        << QStringLiteral("<p>x</p><img src=\"pic.gif\" width=48 height=32 alt=\"\">") << 1;
+    QTest::newRow("PNG in a subfolder, at the start")
+        << QStringLiteral("page.htm") << words("img/b.png:10x20") << false
+        << QStringLiteral("<img src=\"img/b.png\" width=10 height=20 alt=\"\"><p>x</p>") << 1;
+    QTest::newRow("JPEG beside a document in a subfolder")
+        << QStringLiteral("sub/page.htm") << words("c.jpeg:7x5") << true
+        << QStringLiteral("<p>x</p><img src=\"../c.jpeg\" width=7 height=5 alt=\"\">") << 1;
+    QTest::newRow("untitled: an absolute address")
+        << QString() << words("pic.gif:3x2") << true
+        << QStringLiteral("<p>x</p><img src=\"$/pic.gif\" width=3 height=2 alt=\"\">") << 1;
+    QTest::newRow("two pictures, one after the other")
+        << QStringLiteral("page.htm") << words("a.gif:1x1 b.gif:2x4") << true
+        << QStringLiteral("<p>x</p><img src=\"a.gif\" width=1 height=1 alt=\"\">"
+                          "<img src=\"b.gif\" width=2 height=4 alt=\"\">")
+        << 1;
+    QTest::newRow("a page opens in its window, the text stays")
+        << QStringLiteral("page.htm") << words("other.htm") << true << QStringLiteral("<p>x</p>")
+        << 2;
+}
+
+void ComfortsTest::dropOnDocument()
+{
+    QFETCH(QString, document);
+    QFETCH(QStringList, dropped);
+    QFETCH(bool, atEnd);
+    QFETCH(QString, expected);
+    QFETCH(int, windows);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("img")) &&
+            QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    QStringList paths;
+    for (const QString& d : dropped) {
+        const QStringList parts = d.split(QLatin1Char(':'));
+        const QString path = dir.filePath(parts.at(0));
+        if (parts.size() == 2) {
+            const QStringList size = parts.at(1).split(QLatin1Char('x'));
+            test::GifShape shape;
+            shape.width = size.at(0).toInt();
+            shape.height = size.at(1).toInt();
+            QImage(shape.width, shape.height, QImage::Format_RGB32).save(path);
+            if (path.endsWith(QLatin1String(".gif")))
+                QVERIFY(test::writeAll(path, test::makeGif(shape)));
+        } else {
+            QVERIFY(test::writeAll(path, "<p>other</p>"));
+        }
+        QVERIFY(QFile::exists(path));
+        paths << path;
+    }
+    TEditForm* doc = nullptr;
+    if (document.isEmpty()) {
+        doc = newDocument(QStringLiteral("<p>x</p>"));
+    } else {
+        QVERIFY(test::writeAll(dir.filePath(document), "<p>x</p>"));
+        doc = frame->OpenChildParam(dir.filePath(document));
+    }
+    QTRY_VERIFY(doc->Memo1->isVisible());
+    auto* view = qobject_cast<QAbstractScrollArea*>(doc->Memo1->editorWidget());
+    QVERIFY(view);
+    const QPoint at = atEnd ? QPoint(view->viewport()->width() - 5, 5) : QPoint(0, 5);
+    QVERIFY(dropOn(view->viewport(), at, paths));
+
+    expected.replace(QLatin1Char('$'), QUrl::fromLocalFile(dir.path()).toString());
+    QCOMPARE(doc->Memo1->text(), expected);
+    QCOMPARE(frame->documents().size(), windows);
+    if (windows == 1) {
+        doc->Memo1->undo(); // one undo step
+        QCOMPARE(doc->Memo1->text(), QStringLiteral("<p>x</p>"));
+    } else {
+        QCOMPARE(frame->activeDocument()->FileName, paths.first());
+    }
+}
+
+void ComfortsTest::dropOnFrame()
+{
+    QTemporaryDir dir;
+    const QStringList files = {dir.filePath(QStringLiteral("a.htm")),
+                               dir.filePath(QStringLiteral("b.htm"))};
+    for (const QString& f : files)
+        QVERIFY(test::writeAll(f, "<p>" + f.toUtf8() + "</p>"));
+    QVERIFY(dropOn(frame, QPoint(20, 20), files));
+    QCOMPARE(frame->documents().size(), 2);
+    QStringList opened;
+    for (TEditForm* d : frame->documents())
+        opened << d->FileName;
+    opened.sort();
+    QCOMPARE(opened, files);
+}
+
+QTEST_MAIN(ComfortsTest)
+#include "test_comforts.moc"
