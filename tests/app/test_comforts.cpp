@@ -461,6 +461,9 @@ void ComfortsTest::dropOnDocument_data()
     QTest::newRow("JPEG beside a document in a subfolder")
         << QStringLiteral("sub/page.htm") << words("c.jpeg:7x5") << true
         << QStringLiteral("<p>x</p><img src=\"../c.jpeg\" width=7 height=5 alt=\"\">") << 1;
+    QTest::newRow("SVG beside a saved document")
+        << QStringLiteral("page.htm") << words("d.svg:30x40") << true
+        << QStringLiteral("<p>x</p><img src=\"d.svg\" width=30 height=40 alt=\"\">") << 1;
     QTest::newRow("untitled: an absolute address")
         << QString() << words("pic.gif:3x2") << true
         << QStringLiteral("<p>x</p><img src=\"$/pic.gif\" width=3 height=2 alt=\"\">") << 1;
@@ -496,6 +499,10 @@ void ComfortsTest::dropOnDocument()
             QImage(shape.width, shape.height, QImage::Format_RGB32).save(path);
             if (path.endsWith(QLatin1String(".gif")))
                 QVERIFY(test::writeAll(path, test::makeGif(shape)));
+            if (path.endsWith(QLatin1String(".svg")))
+                QVERIFY(test::writeAll(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                                                 QByteArray::number(shape.width) + "\" height=\"" +
+                                                 QByteArray::number(shape.height) + "\"/>"));
         } else {
             QVERIFY(test::writeAll(path, "<p>other</p>"));
         }
