@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QtTest>
 
 using namespace vek;
@@ -218,6 +219,11 @@ void ComfortsTest::goToLine()
         QVERIFY(!memo->hasSelection());
     }
     QVERIFY(memo->caretInView());
+    // The status bar names the caret's new place at once, not at the next key.
+    const auto* status = frame->findChild<QLabel*>(QStringLiteral("StatusLabel"));
+    QVERIFY(status);
+    QVERIFY2(status->text().startsWith(QStringLiteral("Ln %1, ").arg(expectedLine + 1)),
+             qPrintable(status->text()));
 }
 
 // The paths a Reopen submenu lists, after its File menu opened.
