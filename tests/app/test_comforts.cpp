@@ -14,11 +14,11 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QLabel>
 #include <QtTest>
 
 using namespace vek;
