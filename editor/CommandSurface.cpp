@@ -70,6 +70,8 @@ constexpr MenuRow kMenus[] = {
     {1, "Find1", "&Find", "Shift+F7", "Find1Click"},
     {1, "Replace1", "&Replace", "Shift+F8", "Replace1Click"},
     {1, "Next1", "&Next", "Shift+F9", "Next1Click"},
+    {1, "-", "", "", ""},
+    {1, "MatchingTag1", "&Matching Tag", "Ctrl+M", "MatchingTag1Click"},
     {0, "Tag1", "&Tags", "", ""},
     {1, "ItemStructured", "&Structured", "", ""},
     {2, "ItemBanner", "&Banner", "Ctrl+R", "ItemBannerClick"},
