@@ -477,6 +477,7 @@ public:
     {
         if (on == matchTags_) return;
         matchTags_ = on;
+        markedCaret_ = -1;
         if (styled_) applyStyles();
         if (on)
             scheduleTagMark();
@@ -515,6 +516,12 @@ private:
             [this] {
                 tagMarkPending_ = false;
                 if (!matchTags_) return;
+                // A move and the view's notice of it come in two turns: the second finds
+                // nothing new.
+                const long caret = sci(Sci::SCI_GETCURRENTPOS);
+                if (caret == markedCaret_ && !tagTextChanged_) return;
+                markedCaret_ = caret;
+                tagTextChanged_ = false;
                 const auto [from, to] = partnerBytes();
                 markTag(from, to);
             },
@@ -835,6 +842,7 @@ private:
     // the changes made together.
     void announceChange()
     {
+        tagTextChanged_ = true;
         if (changePending_) return;
         changePending_ = true;
         QMetaObject::invokeMethod(
@@ -904,6 +912,9 @@ private:
     bool changePending_ = false;
     bool matchTags_ = false;
     bool tagMarkPending_ = false;
+    // The caret the mark was found for, and whether the text changed since.
+    long markedCaret_ = -1;
+    bool tagTextChanged_ = false;
     // The partner's bytes marked now (from == to: none).
     long markedFrom_ = 0;
     long markedTo_ = 0;
