@@ -72,6 +72,8 @@ constexpr MenuRow kMenus[] = {
     {1, "Replace1", "&Replace", "Shift+F8", "Replace1Click"},
     {1, "Next1", "&Next", "Shift+F9", "Next1Click"},
     {1, "GoToLine1", "&Go to Line...", "Ctrl+J", "GoToLine1Click"},
+    {1, "-", "", "", ""},
+    {1, "MatchingTag1", "&Matching Tag", "Ctrl+M", "MatchingTag1Click"},
     {0, "Tag1", "&Tags", "", ""},
     {1, "ItemStructured", "&Structured", "", ""},
     {2, "ItemBanner", "&Banner", "Ctrl+R", "ItemBannerClick"},

@@ -62,6 +62,15 @@ void redo(TEditForm& w, QAction*)
     w.Memo1->redo();
 }
 
+// The caret to the partner of the tag it is in (nothing when it has none).
+void matchingTag(TEditForm& w, QAction*)
+{
+    const int from = w.Memo1->matchingTag().first;
+    if (from < 0) return;
+    w.Memo1->setCaret(from);
+    w.Memo1->ensureCaretVisible();
+}
+
 void align(TEditForm& w, QAction* item)
 {
     w.AlignClick(item);
@@ -95,6 +104,7 @@ constexpr Command kCommands[] = {
     {"Replace1Click", own<&TEditForm::Replace1Click>},
     {"Next1Click", own<&TEditForm::Next1Click>},
     {"GoToLine1Click", own<&TEditForm::GoToLine1Click>},
+    {"MatchingTag1Click", matchingTag},
     // Tags: structure
     {"ItemBaseClick", element<ItemBaseClick>},
     {"ItemBodyClick", element<ItemBodyClick>},

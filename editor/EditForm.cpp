@@ -63,6 +63,7 @@ TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
 {
     setObjectName(QStringLiteral("EditForm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    Memo1->setMatchTags(true);
     buildLayout();
     buildToolbar();
     buildPalette();

@@ -70,6 +70,7 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     engine_->setVerticalScrollBarAlwaysOn(verticalBarAlwaysOn_);
     engine_->setHighlighting(highlighting_);
     engine_->setLineNumbers(lineNumbers_);
+    engine_->setMatchTags(matchTags_);
     engine_->onModifiedChanged = [this] { updateModified(); };
     engine_->onCaretMoved = [this] { Q_EMIT caretMoved(); };
     engine_->onTextChanged = [this] { Q_EMIT textChanged(); };
@@ -473,6 +474,17 @@ void TMemo::setAlignment(Qt::Alignment alignment)
         old.reset();
     }
     engine_->setAlignment(alignment_);
+}
+
+void TMemo::setMatchTags(bool on)
+{
+    matchTags_ = on;
+    engine_->setMatchTags(on);
+}
+
+std::pair<int, int> TMemo::matchingTag() const
+{
+    return matchTags_ ? engine_->matchingTag() : std::pair{-1, -1};
 }
 
 } // namespace vek

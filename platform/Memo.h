@@ -130,6 +130,12 @@ public:
     QWidget* editorWidget() const;
     // Whether this memo shows its text through Scintilla (left alignment) or the plain view.
     bool usesScintilla() const;
+    // The partner of the start or end tag at the caret, marked as the caret moves: nesting is
+    // counted, void elements and tags without a partner have none.
+    bool matchTags() const { return matchTags_; }
+    void setMatchTags(bool on);
+    // The partner's range [from, to), or {-1, -1}.
+    std::pair<int, int> matchingTag() const;
 
     // A text with CR LF pairs and lone CRs turned into '\n', as the memo holds it.
     static QString withNewlines(const QString& text);
@@ -174,6 +180,7 @@ private:
     bool marked_ = false; // whether any line was ever marked in this engine
     bool forcedModified_ = false;
     bool lastModified_ = false;
+    bool matchTags_ = false;
 };
 
 } // namespace vek

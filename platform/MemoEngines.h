@@ -98,6 +98,13 @@ public:
     virtual int positionAt(const QPoint& point) const = 0;
     virtual int lineNumberWidth() const { return 0; }
 
+    // The partner of the tag at the caret marked as the caret moves (a view that cannot tell
+    // tags from text marks nothing).
+    virtual void setMatchTags(bool) {}
+    // The partner's range [from, to) as positions, or {-1, -1} when the caret is in no tag with
+    // a partner.
+    virtual std::pair<int, int> matchingTag() const { return {-1, -1}; }
+
     std::function<void()> onModifiedChanged;
     std::function<void()> onCaretMoved;
     std::function<void()> onTextChanged;

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+#include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace vek
@@ -133,7 +135,7 @@ protected:
 };
 
 // Tags, attribute names, values, comments and entities in colour; text black on the paper.
-void styleLexer(QsciLexerHTML& lexer, const QFont& font, const QColor& paper)
+void styleLexer(QsciLexerHTML& lexer, const QFont& font, const QColor& paper, bool colours)
 {
     lexer.setDefaultFont(font);
     lexer.setFont(font, -1);
@@ -141,6 +143,7 @@ void styleLexer(QsciLexerHTML& lexer, const QFont& font, const QColor& paper)
     lexer.setColor(Qt::black, -1);
     lexer.setDefaultPaper(paper);
     lexer.setPaper(paper, -1);
+    if (!colours) return;
     const QColor tag(0x00, 0x00, 0x99);
     const QColor attribute(0x00, 0x70, 0x70);
     const QColor value(0x90, 0x00, 0x90);
@@ -247,7 +250,10 @@ public:
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
         QObject::connect(view_, &QsciScintillaBase::SCN_UPDATEUI, view_, [this](int updated) {
-            if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT)) caretMoved();
+            if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT)) {
+                caretMoved();
+                if (matchTags_) scheduleTagMark();
+            }
         });
     }
     ~ScintillaEngine() override { delete view_; }
@@ -324,6 +330,8 @@ public:
         sci(Sci::SCI_SETSELECTION, toByte(caret), toByte(anchor));
         // Up and Down start from the caret's new column.
         sci(Sci::SCI_CHOOSECARETX);
+        // The view tells of the move only when it next paints.
+        if (matchTags_) scheduleTagMark();
     }
     void ensureCaretVisible() override { sci(Sci::SCI_SCROLLCARET); }
     bool caretInView() const override
@@ -478,6 +486,24 @@ public:
     }
     int lineNumberWidth() const override { return int(sci(Sci::SCI_GETMARGINWIDTHN, 0)); }
 
+    void setMatchTags(bool on) override
+    {
+        if (on == matchTags_) return;
+        matchTags_ = on;
+        markedCaret_ = -1;
+        if (styled_) applyStyles();
+        if (on)
+            scheduleTagMark();
+        else
+            markTag(0, 0);
+    }
+    std::pair<int, int> matchingTag() const override
+    {
+        const auto [from, to] = partnerBytes();
+        if (from == to) return {-1, -1};
+        return {toIndex(from), toIndex(to)};
+    }
+
 private:
     // The number margin takes the width of the line count's digits and one more for room; it
     // is measured again only when the count gains or loses a digit.
@@ -502,6 +528,203 @@ private:
     {
         view_->setVerticalScrollBarPolicy(verticalBarAlwaysOn_ ? Qt::ScrollBarAlwaysOn
                                                                : Qt::ScrollBarAsNeeded);
+    }
+
+    // ---- Matching tags. A '<' opens a tag where the lexer styled it as a tag's start, so
+    // comments, scripts and attribute values are not taken for tags. The search reads from the
+    // tag at the caret towards its partner only, and no further than kTagReach bytes.
+    static constexpr int kTagIndicator = 8;
+    static constexpr long kTagReach = 1L << 20;
+    static constexpr long kTagLength = 4096;
+
+    // The mark follows the caret at most once per turn of the event loop.
+    void scheduleTagMark()
+    {
+        if (tagMarkPending_) return;
+        tagMarkPending_ = true;
+        QMetaObject::invokeMethod(
+            view_,
+            [this] {
+                tagMarkPending_ = false;
+                if (!matchTags_) return;
+                // A move and the view's notice of it come in two turns: the second finds
+                // nothing new.
+                const long caret = sci(Sci::SCI_GETCURRENTPOS);
+                if (caret == markedCaret_ && !tagTextChanged_) return;
+                markedCaret_ = caret;
+                tagTextChanged_ = false;
+                const auto [from, to] = partnerBytes();
+                markTag(from, to);
+            },
+            Qt::QueuedConnection);
+    }
+    void markTag(long from, long to)
+    {
+        if (from == markedFrom_ && to == markedTo_) return;
+        sci(Sci::SCI_SETINDICATORCURRENT, kTagIndicator);
+        if (markedTo_ > markedFrom_)
+            sci(Sci::SCI_INDICATORCLEARRANGE, markedFrom_, markedTo_ - markedFrom_);
+        markedFrom_ = from;
+        markedTo_ = to;
+        if (to <= from) return;
+        sci(Sci::SCI_INDICSETSTYLE, kTagIndicator, Sci::INDIC_ROUNDBOX);
+        sci(Sci::SCI_INDICSETFORE, kTagIndicator, 0x993300); // BGR: a dark blue
+        sci(Sci::SCI_INDICSETALPHA, kTagIndicator, 60);
+        sci(Sci::SCI_INDICSETOUTLINEALPHA, kTagIndicator, 160);
+        sci(Sci::SCI_INDICSETUNDER, kTagIndicator, 1);
+        sci(Sci::SCI_INDICATORFILLRANGE, from, to - from);
+    }
+
+    char charAt(long byte) const { return char(sci(Sci::SCI_GETCHARAT, byte)); }
+    int styleAt(long byte) const
+    {
+        const long styled = sci(Sci::SCI_GETENDSTYLED);
+        if (styled <= byte) sci(Sci::SCI_COLOURISE, styled, std::min(bytes(), byte + kTagLength));
+        return int(sci(Sci::SCI_GETSTYLEAT, byte));
+    }
+    bool opensTag(long byte) const
+    {
+        if (charAt(byte) != '<') return false;
+        const int s = styleAt(byte);
+        return s == QsciLexerHTML::Tag || s == QsciLexerHTML::UnknownTag;
+    }
+    static bool isNameChar(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == ':' || c == '_' || c == '.';
+    }
+    struct Tag {
+        long from = -1; // the '<'
+        long to = -1;   // after the '>'
+        bool closing = false;
+        bool selfClosing = false;
+        QByteArray name; // lower case
+    };
+    // The tag whose '<' is at `from`, read up to its '>'.
+    Tag readTag(long from) const
+    {
+        Tag t;
+        t.from = from;
+        const long n = std::min(bytes(), from + kTagLength);
+        long p = from + 1;
+        if (p < n && charAt(p) == '/') {
+            t.closing = true;
+            ++p;
+        }
+        for (; p < n && isNameChar(charAt(p)); ++p)
+            t.name += char(std::tolower(uchar(charAt(p))));
+        for (; p < n; ++p) {
+            if (charAt(p) != '>') continue;
+            const int s = styleAt(p);
+            if (s == QsciLexerHTML::Tag || s == QsciLexerHTML::UnknownTag ||
+                s == QsciLexerHTML::XMLTagEnd) {
+                t.to = p + 1;
+                t.selfClosing = p > from && charAt(p - 1) == '/';
+                return t;
+            }
+        }
+        return t;
+    }
+    // Whether the tag at `from` bears the name (only its name is read).
+    bool tagNamed(long from, bool closing, const QByteArray& name) const
+    {
+        long p = from + 1;
+        if ((charAt(p) == '/') != closing) return false;
+        if (closing) ++p;
+        for (char c : name)
+            if (std::tolower(uchar(charAt(p++))) != c) return false;
+        return !isNameChar(charAt(p));
+    }
+    static bool isVoidElement(const QByteArray& name)
+    {
+        static const char* const kVoid[] = {
+            "area",   "base",   "basefont", "bgsound", "br",     "col",     "embed", "frame",
+            "hr",     "img",    "input",    "isindex", "keygen", "link",    "meta",  "param",
+            "source", "spacer", "track",    "wbr",     "nextid", "command", "image"};
+        for (const char* v : kVoid)
+            if (name == v) return true;
+        return false;
+    }
+    // The tag the caret is in: between its '<' and its '>', either side included.
+    Tag tagAtCaret() const
+    {
+        const long c = sci(Sci::SCI_GETCURRENTPOS);
+        const long n = bytes();
+        for (long p = std::min(c, n - 1); p >= 0 && p > c - kTagLength; --p) {
+            const char ch = charAt(p);
+            if (ch == '>' && p < c - 1) return {};
+            if (ch == '<' && opensTag(p)) {
+                Tag t = readTag(p);
+                if (t.to < 0 || c > t.to) return {};
+                return t;
+            }
+        }
+        return {};
+    }
+    // The partner of the tag at the caret as bytes [from, to); from == to when there is none.
+    std::pair<long, long> partnerBytes() const
+    {
+        const Tag t = tagAtCaret();
+        if (t.to < 0 || t.name.isEmpty() || t.selfClosing || isVoidElement(t.name)) return {0, 0};
+        int depth = 1;
+        if (!t.closing) {
+            const long end = std::min(bytes(), t.to + kTagReach);
+            for (long p = t.to; p < end; ++p) {
+                p = nextLessThan(p, end);
+                if (p >= end) break;
+                if (!opensTag(p)) continue;
+                if (tagNamed(p, false, t.name)) {
+                    ++depth;
+                } else if (tagNamed(p, true, t.name) && --depth == 0) {
+                    const Tag m = readTag(p);
+                    return m.to < 0 ? std::pair{0L, 0L} : std::pair{m.from, m.to};
+                }
+            }
+        } else {
+            const long end = std::max(0L, t.from - kTagReach);
+            for (long p = t.from - 1; p >= end; --p) {
+                p = previousLessThan(p, end);
+                if (p < end) break;
+                if (!opensTag(p)) continue;
+                if (tagNamed(p, true, t.name)) {
+                    ++depth;
+                } else if (tagNamed(p, false, t.name) && --depth == 0) {
+                    const Tag m = readTag(p);
+                    if (m.to < 0 || m.selfClosing) return {0, 0};
+                    return {m.from, m.to};
+                }
+            }
+        }
+        return {0, 0};
+    }
+    // The last '<' at or before `from` and at or after `end` (end - 1: none).
+    long previousLessThan(long from, long end) const
+    {
+        constexpr long kPiece = 65536;
+        while (from >= end) {
+            const long start = std::max(end, from - kPiece + 1);
+            const long n = from - start + 1;
+            const auto* p = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, start, n));
+            if (!p) return end - 1;
+            for (long i = n - 1; i >= 0; --i)
+                if (p[i] == '<') return start + i;
+            from = start - 1;
+        }
+        return end - 1;
+    }
+    // The next '<' at or after `from` before `end`, read from the text in pieces.
+    long nextLessThan(long from, long end) const
+    {
+        constexpr long kPiece = 65536;
+        while (from < end) {
+            const long n = std::min(kPiece, end - from);
+            const auto* p = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, from, n));
+            if (!p) return end;
+            if (const void* hit = memchr(p, '<', size_t(n)))
+                return from + (static_cast<const char*>(hit) - p);
+            from += n;
+        }
+        return end;
     }
 
     static constexpr long kUtf16 = Sci::SC_LINECHARACTERINDEX_UTF16;
@@ -537,9 +760,11 @@ private:
 
     void applyStyles()
     {
-        if (highlight_) {
+        // Matching tags reads the lexer's styles to tell tags from text: without highlighting
+        // it runs with every style black.
+        if (highlight_ || matchTags_) {
             if (!lexer_) lexer_ = new QsciLexerHTML(view_);
-            styleLexer(*lexer_, font_, paper_);
+            styleLexer(*lexer_, font_, paper_, highlight_);
             view_->setLexer(lexer_);
             // No margin shows folds: the lexer computes no fold levels, which would otherwise
             // be a fifth of its work and redraw a margin nothing shows.
@@ -547,7 +772,10 @@ private:
             view_->SendScintilla(Sci::SCI_SETPROPERTY, "fold.html", "0");
             // The markup is coloured in idle time after loading too, so that a jump to the end
             // of a large document does not wait for the whole text to be styled.
-            sci(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_ALL);
+            // Black styles for matching tags alone are made as the text is shown or searched:
+            // styling them in idle time would only paint the same black text again.
+            sci(Sci::SCI_SETIDLESTYLING,
+                highlight_ ? Sci::SC_IDLESTYLING_ALL : Sci::SC_IDLESTYLING_NONE);
         } else {
             // Without a lexer nothing ever styles the text, so idle styling would never end:
             // one core busy for as long as the memo lives.
@@ -649,6 +877,7 @@ private:
     // the changes made together.
     void announceChange()
     {
+        tagTextChanged_ = true;
         if (changePending_) return;
         changePending_ = true;
         QMetaObject::invokeMethod(
@@ -719,6 +948,14 @@ private:
     bool highlight_ = true;
     bool styled_ = false;
     bool changePending_ = false;
+    bool matchTags_ = false;
+    bool tagMarkPending_ = false;
+    // The caret the mark was found for, and whether the text changed since.
+    long markedCaret_ = -1;
+    bool tagTextChanged_ = false;
+    // The partner's bytes marked now (from == to: none).
+    long markedFrom_ = 0;
+    long markedTo_ = 0;
 };
 
 } // namespace

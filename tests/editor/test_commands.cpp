@@ -70,6 +70,8 @@ private Q_SLOTS:
     void alignmentAndWordWrapKeepModified();
     void commandIsOneUndoStep();
     void noKeyIsAmbiguous();
+    void matchingTagJumps_data();
+    void matchingTagJumps();
 };
 
 void CommandsTest::plainCommandsFromTheirMenuItems_data()
@@ -323,7 +325,7 @@ void CommandsTest::menuCaptions()
         edit << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(edit.join(QLatin1Char(' ')),
              QStringLiteral("Redo1 - Cut1 Copy1 Paste1 Delete1 - SelectAll1 - Find1 Replace1 Next1 "
-                            "GoToLine1"));
+                            "GoToLine1 - MatchingTag1"));
 }
 
 void CommandsTest::alignmentAndWordWrapKeepModified_data()
@@ -421,6 +423,35 @@ void CommandsTest::noKeyIsAmbiguous()
         }
     }
     QVERIFY(owner.size() > 60);
+}
+
+void CommandsTest::matchingTagJumps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("expected");
+    const QString nested = QStringLiteral("<ul><li>ab<ul></ul></li>\n</ul>");
+    QTest::newRow("start to end") << nested << 2 << 1 << int(nested.lastIndexOf(u"</ul>"));
+    QTest::newRow("end to start") << nested << int(nested.size()) - 2 << 1 << 0;
+    QTest::newRow("there and back") << nested << 2 << 2 << 0;
+    QTest::newRow("inner element") << nested << 5 << 1 << int(nested.indexOf(u"</li>"));
+    QTest::newRow("text: caret stays") << nested << 9 << 1 << 9;
+    QTest::newRow("void: caret stays") << QStringLiteral("<br><br>") << 1 << 1 << 1;
+}
+
+void CommandsTest::matchingTagJumps()
+{
+    QFETCH(QString, text);
+    const QString before = text;
+    QFETCH(int, caret);
+    QFETCH(int, presses);
+    QFETCH(int, expected);
+    setText(before, caret, caret);
+    for (int i = 0; i < presses; ++i)
+        key(QKeySequence(Qt::CTRL | Qt::Key_M));
+    QCOMPARE(doc->Memo1->caret(), expected);
+    QCOMPARE(this->text(), before);
 }
 
 QTEST_MAIN(CommandsTest)
