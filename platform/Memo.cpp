@@ -191,8 +191,6 @@ void TMemo::setSelection(int anchor, int caret)
 {
     const int n = length();
     engine_->setSelection(std::clamp(anchor, 0, n), std::clamp(caret, 0, n));
-    // The engine tells of a move at its next repaint; a move made in code is told at once.
-    Q_EMIT caretMoved();
 }
 
 void TMemo::selectAll()

@@ -250,10 +250,7 @@ public:
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
         QObject::connect(view_, &QsciScintillaBase::SCN_UPDATEUI, view_, [this](int updated) {
-            if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT)) {
-                caretMoved();
-                if (matchTags_) scheduleTagMark();
-            }
+            if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT)) caretMovedHere();
         });
     }
     ~ScintillaEngine() override { delete view_; }
@@ -330,8 +327,8 @@ public:
         sci(Sci::SCI_SETSELECTION, toByte(caret), toByte(anchor));
         // Up and Down start from the caret's new column.
         sci(Sci::SCI_CHOOSECARETX);
-        // The view tells of the move only when it next paints.
-        if (matchTags_) scheduleTagMark();
+        // The view tells of the move only when it next paints; a move made in code is told now.
+        caretMovedHere();
     }
     void ensureCaretVisible() override { sci(Sci::SCI_SCROLLCARET); }
     bool caretInView() const override
@@ -537,6 +534,12 @@ private:
     static constexpr long kTagReach = 1L << 20;
     static constexpr long kTagLength = 4096;
 
+    // The caret moved: the status line is told, and the tag partner is looked for again.
+    void caretMovedHere()
+    {
+        caretMoved();
+        if (matchTags_) scheduleTagMark();
+    }
     // The mark follows the caret at most once per turn of the event loop.
     void scheduleTagMark()
     {
