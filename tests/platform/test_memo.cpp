@@ -1,6 +1,7 @@
 // The memo as an author uses it: the keys of a plain multi-line edit box, and nothing else.
 
 #include "common/IdleWork.h"
+#include "common/MarkedText.h"
 #include "platform/Memo.h"
 
 #include <QAccessible>
@@ -14,36 +15,6 @@ using namespace vek;
 
 namespace
 {
-
-// "|" marks the caret; "{" and "}" the anchor and the moving end of a selection.
-void load(TMemo& memo, QString text)
-{
-    int anchor = 0;
-    int caret = 0;
-    if (const qsizetype bar = text.indexOf(QLatin1Char('|')); bar >= 0) {
-        text.remove(bar, 1);
-        anchor = caret = int(bar);
-    } else {
-        const qsizetype open = text.indexOf(QLatin1Char('{'));
-        const qsizetype close = text.indexOf(QLatin1Char('}'));
-        text.remove(std::max(open, close), 1);
-        text.remove(std::min(open, close), 1);
-        anchor = int(open < close ? open : open - 1);
-        caret = int(open < close ? close - 1 : close);
-    }
-    memo.setText(text);
-    memo.setSelection(anchor, caret);
-}
-
-QString marked(const TMemo& memo)
-{
-    QString text = memo.text();
-    const int a = memo.anchor();
-    const int c = memo.caret();
-    if (a == c) return text.insert(c, QLatin1Char('|'));
-    if (a < c) return text.insert(c, QLatin1Char('}')).insert(a, QLatin1Char('{'));
-    return text.insert(a, QLatin1Char('{')).insert(c, QLatin1Char('}'));
-}
 
 } // namespace
 
@@ -177,9 +148,9 @@ void MemoTest::keys()
     QFETCH(QString, clipboard);
 
     QApplication::clipboard()->setText(QStringLiteral("was"));
-    load(*memo, before);
+    test::loadMarked(*memo, before);
     QTest::keySequence(memo->editorWidget(), key);
-    QCOMPARE(marked(*memo), after);
+    QCOMPARE(test::markedText(*memo), after);
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
 
     // A character typed next takes the place of the selection: the key left no mode behind
@@ -205,19 +176,19 @@ void MemoTest::redo()
 {
     QFETCH(QKeySequence, key);
     QFETCH(bool, redone);
-    load(*memo, QStringLiteral("ab|"));
+    test::loadMarked(*memo, QStringLiteral("ab|"));
     QVERIFY(!memo->canRedo());
     QTest::keyClicks(memo->editorWidget(), QStringLiteral("cd"));
-    const QString typed = marked(*memo);
+    const QString typed = test::markedText(*memo);
     QTest::keySequence(memo->editorWidget(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    const QString undone = marked(*memo);
+    const QString undone = test::markedText(*memo);
     QVERIFY(undone != typed);
     QVERIFY(memo->canRedo());
     if (key.isEmpty())
         memo->redo();
     else
         QTest::keySequence(memo->editorWidget(), key);
-    QCOMPARE(marked(*memo), redone ? typed : undone);
+    QCOMPARE(test::markedText(*memo), redone ? typed : undone);
     QCOMPARE(memo->canRedo(), !redone);
     QCOMPARE(memo->isModified(), redone); // undone back to the loaded text, it is unmodified
 }
@@ -304,12 +275,12 @@ void MemoTest::textBeyondAsciiComingIntoAsciiText()
     // Typed as the keyboard delivers it: a key event with its text.
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00E9"));
     QApplication::sendEvent(memo->editorWidget(), &typed);
-    QCOMPARE(marked(*memo), QStringLiteral("ab\nc\u00E9|d\nef"));
+    QCOMPARE(test::markedText(*memo), QStringLiteral("ab\nc\u00E9|d\nef"));
     QCOMPARE(memo->lineStart(2), 7);
     QApplication::clipboard()->setText(QStringLiteral("\U0001F600\n\u4E2D"));
     memo->setCaret(8);
     QTest::keyClick(memo->editorWidget(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(marked(*memo), QStringLiteral("ab\nc\u00E9d\ne\U0001F600\n\u4E2D|f"));
+    QCOMPARE(test::markedText(*memo), QStringLiteral("ab\nc\u00E9d\ne\U0001F600\n\u4E2D|f"));
     QCOMPARE(memo->lineAt(memo->caret()), 3);
     memo->insert(0, QStringLiteral("\u00FC"));
     QCOMPARE(memo->textRange(1, 3), QStringLiteral("ab"));
