@@ -13,11 +13,6 @@
 
 using namespace vek;
 
-namespace
-{
-
-} // namespace
-
 class MemoTest : public QObject
 {
     Q_OBJECT
