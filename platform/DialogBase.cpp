@@ -63,6 +63,11 @@ void TStandardDlg::moveButtonsToEnd()
 
 int TStandardDlg::execute()
 {
+    return execute({});
+}
+
+int TStandardDlg::execute(const std::function<void()>& afterActivate)
+{
     if (!buttonsMoved_ && buttons_) {
         moveButtonsToEnd();
         buttonsMoved_ = true;
@@ -72,6 +77,7 @@ int TStandardDlg::execute()
     QWidget* left = focusWidget();
     if (left) left->clearFocus();
     FormActivate();
+    if (afterActivate) afterActivate();
     const bool chosen = focusWidget() != nullptr;
     if (!chosen && left) left->setFocus();
     if (!chosen && (!focusWidget() || qobject_cast<QPushButton*>(focusWidget()))) {

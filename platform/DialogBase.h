@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QBoxLayout;
@@ -43,6 +44,9 @@ public:
 
     // Runs FormActivate, shows the dialog modally and returns 1 (OK) or 2 (Cancel).
     int execute();
+    // The same, with afterActivate run between the activation step and the showing (a dialog
+    // loaded with a tag's values, after the step that clears it for a new insertion).
+    int execute(const std::function<void()>& afterActivate);
 
     virtual void FormActivate() {}
 

@@ -1,6 +1,7 @@
 #include "platform/Memo.h"
 #include "tags/Color.h"
 #include "tags/PlainElements.h"
+#include "tags/TagReader.h"
 #include "tags/TagWriter.h"
 
 #include <QApplication>
@@ -46,6 +47,9 @@ private slots:
 
     void attributeValues_data();
     void attributeValues();
+
+    void readStartTag_data();
+    void readStartTag();
 
 private:
     // Sets the memo's text (a fresh undo history, not modified) and its selection.
@@ -496,6 +500,92 @@ void TagsTest::attributeValues()
     QFETCH(QString, bare);
     QCOMPARE(quotedValue(value), quoted);
     QCOMPARE(bareValue(value), bare);
+}
+
+// Each attribute as name|written|value|quote|its text in the tag, joined by ';'. "-" for no tag.
+void TagsTest::readStartTag_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<bool>("selfClosing");
+    QTest::addColumn<QString>("inserted"); // the tag with "@" at its insertion point
+
+    QTest::newRow("forms of value")
+        << "<TABLE border=2 CLASS=\"grid\" data-k='v' nowrap>"
+        << "table"
+        << "border|border|2||border=2;class|CLASS|grid|\"|CLASS=\"grid\";data-k|data-k|v|'|data-k='"
+           "v';"
+           "nowrap|nowrap|||nowrap"
+        << false << "<TABLE border=2 CLASS=\"grid\" data-k='v' nowrap@>";
+    QTest::newRow("first of duplicates, references as written")
+        << "<a HREF=x href=y title=\"&amp;\u00e9\">"
+        << "a"
+        << "href|HREF|x||HREF=x;title|title|&amp;\u00e9|\"|title=\"&amp;\u00e9\"" << false
+        << "<a HREF=x href=y title=\"&amp;\u00e9\"@>";
+    QTest::newRow("self-closing, blanks kept")
+        << "<br clear=all />"
+        << "br"
+        << "clear|clear|all||clear=all" << true << "<br clear=all@ />";
+    QTest::newRow("slash in a bare value") << "<a href=x/>"
+                                           << "a"
+                                           << "href|href|x/||href=x/" << false << "<a href=x/@>";
+    QTest::newRow("no attributes") << "<td>"
+                                   << "td"
+                                   << "" << false << "<td@>";
+    QTest::newRow("tree rules do not apply")
+        << "<isindex prompt=\"Find:\">"
+        << "isindex"
+        << "prompt|prompt|Find:|\"|prompt=\"Find:\"" << false << "<isindex prompt=\"Find:\"@>";
+    QTest::newRow("line breaks between")
+        << "<img\nsrc=a.gif\n\talt=''>"
+        << "img"
+        << "src|src|a.gif||src=a.gif;alt|alt||'|alt=''" << false << "<img\nsrc=a.gif\n\talt=''@>";
+    QTest::newRow("end tag") << "</td>"
+                             << "-"
+                             << "" << false << "";
+    QTest::newRow("comment") << "<!-- x -->"
+                             << "-"
+                             << "" << false << "";
+    QTest::newRow("unfinished") << "<a href=\"x>"
+                                << "-"
+                                << "" << false << "";
+    QTest::newRow("text after the tag") << "<b>x<i>"
+                                        << "-"
+                                        << "" << false << "";
+    QTest::newRow("not a tag") << "a < b >"
+                               << "-"
+                               << "" << false << "";
+}
+
+void TagsTest::readStartTag()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, element);
+    QFETCH(QString, attributes);
+    QFETCH(bool, selfClosing);
+    QFETCH(QString, inserted);
+
+    const std::optional<StartTag> read = vek::readStartTag(tag);
+    if (element == u"-") {
+        QVERIFY(!read);
+        return;
+    }
+    QVERIFY(read);
+    QCOMPARE(read->element, element);
+    QStringList got;
+    for (const TagAttribute& a : read->attributes)
+        got << QStringList{a.name, a.written, a.value,
+                           a.quote.isNull() ? QString() : QString(a.quote),
+                           tag.mid(a.start, a.end - a.start)}
+                   .join(u'|');
+    QCOMPARE(got.join(u';'), attributes);
+    QCOMPARE(read->selfClosing, selfClosing);
+    QCOMPARE(read->length, tag.size());
+    QCOMPARE(QString(tag).insert(read->insertionPoint(), u'@'), inserted);
+    if (!read->attributes.isEmpty())
+        QCOMPARE(read->value(read->attributes[0].name), read->attributes[0].value);
+    QVERIFY(!read->has(u"absent"));
 }
 
 } // namespace vek
