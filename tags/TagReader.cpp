@@ -100,7 +100,10 @@ std::optional<StartTag> readStartTag(const QString& tagText)
         TagAttribute a;
         a.name = QString::fromUtf8(g->name);
         a.written = QString::fromUtf8(g->original_name.data, qsizetype(g->original_name.length));
-        a.hasValue = g->value_end.offset > g->name_end.offset;
+        // An attribute without a value has no value positions (gumbo leaves them unset) and
+        // its original value is its name's text.
+        a.hasValue =
+            g->original_value.length > 0 && g->original_value.data != g->original_name.data;
         a.start = at(g->name_start.offset);
         if (a.hasValue) {
             QString raw =
