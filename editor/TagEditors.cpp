@@ -1,5 +1,8 @@
 #include "editor/TagEditors.h"
 
+#include "dialogs/frames/FrameCommands.h"
+#include "dialogs/maps/MapCommands.h"
+
 #include <vector>
 
 namespace vek
@@ -16,6 +19,14 @@ const std::vector<TagEditorRow>& rows()
         // lists, links, images and forms
 
         // tables, frames, scripts, maps, sound and marquee
+
+        {"frameset", editFrameTag},  // the Frames dialog, its own element chosen
+        {"frame", editFrameTag},     // the Frames dialog, its own element chosen
+        {"script", editJavaTag},     // the Java Script dialog
+        {"map", editMapTag},         // the Map Name prompt
+        {"area", editAreaTag},       // the Area (Map) dialog
+        {"bgsound", editSoundTag},   // the Sound dialog
+        {"marquee", editMarqueeTag}, // the Marquee dialog
     };
     return kRows;
 }

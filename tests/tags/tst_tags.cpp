@@ -518,6 +518,12 @@ void TagsTest::readStartTag_data()
            "v';"
            "nowrap|nowrap|||nowrap"
         << false << "<TABLE border=2 CLASS=\"grid\" data-k='v' nowrap@>";
+    QTest::newRow("attributes without a value between others")
+        << "<frame id=m noresize src=a.htm nohref>"
+        << "frame"
+        << "id|id|m||id=m;noresize|noresize|||noresize;src|src|a.htm||src=a.htm;"
+           "nohref|nohref|||nohref"
+        << false << "<frame id=m noresize src=a.htm nohref@>";
     QTest::newRow("first of duplicates, references as written")
         << "<a HREF=x href=y title=\"&amp;\u00e9\">"
         << "a"
