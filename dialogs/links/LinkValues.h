@@ -41,7 +41,7 @@ QString LinkAttributes(const LinksValues& v);
 // and the other boxes take their attributes' values as written, the four lists the item a value
 // names without regard to case (else the value itself). An anchor's name goes into the Name box
 // with the kind that writes `name=` ("link"); an anchor whose only address is "#" + a name, with
-// no target, is the named form of the Anchor button (Name, kind "a").
+// no target, is the named form of the Anchor button (that name in the Name box alone, kind "a").
 LinksValues linksValuesFrom(const StartTag& tag);
 
 struct ImgValues {

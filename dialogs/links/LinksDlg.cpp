@@ -230,7 +230,9 @@ LinksValues linksValuesFrom(const StartTag& tag)
             v.kind = QStringLiteral("link");
         } else if (v.href.size() > 1 && v.href.startsWith(QLatin1Char('#')) &&
                    !tag.has(u"target")) {
+            // The Name box writes this address; the Href box is not used with a name.
             v.name = v.href.mid(1);
+            v.href.clear();
         }
     }
     v.title = tag.value(u"title");

@@ -67,7 +67,7 @@ void TestLinkTags::valuesFromTag_data()
 {
     readTagColumns();
     QTest::newRow("anchor to a name")
-        << "<a href=\"#top\">" << link({.href = u"#top"_s, .name = u"top"_s}) << " href=\"#top\"";
+        << "<a href=\"#top\">" << link({.name = u"top"_s}) << " href=\"#top\"";
     QTest::newRow("named anchor") << "<a name=\"top\" href=\"h.htm\">"
                                   << link({.href = u"h.htm"_s, .name = u"top"_s, .kind = u"link"_s})
                                   << " name=\"top\"";
@@ -188,7 +188,7 @@ void TestLinkTags::editKeepsRemembered()
     })}});
     const std::optional<EditedAttributes> edited = editLinksTag(*tag);
     QCOMPARE(showings.problems(), QString());
-    QCOMPARE(shown, (LinksValues{.href = u"#top"_s, .name = u"top"_s}));
+    QCOMPARE(shown, (LinksValues{.name = u"top"_s}));
     QVERIFY(edited);
     QCOMPARE(edited->before, u" href=\"#top\""_s);
     // Still the anchor's own form, whichever button closed the dialog.
