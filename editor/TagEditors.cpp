@@ -1,6 +1,9 @@
 #include "editor/TagEditors.h"
 
+#include "dialogs/forms/FormCommands.h"
 #include "dialogs/frames/FrameCommands.h"
+#include "dialogs/links/LinkCommands.h"
+#include "dialogs/lists/ListCommands.h"
 #include "dialogs/maps/MapCommands.h"
 
 #include <vector>
@@ -17,6 +20,11 @@ const std::vector<TagEditorRow>& rows()
         // structure and text
 
         // lists, links, images and forms
+        {"ol", editOrdListTag},        {"ul", editUnOrdListTag},  {"menu", editGenListTag},
+        {"dir", editGenListTag},       {"dl", editGenListTag},    {"a", editLinksTag},
+        {"link", editLinksTag},        {"img", editImgTag},       {"form", editFormTag},
+        {"input", editInputTag},       {"option", editOptionTag}, {"select", editSelectTag},
+        {"textarea", editTextAreaTag},
 
         // tables, frames, scripts, maps, sound and marquee
 
