@@ -1,5 +1,6 @@
 #include "dialogs/structure/BaseDlg.h"
 
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -121,6 +122,16 @@ QString BaseAttributes(const BaseValues& v)
     }
     if (!v.url.isEmpty()) return QStringLiteral(" URL=") + quotedValue(v.url);
     return QString();
+}
+
+BaseValues baseValuesFrom(const StartTag& tag)
+{
+    return {tag.value(u"url"), tag.has(u"target"), tag.value(u"target")};
+}
+
+std::optional<EditedAttributes> editBaseTag(const StartTag& tag)
+{
+    return editInDialog(form<TBaseDlg>(), baseValuesFrom(tag), &BaseAttributes);
 }
 
 void ItemBaseClick(TagWriter& doc)

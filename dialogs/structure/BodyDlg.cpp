@@ -1,6 +1,7 @@
 #include "dialogs/structure/BodyDlg.h"
 
 #include "dialogs/RadioGroup.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "pickers/ColorTableDialog.h"
 #include "pickers/URLDlg.h"
@@ -252,6 +253,41 @@ QString BodyAttributes(const BodyValues& v)
     if (!v.topMargin.isEmpty()) a += quoted("topmargin", QLatin1Char('#') + v.topMargin);
     if (v.bgPropFixed) a += QStringLiteral(" bgproperties=fixed");
     return a;
+}
+
+BodyValues bodyValuesFrom(const StartTag& tag)
+{
+    BodyValues v;
+    v.background = tag.value(u"background");
+    v.bgChanged = tag.has(u"background");
+    const auto colour = [&tag, &v](QStringView name, TColor& color, bool& changed) {
+        const HolderColor h = holderColorFrom(tag, name, color);
+        color = h.color;
+        changed = h.chosen;
+        if (h.chosen && tag.value(name).startsWith(u'#')) v.colorsByName = false;
+    };
+    v.colorsByName = true;
+    colour(u"bgcolor", v.bgColor, v.bgColorChanged);
+    colour(u"text", v.textColor, v.textColorChanged);
+    colour(u"link", v.linkColor, v.linkColorChanged);
+    colour(u"vlink", v.vLinkColor, v.vLinkColorChanged);
+    colour(u"alink", v.aLinkColor, v.aLinkColorChanged);
+    v.colorsByName =
+        v.colorsByName && (v.bgColorChanged || v.textColorChanged || v.linkColorChanged ||
+                           v.vLinkColorChanged || v.aLinkColorChanged);
+    const auto margin = [&tag](QStringView name) {
+        const QString m = tag.value(name);
+        return m.startsWith(u'#') ? m.mid(1) : m;
+    };
+    v.leftMargin = margin(u"leftmargin");
+    v.topMargin = margin(u"topmargin");
+    v.bgPropFixed = tag.has(u"bgproperties");
+    return v;
+}
+
+std::optional<EditedAttributes> editBodyTag(const StartTag& tag)
+{
+    return editInDialog(form<TBodyDlg>(), bodyValuesFrom(tag), &BodyAttributes);
 }
 
 void ItemBodyClick(TagWriter& doc)

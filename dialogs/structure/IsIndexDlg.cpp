@@ -1,5 +1,6 @@
 #include "dialogs/structure/IsIndexDlg.h"
 
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -62,6 +63,16 @@ QString IsIndexAttributes(const IsIndexValues& v)
     if (!v.href.isEmpty()) a += QStringLiteral(" href=") + bareValue(v.href);
     if (!v.prompt.isEmpty()) a += QStringLiteral(" prompt=") + quotedValue(v.prompt);
     return a;
+}
+
+IsIndexValues isIndexValuesFrom(const StartTag& tag)
+{
+    return {tag.value(u"href"), tag.value(u"prompt")};
+}
+
+std::optional<EditedAttributes> editIsIndexTag(const StartTag& tag)
+{
+    return editInDialog(form<TIsIndexDlg>(), isIndexValuesFrom(tag), &IsIndexAttributes);
 }
 
 void ItemIndexClick(TagWriter& doc)

@@ -1,5 +1,6 @@
 #include "dialogs/structure/RangeDlg.h"
 
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -51,6 +52,16 @@ QString RangeAttributes(const RangeValues& v)
     if (!v.from.isEmpty()) a += QStringLiteral(" from=") + bareValue(v.from);
     if (!v.until.isEmpty()) a += QStringLiteral(" until=") + bareValue(v.until);
     return a;
+}
+
+RangeValues rangeValuesFrom(const StartTag& tag)
+{
+    return {tag.value(u"from"), tag.value(u"until")};
+}
+
+std::optional<EditedAttributes> editRangeTag(const StartTag& tag)
+{
+    return editInDialog(form<TRangeDlg>(), rangeValuesFrom(tag), &RangeAttributes);
 }
 
 void ItemRangeClick(TagWriter& doc)
