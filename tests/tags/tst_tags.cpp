@@ -527,6 +527,11 @@ void TagsTest::readStartTag_data()
         << "<br clear=all />"
         << "br"
         << "clear|clear|all||clear=all" << true << "<br clear=all@ />";
+    QTest::newRow("attributes without a value between others, blanks around =, a bare =")
+        << "<p a nowrap b = 2 c=>"
+        << "p"
+        << "a|a|||a;nowrap|nowrap|||nowrap;b|b|2||b = 2;c|c|||c=" << false
+        << "<p a nowrap b = 2 c=@>";
     QTest::newRow("slash in a bare value") << "<a href=x/>"
                                            << "a"
                                            << "href|href|x/||href=x/" << false << "<a href=x/@>";
