@@ -1,5 +1,18 @@
 #include "editor/TagEditors.h"
 
+#include "dialogs/structure/BaseDlg.h"
+#include "dialogs/structure/BodyDlg.h"
+#include "dialogs/structure/DivDlg.h"
+#include "dialogs/structure/DocTypeDlg.h"
+#include "dialogs/structure/IsIndexDlg.h"
+#include "dialogs/structure/MetaDlg.h"
+#include "dialogs/structure/RangeDlg.h"
+#include "dialogs/text/BRDialog.h"
+#include "dialogs/text/FontDialog.h"
+#include "dialogs/text/HRDlg.h"
+#include "dialogs/text/HeadersDlg.h"
+#include "dialogs/text/P_Dlg.h"
+
 #include <vector>
 
 namespace vek
@@ -12,6 +25,16 @@ const std::vector<TagEditorRow>& rows()
 {
     static const std::vector<TagEditorRow> kRows = {
         // structure and text
+        {"base", &editBaseTag},   {"body", &editBodyTag},
+        {"div", &editDivTag},     {"isindex", &editIsIndexTag},
+        {"meta", &editMetaTag},   {"nextid", &editNextIdTag},
+        {"range", &editRangeTag}, {"spot", &editSpotTag},
+        {"style", &editStyleTag}, {"p", &editPTag},
+        {"h1", &editHeaderTag},   {"h2", &editHeaderTag},
+        {"h3", &editHeaderTag},   {"h4", &editHeaderTag},
+        {"h5", &editHeaderTag},   {"h6", &editHeaderTag},
+        {"br", &editBrTag},       {"hr", &editHrTag},
+        {"font", &editFontTag},
 
         // lists, links, images and forms
 
