@@ -1,6 +1,5 @@
 #include "dialogs/structure/BaseDlg.h"
 
-#include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"

@@ -260,21 +260,22 @@ BodyValues bodyValuesFrom(const StartTag& tag)
     BodyValues v;
     v.background = tag.value(u"background");
     v.bgChanged = tag.has(u"background");
-    const auto colour = [&tag, &v](QStringView name, TColor& color, bool& changed) {
+    bool anyColor = false;
+    bool anyHex = false;
+    const auto colour = [&](QStringView name, TColor& color, bool& chosen) {
         const HolderColor h = holderColorFrom(tag, name, color);
         color = h.color;
-        changed = h.chosen;
-        if (h.chosen && tag.value(name).startsWith(u'#')) v.colorsByName = false;
+        chosen = h.chosen;
+        anyColor = anyColor || h.chosen;
+        anyHex = anyHex || (h.chosen && tag.value(name).startsWith(u'#'));
     };
-    v.colorsByName = true;
     colour(u"bgcolor", v.bgColor, v.bgColorChanged);
     colour(u"text", v.textColor, v.textColorChanged);
     colour(u"link", v.linkColor, v.linkColorChanged);
     colour(u"vlink", v.vLinkColor, v.vLinkColorChanged);
     colour(u"alink", v.aLinkColor, v.aLinkColorChanged);
-    v.colorsByName =
-        v.colorsByName && (v.bgColorChanged || v.textColorChanged || v.linkColorChanged ||
-                           v.vLinkColorChanged || v.aLinkColorChanged);
+    // The dialog writes all its colours in one form: by name only when the tag names them all.
+    v.colorsByName = anyColor && !anyHex;
     const auto margin = [&tag](QStringView name) {
         const QString m = tag.value(name);
         return m.startsWith(u'#') ? m.mid(1) : m;

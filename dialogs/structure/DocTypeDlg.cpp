@@ -1,6 +1,5 @@
 #include "dialogs/structure/DocTypeDlg.h"
 
-#include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
