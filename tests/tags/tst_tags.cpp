@@ -37,6 +37,8 @@ private slots:
 
     void colorToHex_data();
     void colorToHex();
+    void colorFromText_data();
+    void colorFromText();
     void systemColorFollowsPalette_data();
     void systemColorFollowsPalette();
     void fromQColorIsBgr();
@@ -323,6 +325,34 @@ void TagsTest::colorToHex()
     QFETCH(TColor, color);
     QFETCH(QString, hex);
     QCOMPARE(ColorToHex(color), hex);
+}
+
+void TagsTest::colorFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isColor");
+    QTest::addColumn<TColor>("color");
+
+    QTest::newRow("hex, red in the first pair") << u"#123456"_s << true << TColor(0x563412);
+    QTest::newRow("hex in lower case") << u"#abcdef"_s << true << TColor(0xEFCDAB);
+    QTest::newRow("a name") << u"Navy"_s << true << clNavy;
+    QTest::newRow("a name in any case") << u"fUCHSIA"_s << true << clFuchsia;
+    QTest::newRow("hex too short") << u"#12345"_s << false << clBlack;
+    QTest::newRow("not a hex digit") << u"#12345G"_s << false << clBlack;
+    QTest::newRow("a sign is no digit") << u"#+12345"_s << false << clBlack;
+    QTest::newRow("without its #") << u"123456"_s << false << clBlack;
+    QTest::newRow("a name not among the sixteen") << u"orange"_s << false << clBlack;
+    QTest::newRow("a name with a blank") << u" red"_s << false << clBlack;
+}
+
+void TagsTest::colorFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isColor);
+    QFETCH(TColor, color);
+    const std::optional<TColor> read = vek::colorFromText(text);
+    QCOMPARE(read.has_value(), isColor);
+    if (read) QCOMPARE(*read, color);
 }
 
 void TagsTest::systemColorFollowsPalette_data()
