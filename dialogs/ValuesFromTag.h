@@ -15,6 +15,13 @@ namespace vek
 // no item does.
 QString matchingItem(const QStringList& items, QStringView value);
 
+// For a list that also takes typed text: the item value names, else the value as written.
+inline QString itemOrValue(const QStringList& items, const QString& value)
+{
+    const QString item = matchingItem(items, value);
+    return item.isEmpty() ? value : item;
+}
+
 // A colour holder loaded from a colour attribute: its colour and whether the attribute is
 // written. An attribute whose value is no colour the holder can show leaves it as it was.
 struct HolderColor {

@@ -1,7 +1,7 @@
 #include "dialogs/forms/FormDlg.h"
 
 #include "dialogs/ComboBoxes.h"
-#include "dialogs/ItemByValue.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"

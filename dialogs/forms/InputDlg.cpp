@@ -1,7 +1,7 @@
 #include "dialogs/forms/InputDlg.h"
 
 #include "dialogs/ComboBoxes.h"
-#include "dialogs/ItemByValue.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
@@ -215,7 +215,7 @@ InputValues inputValuesFrom(const StartTag& tag)
     v.width = comma < 0 ? size : size.left(comma);
     v.height = comma < 0 ? QString() : size.mid(comma + 1);
     v.maxLength = tag.value(u"maxlength");
-    v.value = itemNamed(valueItems(), tag.value(u"value"));
+    v.value = matchingItem(valueItems(), tag.value(u"value"));
     v.checksUsable = offersChecks(v.type) || v.checked || v.disabled;
     v.sizesUsable = offersSizes(v.type) || tag.has(u"size") || tag.has(u"maxlength");
     return v;

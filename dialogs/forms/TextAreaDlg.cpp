@@ -1,6 +1,6 @@
 #include "dialogs/forms/TextAreaDlg.h"
 
-#include "dialogs/ItemByValue.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
@@ -109,7 +109,7 @@ TextAreaValues textAreaValuesFrom(const StartTag& tag)
     v.name = tag.value(u"name");
     v.rows = tag.value(u"rows");
     v.cols = tag.value(u"cols");
-    if (const TagAttribute* wrap = tag.find(u"wrap")) v.wrap = itemNamed(wrapItems(), wrap->value);
+    if (const TagAttribute* wrap = tag.find(u"wrap")) v.wrap = matchingItem(wrapItems(), wrap->value);
     return v;
 }
 

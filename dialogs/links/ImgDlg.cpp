@@ -1,7 +1,7 @@
 #include "dialogs/links/ImgDlg.h"
 
 #include "dialogs/ComboBoxes.h"
-#include "dialogs/ItemByValue.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "imaging/GifViewerDlg.h"
@@ -312,7 +312,7 @@ ImgValues imgValuesFrom(const StartTag& tag)
     v.controls = tag.has(u"controls");
     v.loop = tag.value(u"loop");
     v.loopInfinite = tag.has(u"loop");
-    v.start = itemNamed(startItems(), tag.value(u"start"));
+    v.start = matchingItem(startItems(), tag.value(u"start"));
     return v;
 }
 

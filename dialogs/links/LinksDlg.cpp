@@ -1,7 +1,7 @@
 #include "dialogs/links/LinksDlg.h"
 
 #include "dialogs/ComboBoxes.h"
-#include "dialogs/ItemByValue.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"

@@ -1,6 +1,6 @@
 #include "dialogs/lists/UnOrdListDlg.h"
 
-#include "dialogs/ItemByValue.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/TagEditing.h"
 #include "dialogs/lists/ListCommands.h"
@@ -79,7 +79,7 @@ UnOrdListValues unOrdListValuesFrom(const StartTag& tag)
 {
     UnOrdListValues v;
     if (const TagAttribute* type = tag.find(u"type"))
-        v.type = itemNamed(bulletItems(), type->value);
+        v.type = matchingItem(bulletItems(), type->value);
     v.compact = tag.has(u"compact");
     return v;
 }

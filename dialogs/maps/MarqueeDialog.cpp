@@ -1,6 +1,7 @@
 #include "dialogs/maps/MarqueeDialog.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/maps/MapCommands.h"
 #include "pickers/ColorTableDialog.h"
 #include "platform/Forms.h"
@@ -28,32 +29,6 @@ const QStringList kAligns = {QStringLiteral("top"), QStringLiteral("middle"),
 const QStringList kBehaviors = {QStringLiteral("scroll"), QStringLiteral("slide"),
                                 QStringLiteral("alternate")};
 const QStringList kDirections = {QStringLiteral("left"), QStringLiteral("right")};
-
-// The item that reads `value` without regard to case, as the list spells it; empty for none.
-QString matchingItem(const QStringList& items, const QString& value)
-{
-    for (const QString& item : items)
-        if (item.compare(value, Qt::CaseInsensitive) == 0) return item;
-    return QString();
-}
-
-// A colour as markup writes it: "#RRGGBB" in either case, or one of the sixteen names.
-std::optional<TColor> colorFromText(const QString& text)
-{
-    const auto hex = [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-    };
-    if (text.size() == 7 && text.front() == u'#' &&
-        std::all_of(text.cbegin() + 1, text.cend(), hex)) {
-        const uint rgb = QStringView(text).mid(1).toUInt(nullptr, 16);
-        return TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-    }
-    for (TColor c : {clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
-                     clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite})
-        if (ColorToName(c).compare(text, Qt::CaseInsensitive) == 0) return c;
-    return std::nullopt;
-}
 
 QLineEdit* lineBox(QWidget* parent, const char* name)
 {
