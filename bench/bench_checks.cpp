@@ -33,16 +33,19 @@ QByteArray makePage(int n)
     const QByteArray next = "p" + QByteArray::number((n + 1) % kPages) + ".htm";
     const QByteArray prev = "p" + QByteArray::number((n + kPages - 1) % kPages) + ".htm";
     page += "<p><a href=\"" + next + "#top-" + QByteArray::number((n + 1) % kPages) +
-            "\">next</a> <a href=\"" + prev + "\">previous</a> <a href=\"index.htm\">home</a></p>\n";
+            "\">next</a> <a href=\"" + prev +
+            "\">previous</a> <a href=\"index.htm\">home</a></p>\n";
     page += "<p><img src=\"" + QByteArray(n % kFaultEvery == 0 ? "Pic.png" : "pic.png") +
             "\" width=32 height=16 alt=\"Picture\" usemap=\"#m\"></p>\n"
-            "<map name=\"m\"><area shape=rect coords=\"0,0,16,16\" href=\"" + next +
-            "\" alt=\"n\"></map>\n";
+            "<map name=\"m\"><area shape=rect coords=\"0,0,16,16\" href=\"" +
+            next + "\" alt=\"n\"></map>\n";
     int paragraph = 0;
     while (page.size() < kPageBytes - 200) {
-        page += "<p id=\"s" + QByteArray::number(paragraph) + "\">Some <b>bold</b> and <i>slanted"
-                "</i> text with a <a href=\"#s" + QByteArray::number(paragraph) +
-                "\">link to itself</a>, " + QByteArray(300, 'x') + ".</p>\n";
+        page += "<p id=\"s" + QByteArray::number(paragraph) +
+                "\">Some <b>bold</b> and <i>slanted"
+                "</i> text with a <a href=\"#s" +
+                QByteArray::number(paragraph) + "\">link to itself</a>, " + QByteArray(300, 'x') +
+                ".</p>\n";
         ++paragraph;
     }
     return page + "</body></html>\n";
