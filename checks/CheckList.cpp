@@ -124,7 +124,7 @@ void CheckList::showSite()
     CheckView->setColumnHidden(PageColumn, false);
     const QDir root(report.folder);
     int found = 0;
-    auto group = [&](const QString& title, const QList<Finding>& findings, bool showPage) {
+    auto group = [&](const QString& title, const QList<Finding>& findings) {
         auto* head = new QStandardItem(title);
         head->setData(findings.value(0).page, PageRole);
         head->setData(0, LineRole);
@@ -132,14 +132,14 @@ void CheckList::showSite()
         for (int c = 1; c < 5; ++c)
             heads.append(new QStandardItem);
         for (const Finding& f : findings)
-            head->appendRow(row(f, showPage ? root.relativeFilePath(f.page) : QString()));
+            head->appendRow(row(f, root.relativeFilePath(f.page)));
         found += int(findings.size());
         model_->appendRow(heads);
     };
     for (const PageReport& page : report.pages)
-        group(root.relativeFilePath(page.page), page.findings, false);
+        group(root.relativeFilePath(page.page), page.findings);
     if (!report.unlinked.isEmpty())
-        group(QStringLiteral("Not linked from any page"), report.unlinked, true);
+        group(QStringLiteral("Not linked from any page"), report.unlinked);
     for (int r = 0; r < model_->rowCount(); ++r)
         CheckView->setFirstColumnSpanned(r, QModelIndex(), true);
     CheckView->expandAll();
