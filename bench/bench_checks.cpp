@@ -109,8 +109,32 @@ void readPages(benchmark::State& state)
     }
 }
 
+// One large page, as Check Page reads it from the memo: 20 KB pages one after another, each
+// with its picture, map and links, and one unclosed <b> at the top.
+void checkLargePage(benchmark::State& state)
+{
+    const QString folder = siteFolder();
+    QByteArray bytes = "<b>";
+    for (int n = 0; bytes.size() < state.range(0) << 20; ++n)
+        bytes += makePage(n % kPages);
+    const QString text = QString::fromUtf8(bytes);
+    const QString name = folder + QStringLiteral("/large.htm");
+    for (auto _ : state) {
+        vek::CheckCache cache;
+        const vek::PageReport report = vek::checkPage(text, name, QString(), cache);
+        benchmark::DoNotOptimize(report.findings.size());
+        state.counters["findings"] = double(report.findings.size());
+    }
+}
+
 } // namespace
 
+BENCHMARK(checkLargePage)
+    ->ArgName("MB")
+    ->Arg(1)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(readPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(checkSite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
