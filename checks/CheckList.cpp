@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -126,7 +127,9 @@ void CheckList::showSite()
     int found = 0;
     auto group = [&](const QString& title, const QList<Finding>& findings) {
         auto* head = new QStandardItem(title);
-        head->setData(findings.value(0).page, PageRole);
+        // Enter on a page's row opens the page.
+        if (!findings.isEmpty() && findings.constFirst().line > 0)
+            head->setData(findings.constFirst().page, PageRole);
         head->setData(0, LineRole);
         QList<QStandardItem*> heads{head};
         for (int c = 1; c < 5; ++c)
@@ -185,7 +188,9 @@ void CheckList::choose(const QModelIndex& index)
     const QModelIndex first = index.siblingAtColumn(SeverityColumn);
     const QString page = first.data(PageRole).toString();
     const int line = first.data(LineRole).toInt();
-    if (line <= 0 && page.isEmpty()) return;
+    // A file without a place (a picture nothing links to) is not opened as text.
+    const QString suffix = QFileInfo(page).suffix().toLower();
+    if (line <= 0 && (page.isEmpty() || (suffix != u"htm" && suffix != u"html"))) return;
     Q_EMIT placeChosen(page, line, first.data(ColumnRole).toInt(), first.data(LengthRole).toInt());
 }
 
