@@ -7,7 +7,6 @@
 #include <tidy/tidybuffio.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <set>
 #include <tuple>

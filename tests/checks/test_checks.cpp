@@ -59,7 +59,8 @@ private Q_SLOTS:
     void listByKeyboard();
 };
 
-// Each planted fault: the page, a piece of its message, its line and column.
+// Each planted fault: the page, a piece of its message, its line and column, the text its place
+// selects. more.htm has CR LF line ends, a non-ASCII letter and a tab before some findings.
 void ChecksTest::findings_data()
 {
     QTest::addColumn<QString>("page");
@@ -79,8 +80,9 @@ void ChecksTest::findings_data()
                                         << "No map named \"nomap\"" << 7 << 64 << "#nomap";
     QTest::newRow("unclosed b") << "faults.htm"
                                 << "missing </b>" << 8 << 4 << "<b>";
-    QTest::newRow("missing file") << "more.htm"
-                                  << "\"missing.htm\" does not exist" << 3 << 10 << "missing.htm";
+    QTest::newRow("missing file, after a non-ASCII letter")
+        << "more.htm"
+        << "\"missing.htm\" does not exist" << 3 << 15 << "missing.htm";
     QTest::newRow("file address outside")
         << "more.htm"
         << "points outside the site" << 4 << 10 << "file:///etc/passwd";
@@ -105,13 +107,14 @@ void ChecksTest::findings_data()
     QTest::newRow("repeated attribute")
         << "more.htm"
         << "repeated attribute \"class\"" << 12 << 1 << "<p class=a class=b>";
-    QTest::newRow("unknown element") << "more.htm"
-                                     << "<blorp> is not recognized" << 13 << 1 << "<blorp>";
+    QTest::newRow("unknown element, after a non-ASCII letter")
+        << "more.htm"
+        << "<blorp> is not recognized" << 13 << 6 << "<blorp>";
     QTest::newRow("misnested") << "more.htm"
                                << "unexpected i" << 14 << 4 << "<u>";
-    QTest::newRow("bad attribute value")
+    QTest::newRow("bad attribute value, after a tab")
         << "more.htm"
-        << "invalid value \"sideways\"" << 15 << 1 << "<p align=sideways>";
+        << "invalid value \"sideways\"" << 15 << 2 << "<p align=sideways>";
     QTest::newRow("missing anchor here")
         << "more.htm"
         << "No anchor \"none\" in this page" << 16 << 10 << "#none";
