@@ -81,8 +81,9 @@ SiteReport checkSite(const QString& folder)
     const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     CheckCache cache;
     const QStringList pages = sitePages(root);
+    QThreadPool pool;
     const QList<PageReport> reports = QtConcurrent::blockingMapped(
-        pages, [&](const QString& p) { return checkFile(p, root, cache); });
+        &pool, pages, [&](const QString& p) { return checkFile(p, root, cache); });
     SiteReport out;
     out.folder = root;
     out.pagesChecked = int(pages.size());
@@ -136,8 +137,10 @@ void SiteCheck::start(const QString& folder)
     const QString root = report_.folder;
     CheckCache* cache = cache_.get();
     // Each result is taken as it comes, so only the pages being checked are held.
-    watcher_.setFuture(QtConcurrent::mapped(
-        sitePages(root), [root, cache](const QString& p) { return checkFile(p, root, *cache); }));
+    watcher_.setFuture(
+        QtConcurrent::mapped(&pool_, sitePages(root), [root, cache](const QString& p) {
+            return checkFile(p, root, *cache);
+        }));
 }
 
 void SiteCheck::cancel()

@@ -7,6 +7,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -24,7 +25,7 @@ struct SiteReport {
 // The pages under a folder, sorted.
 QStringList sitePages(const QString& folder);
 
-// Checks a whole site at once, on the calling thread's pool; for tests and the bench.
+// Checks a whole site at once, on a pool of its own; for tests and the bench.
 SiteReport checkSite(const QString& folder);
 
 class SiteCheck : public QObject
@@ -50,6 +51,9 @@ private:
     void collect(int from, int to);
     void complete();
 
+    // A pool of its own: the global one also paints (Qt's raster engine fills in parallel on
+    // it), and a check that filled it would stop the window from painting until it ended.
+    QThreadPool pool_;
     std::unique_ptr<CheckCache> cache_;
     QFutureWatcher<PageReport> watcher_;
     QStringList linked_;

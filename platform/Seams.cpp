@@ -63,7 +63,12 @@ bool realFileDialog(FileDialog& d, QWidget* parent)
     if (d.kind == FileDialog::Folder) {
         dlg.setFileMode(QFileDialog::Directory);
         dlg.setOption(QFileDialog::ShowDirsOnly);
-        if (QFileInfo(d.FileName).isDir()) dlg.setDirectory(d.FileName);
+        // The proposed folder stands in the name box, so Enter chooses it.
+        if (QFileInfo(d.FileName).isDir()) {
+            dlg.setDirectory(d.FileName);
+            if (auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                box->setText(d.FileName);
+        }
     }
     // Save does not ask before replacing a file, as the old dialog did not.
     if (d.kind == FileDialog::Save) dlg.setOption(QFileDialog::DontConfirmOverwrite);
