@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace vek
@@ -42,9 +44,8 @@ PageReport checkFile(const QString& path, const QString& folder, CheckCache& cac
 }
 
 // What no page links to: every picture, and every page but the folder's index page.
-QList<Finding> unlinkedFiles(const QString& folder, const QStringList& linked)
+QList<Finding> unlinkedFiles(const QString& folder, const QSet<QString>& reached)
 {
-    const QSet<QString> reached(linked.cbegin(), linked.cend());
     QList<Finding> out;
     QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     QStringList files;
@@ -80,18 +81,22 @@ SiteReport checkSite(const QString& folder)
 {
     const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     CheckCache cache;
-    const QStringList pages = sitePages(root);
-    QThreadPool pool;
-    const QList<PageReport> reports = QtConcurrent::blockingMapped(
-        &pool, pages, [&](const QString& p) { return checkFile(p, root, cache); });
+    QStringList pages = sitePages(root);
     SiteReport out;
     out.folder = root;
     out.pagesChecked = int(pages.size());
-    QStringList linked;
-    for (const PageReport& r : reports) {
-        linked.append(r.linked);
-        if (!r.findings.isEmpty()) out.pages.append(r);
-    }
+    QSet<QString> linked;
+    QMutex mutex;
+    QThreadPool pool;
+    QtConcurrent::blockingMap(&pool, pages, [&](const QString& p) {
+        PageReport r = checkFile(p, root, cache);
+        QMutexLocker lock(&mutex);
+        for (const QString& l : std::as_const(r.linked))
+            linked.insert(l);
+        if (!r.findings.isEmpty()) out.pages.append(std::move(r));
+    });
+    std::sort(out.pages.begin(), out.pages.end(),
+              [](const PageReport& a, const PageReport& b) { return a.page < b.page; });
     out.unlinked = unlinkedFiles(root, linked);
     return out;
 }
@@ -103,10 +108,9 @@ SiteCheck::SiteCheck(QObject* parent) : QObject(parent)
 
 void SiteCheck::wire()
 {
-    connect(&watcher_, &QFutureWatcher<PageReport>::resultsReadyAt, this, &SiteCheck::collect);
-    connect(&watcher_, &QFutureWatcher<PageReport>::progressValueChanged, this,
+    connect(&watcher_, &QFutureWatcher<void>::progressValueChanged, this,
             [this](int done) { Q_EMIT progress(done, watcher_.progressMaximum()); });
-    connect(&watcher_, &QFutureWatcher<PageReport>::finished, this, &SiteCheck::complete);
+    connect(&watcher_, &QFutureWatcher<void>::finished, this, &SiteCheck::complete);
 }
 
 SiteCheck::~SiteCheck()
@@ -134,13 +138,20 @@ void SiteCheck::start(const QString& folder)
     report_.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     linked_.clear();
     cache_ = std::make_unique<CheckCache>();
+    pages_ = sitePages(report_.folder);
     const QString root = report_.folder;
     CheckCache* cache = cache_.get();
-    // Each result is taken as it comes, so only the pages being checked are held.
-    watcher_.setFuture(
-        QtConcurrent::mapped(&pool_, sitePages(root), [root, cache](const QString& p) {
-            return checkFile(p, root, *cache);
-        }));
+    const int generation = ++generation_;
+    // Each page's report is handed to this thread as soon as it is made and kept only when it
+    // found something, so the pages being checked are all that is held.
+    watcher_.setFuture(QtConcurrent::map(&pool_, pages_, [=, this](const QString& p) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, r = checkFile(p, root, *cache)]() mutable {
+                collect(generation, std::move(r));
+            },
+            Qt::QueuedConnection);
+    }));
 }
 
 void SiteCheck::cancel()
@@ -148,14 +159,13 @@ void SiteCheck::cancel()
     watcher_.cancel();
 }
 
-void SiteCheck::collect(int from, int to)
+void SiteCheck::collect(int generation, PageReport report)
 {
-    for (int i = from; i < to; ++i) {
-        PageReport r = watcher_.resultAt(i);
-        ++report_.pagesChecked;
-        linked_.append(r.linked);
-        if (!r.findings.isEmpty()) report_.pages.append(std::move(r));
-    }
+    if (generation != generation_) return; // from a check started before this one
+    ++report_.pagesChecked;
+    for (const QString& l : std::as_const(report.linked))
+        linked_.insert(l);
+    if (!report.findings.isEmpty()) report_.pages.append(std::move(report));
 }
 
 void SiteCheck::complete()
@@ -165,6 +175,7 @@ void SiteCheck::complete()
               [](const PageReport& a, const PageReport& b) { return a.page < b.page; });
     if (!report_.cancelled) report_.unlinked = unlinkedFiles(report_.folder, linked_);
     linked_.clear();
+    pages_.clear();
     Q_EMIT finished();
 }
 

@@ -48,15 +48,17 @@ Q_SIGNALS:
 
 private:
     void wire();
-    void collect(int from, int to);
+    void collect(int generation, PageReport report);
     void complete();
 
     // A pool of its own: the global one also paints (Qt's raster engine fills in parallel on
     // it), and a check that filled it would stop the window from painting until it ended.
     QThreadPool pool_;
     std::unique_ptr<CheckCache> cache_;
-    QFutureWatcher<PageReport> watcher_;
-    QStringList linked_;
+    QStringList pages_; // of the check under way
+    QFutureWatcher<void> watcher_;
+    int generation_ = 0;   // counts the checks started
+    QSet<QString> linked_; // the files the pages checked so far link to
     SiteReport report_;
 };
 
