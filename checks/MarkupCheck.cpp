@@ -1,5 +1,7 @@
 #include "checks/MarkupCheck.h"
 
+#include "checks/LineIndex.h"
+
 #include <QRegularExpression>
 #include <QSet>
 

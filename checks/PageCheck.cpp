@@ -1,5 +1,6 @@
 #include "checks/PageCheck.h"
 
+#include "checks/LineIndex.h"
 #include "checks/MarkupCheck.h"
 #include "imaging/ImageMan.h"
 #include "platform/TextFile.h"
