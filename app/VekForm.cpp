@@ -72,6 +72,8 @@ constexpr FrameCommand kFrameCommands[] = {
     {"Highlight1Click", &TVekForm::Highlight1Click},
     {"LineNumbers1Click", &TVekForm::LineNumbers1Click},
     {"Font1Click", &TVekForm::Font1Click},
+    {"CheckPage1Click", &TVekForm::CheckPage1Click},
+    {"CheckSite1Click", &TVekForm::CheckSite1Click},
     // Windows
     {"Tile1Click", &TVekForm::Tile1Click},
     {"Cascade1Click", &TVekForm::Cascade1Click},
@@ -228,6 +230,9 @@ void TVekForm::buildMenus()
     add(Options1, "GifViewer1", QString(), "", "GifViewer1Click");
     add(Options1, "MapEdit1", QString(), "", "MapEdit1Click");
     Options1->addSeparator();
+    add(Options1, "CheckPage1", QString(), "F9", "CheckPage1Click");
+    add(Options1, "CheckSite1", QString(), "", "CheckSite1Click");
+    Options1->addSeparator();
     add(Options1, "Highlight1", QString(), "", "Highlight1Click")->setCheckable(true);
     add(Options1, "LineNumbers1", QString(), "", "LineNumbers1Click")->setCheckable(true);
     add(Options1, "Font1", QString(), "", "Font1Click");
@@ -277,6 +282,8 @@ void TVekForm::FormCreate()
                     {"Browser1", "&Browser"},
                     {"GifViewer1", "&Gif Viewer"},
                     {"MapEdit1", "&Map edit"},
+                    {"CheckPage1", "&Check Page"},
+                    {"CheckSite1", "Check &Site..."},
                     {"Highlight1", "&Highlight markup"},
                     {"LineNumbers1", "Line &numbers"},
                     {"Font1", "&Font..."},

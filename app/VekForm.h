@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLatin1StringView>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <span>
@@ -23,6 +24,7 @@ class QToolButton;
 namespace vek
 {
 
+class CheckList;
 class RecoveryStore;
 class TEditForm;
 class TVekForm;
@@ -105,6 +107,14 @@ public:
     void Highlight1Click();
     void LineNumbers1Click();
     void Font1Click();
+    // Checks the active document as the memo holds it; the findings in the list under the
+    // document windows (F9, again to refresh).
+    void CheckPage1Click();
+    // Checks every page under a chosen folder.
+    void CheckSite1Click();
+    // The list of findings, docked under the document windows (made at its first use).
+    CheckList* checkList();
+    FileDialog SiteFolderDialog{FileDialog::Folder};
 
     // Opens the command-line file (the first argument); one that cannot be opened is said so.
     void openCommandLineFile(const QStringList& arguments);
@@ -134,10 +144,14 @@ private:
     void updateMenus();
     void updateStatus();
     void forward(const std::function<void(TEditForm&)>& command);
+    // Selects a finding's place in its document, opening the page when no window shows it.
+    void showCheckedPlace(const QString& page, int line, int column, int length);
 
     QHash<QString, QToolButton*> buttons_;
     QHash<QString, QAction*> actions_;
     RecoveryStore* recovery_ = nullptr;
+    CheckList* checkList_ = nullptr;
+    QPointer<TEditForm> checkedDocument_; // the window the page check last read
 };
 
 } // namespace vek

@@ -165,6 +165,29 @@ std::optional<Loaded> readPicture(const QString& fileName, QString& error, bool&
 
 } // namespace
 
+QSize readPictureSize(const QString& fileName)
+{
+    QString why;
+    const int fd = openRegularFile(fileName, &why);
+    if (fd < 0) return QSize();
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QSize();
+    }
+    const GifLayout gif = scanGif(file);
+    if (gif.isGif && !gif.complete) return QSize();
+    file.seek(0);
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) return QSize();
+    QSize size = reader.size();
+    if (size.isValid()) return size;
+    // A format that tells its size only once decoded.
+    if (qint64(file.size()) > TImageMan::MaxPictureBytes) return QSize();
+    return reader.read().size();
+}
+
 TImageMan::TImageMan(QWidget* parent) : QFrame(parent)
 {
     // The button-face background shows wherever no picture is drawn.

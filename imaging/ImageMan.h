@@ -22,6 +22,11 @@
 namespace vek
 {
 
+// The natural size of the picture in a file, as the control would show it, read from the file's
+// header where its format tells it (no pixels decoded then); an invalid size when the file holds
+// no picture the control can show. Safe to call from any thread.
+QSize readPictureSize(const QString& fileName);
+
 class TImageMan : public QFrame
 {
     Q_OBJECT

@@ -12,7 +12,7 @@ namespace vek
 class FileDialog
 {
 public:
-    enum Kind { Open, Save };
+    enum Kind { Open, Save, Folder }; // Folder: an existing folder is chosen
 
     explicit FileDialog(Kind kind) : kind(kind) {}
 

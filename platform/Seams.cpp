@@ -60,6 +60,16 @@ bool realFileDialog(FileDialog& d, QWidget* parent)
     dlg.setAcceptMode(d.kind == FileDialog::Open ? QFileDialog::AcceptOpen
                                                  : QFileDialog::AcceptSave);
     dlg.setFileMode(d.kind == FileDialog::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (d.kind == FileDialog::Folder) {
+        dlg.setFileMode(QFileDialog::Directory);
+        dlg.setOption(QFileDialog::ShowDirsOnly);
+        // The proposed folder stands in the name box, so Enter chooses it.
+        if (QFileInfo(d.FileName).isDir()) {
+            dlg.setDirectory(d.FileName);
+            if (auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                box->setText(d.FileName);
+        }
+    }
     // Save does not ask before replacing a file, as the old dialog did not.
     if (d.kind == FileDialog::Save) dlg.setOption(QFileDialog::DontConfirmOverwrite);
     if (d.HideReadOnly) dlg.setOption(QFileDialog::ReadOnly, false);
@@ -69,7 +79,7 @@ bool realFileDialog(FileDialog& d, QWidget* parent)
         dlg.selectNameFilter(filters.at(d.FilterIndex - 1));
     dlg.setDefaultSuffix(d.DefaultExt);
     const QFileInfo proposed(d.FileName);
-    if (!d.FileName.isEmpty()) {
+    if (!d.FileName.isEmpty() && d.kind != FileDialog::Folder) {
         if (proposed.isAbsolute()) dlg.setDirectory(proposed.absolutePath());
         // A wildcard proposal such as "*.htm" is a pattern, not a name.
         if (!proposed.fileName().contains(QLatin1Char('*'))) {

@@ -1,0 +1,150 @@
+// Check Site on a generated site of 1,000 pages of 20 KB each (with pictures, anchors, maps and
+// a planted fault every 50th page), beside the floor of reading the same pages once.
+//
+//   bench_checks [--benchmark_filter=...]
+//
+// The site is made in a temporary folder before the first run and removed at the end. Every
+// run checks that the planted faults were all found, so a fast wrong answer does not count.
+
+#include "checks/SiteCheck.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+constexpr int kPages = 1000;
+constexpr int kPageBytes = 20 * 1024;
+constexpr int kFaultEvery = 50;
+
+// One page: links to its neighbours and their anchors, a picture of the right size on a map,
+// and paragraphs of text up to the size; page n % kFaultEvery == 0 links to "Pic.png".
+QByteArray makePage(int n)
+{
+    QByteArray page = "<html><head><title>Page " + QByteArray::number(n) +
+                      "</title></head>\n<body>\n<h1 id=\"top-" + QByteArray::number(n) +
+                      "\">Page</h1>\n";
+    const QByteArray next = "p" + QByteArray::number((n + 1) % kPages) + ".htm";
+    const QByteArray prev = "p" + QByteArray::number((n + kPages - 1) % kPages) + ".htm";
+    page += "<p><a href=\"" + next + "#top-" + QByteArray::number((n + 1) % kPages) +
+            "\">next</a> <a href=\"" + prev +
+            "\">previous</a> <a href=\"index.htm\">home</a></p>\n";
+    page += "<p><img src=\"" + QByteArray(n % kFaultEvery == 0 ? "Pic.png" : "pic.png") +
+            "\" width=32 height=16 alt=\"Picture\" usemap=\"#m\"></p>\n"
+            "<map name=\"m\"><area shape=rect coords=\"0,0,16,16\" href=\"" +
+            next + "\" alt=\"n\"></map>\n";
+    int paragraph = 0;
+    while (page.size() < kPageBytes - 200) {
+        page += "<p id=\"s" + QByteArray::number(paragraph) +
+                "\">Some <b>bold</b> and <i>slanted"
+                "</i> text with a <a href=\"#s" +
+                QByteArray::number(paragraph) + "\">link to itself</a>, " + QByteArray(300, 'x') +
+                ".</p>\n";
+        ++paragraph;
+    }
+    return page + "</body></html>\n";
+}
+
+const QString& siteFolder()
+{
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (!made) {
+        QImage picture(32, 16, QImage::Format_Indexed8);
+        picture.setColorCount(2);
+        picture.fill(0);
+        picture.save(dir.filePath(QStringLiteral("pic.png")));
+        for (int n = 0; n < kPages; ++n) {
+            QFile f(dir.filePath(QStringLiteral("p%1.htm").arg(n)));
+            if (f.open(QIODevice::WriteOnly)) f.write(makePage(n));
+        }
+        QFile index(dir.filePath(QStringLiteral("index.htm")));
+        if (index.open(QIODevice::WriteOnly))
+            index.write("<html><head><title>Home</title></head><body>"
+                        "<a href=\"p0.htm\">start</a></body></html>\n");
+        made = true;
+    }
+    static const QString path = dir.path();
+    return path;
+}
+
+void checkSite(benchmark::State& state)
+{
+    const QString folder = siteFolder();
+    for (auto _ : state) {
+        const vek::SiteReport report = vek::checkSite(folder);
+        int found = 0;
+        int all = 0;
+        for (const vek::PageReport& p : report.pages)
+            for (const vek::Finding& f : p.findings) {
+                found += f.message.contains(QLatin1String("letter case")) ? 1 : 0;
+                ++all;
+            }
+        state.counters["findings"] = all;
+        if (found != kPages / kFaultEvery || report.pagesChecked != kPages + 1)
+            state.SkipWithError("the planted faults were not all found");
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["pages"] = kPages + 1;
+}
+
+// The floor: every page read and decoded once, on one thread.
+void readPages(benchmark::State& state)
+{
+    const QStringList pages = vek::sitePages(siteFolder());
+    for (auto _ : state) {
+        qsizetype total = 0;
+        for (const QString& p : pages) {
+            QString text;
+            vek::TextEncoding encoding;
+            if (vek::readTextFile(p, text, encoding, nullptr)) total += text.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+// One large page, as Check Page reads it from the memo: 20 KB pages one after another, each
+// with its picture, map and links, and one unclosed <b> at the top.
+void checkLargePage(benchmark::State& state)
+{
+    const QString folder = siteFolder();
+    QByteArray bytes = "<b>";
+    for (int n = 0; bytes.size() < state.range(0) << 20; ++n)
+        bytes += makePage(n % kPages);
+    const QString text = QString::fromUtf8(bytes);
+    const QString name = folder + QStringLiteral("/large.htm");
+    for (auto _ : state) {
+        vek::CheckCache cache;
+        const vek::PageReport report = vek::checkPage(text, name, QString(), cache);
+        benchmark::DoNotOptimize(report.findings.size());
+        state.counters["findings"] = double(report.findings.size());
+    }
+}
+
+} // namespace
+
+BENCHMARK(checkLargePage)
+    ->ArgName("MB")
+    ->Arg(1)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(readPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(checkSite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
