@@ -1,5 +1,7 @@
 #include "editor/TagEditors.h"
 
+#include "dialogs/tables/TableCommands.h"
+
 #include <vector>
 
 namespace vek
@@ -16,6 +18,8 @@ const std::vector<TagEditorRow>& rows()
         // lists, links, images and forms
 
         // tables, frames, scripts, maps, sound and marquee
+        {"table", editTableTag}, {"caption", editCaptionTag}, {"th", editThTag},
+        {"td", editTdTag},       {"tr", editTrTag},
     };
     return kRows;
 }

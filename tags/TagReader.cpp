@@ -100,20 +100,30 @@ std::optional<StartTag> readStartTag(const QString& tagText)
         TagAttribute a;
         a.name = QString::fromUtf8(g->name);
         a.written = QString::fromUtf8(g->original_name.data, qsizetype(g->original_name.length));
-        a.hasValue = g->value_end.offset > g->name_end.offset;
         a.start = at(g->name_start.offset);
+        // Gumbo gives an attribute without a value no value positions of its own (they point
+        // into whatever follows), so whether it has one is read from the '=' after its name.
+        const qsizetype afterName = a.start + a.written.size();
+        qsizetype next = afterName;
+        while (next < tagText.size() && isBlank(tagText[next]))
+            ++next;
+        a.hasValue = next < tagText.size() && tagText[next] == u'=';
         if (a.hasValue) {
             QString raw =
                 QString::fromUtf8(g->original_value.data, qsizetype(g->original_value.length));
-            if (raw.size() >= 2 && (raw.front() == u'"' || raw.front() == u'\'') &&
-                raw.back() == raw.front()) {
+            const bool quoted = raw.size() >= 2 && (raw.front() == u'"' || raw.front() == u'\'') &&
+                                raw.back() == raw.front();
+            if (quoted) {
                 a.quote = raw.front();
                 raw = raw.mid(1, raw.size() - 2);
             }
-            a.value = raw;
-            a.end = at(g->value_end.offset);
+            // An empty unquoted value ("b= >") has no source of its own either: it ends at its
+            // '='.
+            const bool empty = !quoted && *g->value == '\0';
+            a.value = empty ? QString() : raw;
+            a.end = empty ? next + 1 : at(g->value_end.offset);
         } else {
-            a.end = at(g->name_end.offset);
+            a.end = afterName;
         }
         tag.attributes.append(a);
     }

@@ -527,6 +527,10 @@ void TagsTest::readStartTag_data()
         << "<br clear=all />"
         << "br"
         << "clear|clear|all||clear=all" << true << "<br clear=all@ />";
+    QTest::newRow("no value before another attribute, an empty one")
+        << "<td nowrap\n ID=x b= >"
+        << "td"
+        << "nowrap|nowrap|||nowrap;id|ID|x||ID=x;b|b|||b=" << false << "<td nowrap\n ID=x b=@ >";
     QTest::newRow("slash in a bare value") << "<a href=x/>"
                                            << "a"
                                            << "href|href|x/||href=x/" << false << "<a href=x/@>";
