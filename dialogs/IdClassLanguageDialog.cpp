@@ -98,7 +98,10 @@ void IdClassLanguageDialog::setValues(const CommonAttributeValues& v)
     IdEdit->setText(v.id);
     ClassEdit->setText(v.className);
     LangEdit->setText(v.lang);
-    DirComboBox->setCurrentText(v.dir);
+    // An item when one matches, else the text as typed.
+    const int item = DirComboBox->findText(v.dir);
+    DirComboBox->setCurrentIndex(item);
+    if (item < 0) DirComboBox->setEditText(v.dir);
     TitleEdit->setText(v.title);
     StyleEdit->setText(v.style);
 }
