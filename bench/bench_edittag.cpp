@@ -5,7 +5,8 @@
 //   bench_edittag [--benchmark_filter=...]
 //
 // Each iteration puts the caret into the table's start tag (or its end tag), runs Edit Tag with
-// the table dialog answered OK with another cellpadding, and takes the edit back untimed.
+// the table dialog answered OK with another cellpadding, and takes the edit back untimed; with
+// paint=1 the window also paints (untimed) between iterations, as it does in a session.
 
 #include "BenchDocument.h"
 #include "app/FormsFactory.h"
@@ -16,6 +17,7 @@
 #include "platform/Seams.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -33,8 +35,7 @@ const QString kTable = u"<table border=2 class=\"grid\" cellpadding=4 data-k='v'
 // A document of about `chars` characters whose last table is kTable, near its end.
 QString documentWithTable(qsizetype chars)
 {
-    QString text = chars > 4096 ? vek::bench::makeHtmlDocument(chars)
-                                : u"<html>\n<body>\n<p>A short page.\n</body>\n</html>\n"_s;
+    QString text = vek::bench::makeHtmlDocument(chars);
     text.insert(text.lastIndexOf(u"</body>"_s), kTable);
     return text;
 }
@@ -66,12 +67,17 @@ void editTag(benchmark::State& state)
 {
     const qsizetype chars = state.range(0);
     const bool inEndTag = state.range(1) != 0;
+    const bool paint = state.range(2) != 0;
     vek::TEditForm* w = window(chars);
+    // The window measured is the one in front, painted as the author sees it.
+    w->bringToFront();
+    QCoreApplication::processEvents();
     vek::TMemo* memo = w->Memo1;
     const QString text = memo->text();
     const int table = int(text.lastIndexOf(u"<table "_s));
     const int at = inEndTag ? int(text.lastIndexOf(u"</table>"_s)) + 3 : table + 10;
     int padding = 5;
+    qint64 painting = 0;
     vek::seam::setModalHandler([&padding](QDialog& d) {
         auto* dlg = qobject_cast<vek::TTableDlg*>(&d);
         if (!dlg) return int(vek::mrCancel);
@@ -85,21 +91,25 @@ void editTag(benchmark::State& state)
         if (!memo->isModified()) state.SkipWithError("the tag was not rewritten");
         memo->undo();
         padding = padding == 5 ? 6 : 5;
-        QCoreApplication::processEvents();
+        if (paint) {
+            QElapsedTimer t;
+            t.start();
+            QCoreApplication::processEvents();
+            painting += t.nsecsElapsed();
+        }
         state.ResumeTiming();
     }
     vek::seam::resetAll();
     state.counters["doc_MB"] = double(memo->length()) / (1 << 20);
+    // The untimed painting between iterations, per iteration.
+    state.counters["paint_us"] = double(painting) / 1000 / double(state.iterations());
 }
 
 } // namespace
 
 BENCHMARK(editTag)
-    ->ArgNames({"chars", "end_tag"})
-    ->Args({1 << 10, 0})
-    ->Args({16 << 20, 0})
-    ->Args({1 << 10, 1})
-    ->Args({16 << 20, 1})
+    ->ArgNames({"chars", "end_tag", "paint"})
+    ->ArgsProduct({{1 << 10, 16 << 20}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
