@@ -29,6 +29,11 @@ struct TagInText {
 std::optional<TagInText> startTagAtCaret(TEditForm& w)
 {
     TMemo* memo = w.Memo1;
+    if (!memo->usesScintilla()) {
+        // Centred and right-aligned text is shown by a view that cannot tell tags from text.
+        w.StatusBarPanel->setText(QStringLiteral("Tags are found in left-aligned text only"));
+        return std::nullopt;
+    }
     const int at = memo->selectionStart();
     auto [from, to] = memo->tagAt(at);
     QString text = from >= 0 ? memo->textRange(from, to) : QString();

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void editTag_data();
     void editTag();
     void endTagShowsItsStartTag();
+    void centredTextSaysWhy();
     void insertionOffersWhatItOfferedBefore();
 };
 
@@ -156,6 +157,15 @@ void EditTagTest::endTagShowsItsStartTag()
     QCOMPARE(align, u"Center"_s);
     QVERIFY(noWrap);
     QCOMPARE(title, u"Table Header"_s);
+}
+
+void EditTagTest::centredTextSaysWhy()
+{
+    doc->action(u"Center1"_s)->trigger();
+    const QString after = run(u"EditTag1"_s, u"<t|d>"_s, {});
+    doc->action(u"Left1"_s)->trigger();
+    QCOMPARE(after, u"<t|d>"_s);
+    QCOMPARE(doc->StatusBarPanel->text(), u"Tags are found in left-aligned text only"_s);
 }
 
 void EditTagTest::insertionOffersWhatItOfferedBefore()
