@@ -1,6 +1,7 @@
 #include "dialogs/IdClassLanguageDialog.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
 #include "tags/TagReader.h"
@@ -48,9 +49,7 @@ CommonAttributeValues commonAttributeValuesFrom(const StartTag& tag)
     v.id = tag.value(u"id");
     v.className = tag.value(u"class");
     v.lang = tag.value(u"lang");
-    v.dir = tag.value(u"dir");
-    for (const QString& item : dirItems())
-        if (item.compare(v.dir, Qt::CaseInsensitive) == 0) v.dir = item;
+    v.dir = itemOrValue(dirItems(), tag.value(u"dir"));
     v.title = tag.value(u"title");
     v.style = tag.value(u"style");
     return v;

@@ -1,5 +1,6 @@
 // The table dialogs loaded from a tag already on the page, and shown to edit it.
 
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/tables/TableCaptionDialog.h"
 #include "dialogs/tables/TableCommands.h"
 #include "dialogs/tables/TableDlg.h"
@@ -8,7 +9,6 @@
 #include "platform/Forms.h"
 #include "tags/TagReader.h"
 
-#include <QColor>
 #include <QStringList>
 
 namespace vek
@@ -17,25 +17,18 @@ namespace vek
 namespace
 {
 
-// The item that matches the tag's value without regard to case, as the list writes it; empty
-// when the attribute is absent or no item matches.
-QString matchingItem(const StartTag& tag, QStringView name, const QStringList& items)
+// The list or radio item the tag's value names, without regard to case; "" when none does.
+QString itemFor(const StartTag& tag, QStringView name, const QStringList& items)
 {
-    const QString value = tag.value(name);
-    for (const QString& item : items)
-        if (item.compare(value, Qt::CaseInsensitive) == 0) return item;
-    return QString();
+    return matchingItem(items, tag.value(name));
 }
 
 // A colour attribute into a holder and its chosen mark: a "#RRGGBB" value or a colour name.
 void takeColor(const StartTag& tag, QStringView name, TColor& holder, bool& chosen)
 {
-    const TagAttribute* a = tag.find(name);
-    if (!a) return;
-    const QColor c(a->value.trimmed());
-    if (!c.isValid()) return;
-    holder = fromQColor(c);
-    chosen = true;
+    const HolderColor c = holderColorFrom(tag, name, holder);
+    holder = c.color;
+    chosen = c.chosen;
 }
 
 } // namespace
@@ -49,9 +42,9 @@ TableValues tableValuesFrom(const StartTag& tag)
     v.cellSpacing = tag.value(u"cellspacing");
     v.height = tag.value(u"height");
     v.width = tag.value(u"width");
-    v.align = matchingItem(
-        tag, u"align", {QStringLiteral("top"), QStringLiteral("middle"), QStringLiteral("bottom")});
-    v.vAlign = matchingItem(tag, u"valign", {QStringLiteral("top"), QStringLiteral("bottom")});
+    v.align = itemFor(tag, u"align",
+                      {QStringLiteral("top"), QStringLiteral("middle"), QStringLiteral("bottom")});
+    v.vAlign = itemFor(tag, u"valign", {QStringLiteral("top"), QStringLiteral("bottom")});
     takeColor(tag, u"bgcolor", v.bgColor, v.bgColorChosen);
     takeColor(tag, u"bordercolor", v.borderColor, v.borderColorChosen);
     takeColor(tag, u"bordercolorlight", v.borderColorLight, v.borderColorLightChosen);
@@ -62,21 +55,21 @@ TableValues tableValuesFrom(const StartTag& tag)
 TableCaptionValues tableCaptionValuesFrom(const StartTag& tag)
 {
     TableCaptionValues v;
-    v.align = matchingItem(tag, u"align",
-                           {QStringLiteral("left"), QStringLiteral("right"),
-                            QStringLiteral("center"), QStringLiteral("justify")});
-    v.vAlign = matchingItem(tag, u"valign", {QStringLiteral("top"), QStringLiteral("bottom")});
+    v.align = itemFor(tag, u"align",
+                      {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"),
+                       QStringLiteral("justify")});
+    v.vAlign = itemFor(tag, u"valign", {QStringLiteral("top"), QStringLiteral("bottom")});
     return v;
 }
 
 TableCellValues tableCellValuesFrom(const StartTag& tag)
 {
     TableCellValues v;
-    v.align = matchingItem(
-        tag, u"align", {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
-    v.vAlign = matchingItem(tag, u"valign",
-                            {QStringLiteral("Baseline"), QStringLiteral("Bottom"),
-                             QStringLiteral("Middle"), QStringLiteral("Top")});
+    v.align = itemFor(tag, u"align",
+                      {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
+    v.vAlign = itemFor(tag, u"valign",
+                       {QStringLiteral("Baseline"), QStringLiteral("Bottom"),
+                        QStringLiteral("Middle"), QStringLiteral("Top")});
     v.noWrap = tag.has(u"nowrap");
     v.rowSpan = tag.value(u"rowspan");
     v.colSpan = tag.value(u"colspan");
