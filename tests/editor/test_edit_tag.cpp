@@ -7,6 +7,7 @@
 #include "common/Showings.h"
 #include "dialogs/IdClassLanguageDialog.h"
 #include "dialogs/RadioGroup.h"
+#include "dialogs/links/ImgDlg.h"
 #include "dialogs/tables/TableCaptionDialog.h"
 #include "dialogs/tables/TableDlg.h"
 #include "dialogs/tables/TableHeaderDlg.h"
@@ -107,6 +108,15 @@ void EditTagTest::editTag_data()
                d.DirComboBox->setCurrentIndex(2);
            })
         << u"<b style='x' class=\"c d\" dir=rtl>|"_s << QString();
+    const auto alt = [](int result) {
+        return test::answer<TImgDlg>([](TImgDlg& d) { d.AltEdit->setText(u"new"_s); }, result);
+    };
+    QTest::newRow("image: alt changed, the rest as written")
+        << u"EditTag1"_s << u"<IMG SRC=\"a.gif\" A|LT='old' onclick=\"go()\">"_s << alt(mrOk)
+        << u"<IMG SRC=\"a.gif\" ALT=\"new\" onclick=\"go()\">|"_s << QString();
+    QTest::newRow("image: Cancel")
+        << u"EditTag1"_s << u"<IMG SRC=\"a.gif\" A|LT='old' onclick=\"go()\">"_s << alt(mrCancel)
+        << u"<IMG SRC=\"a.gif\" A|LT='old' onclick=\"go()\">"_s << QString();
     QTest::newRow("in text") << u"EditTag1"_s << u"<td>te|xt</td>"_s << Answer()
                              << u"<td>te|xt</td>"_s << u"No tag at the caret"_s;
     QTest::newRow("in a comment") << u"EditTag1"_s << u"<!-- <t|d> -->"_s << Answer()
