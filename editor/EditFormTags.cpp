@@ -10,21 +10,26 @@
 
 #include <QLabel>
 
+#include <optional>
+#include <tuple>
+
 namespace vek
 {
 
 namespace
 {
 
-// The start tag at the caret (or the selection's start): the tag the caret is in, or the start
-// tag that an end tag there closes. Only that tag, and for an end tag the text back to its start
-// tag, is read. Nothing, and the status bar says why, when there is none.
+// A start tag in the memo: its range, its text and what was read from it.
 struct TagInText {
     int from = -1;
     int to = -1;
     QString text;
     StartTag tag;
 };
+
+// The start tag at the caret (or the selection's start): the tag the caret is in, or the start
+// tag that an end tag there closes. Only that tag, and for an end tag the text back to its start
+// tag, is read. Nothing, and the status bar says why, when there is none.
 
 std::optional<TagInText> startTagAtCaret(TEditForm& w)
 {
