@@ -167,7 +167,8 @@ constexpr MenuRow kMenus[] = {
     {1, "ItemLinks", "Lin&ks...", "Ctrl+K", "ItemLinksClick"},
     {1, "ItemImages", "&Images...", "Ctrl+G", "ItemImagesClick"},
     {1, "-", "", "", ""},
-    {1, "ItemId", "I&d, Class && Language...", "", ""},
+    {1, "EditTag1", "&Edit Tag...", "Shift+Ctrl+E", "EditTag1Click"},
+    {1, "ItemId", "I&d, Class && Language...", "", "ItemIdClick"},
     {1, "-", "", "", ""},
     {1, "ItemSpecialC", "Special &Characters...", "F12", "ItemSpecialCClick"},
     {1, "-", "", "", ""},
@@ -411,8 +412,14 @@ void TEditForm::buildMenus()
         const char* handler;
     } popup[] = {{"Cut2", "Corta (Cut)", "CutToClipboard"},
                  {"Copy2", "Copia (Copy)", "CopyToClipboard"},
-                 {"Paste2", "Cola (Paste)", "PasteFromClipboard"}};
+                 {"Paste2", "Cola (Paste)", "PasteFromClipboard"},
+                 {"-", "", ""},
+                 {"EditTag2", "&Edit Tag...", "EditTag1Click"}};
     for (const auto& p : popup) {
+        if (*p.name == '-') {
+            MemoPopUp->addSeparator();
+            continue;
+        }
         QAction* a = MemoPopUp->addAction(QLatin1String(p.caption));
         a->setObjectName(QLatin1String(p.name));
         actions_.insert(QLatin1String(p.name), a);

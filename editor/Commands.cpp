@@ -159,6 +159,8 @@ constexpr Command kCommands[] = {
     {"ItemMapNameClick", element<ItemMapNameClick>},
     {"ItemSoundClick", element<ItemSoundClick>},
     {"ItemMarqueeClick", element<ItemMarqueeClick>},
+    {"EditTag1Click", own<&TEditForm::EditTag1Click>},
+    {"ItemIdClick", own<&TEditForm::ItemIdClick>},
     // Text
     {"AlignClick", align, true},
     {"SetWordWrap", own<&TEditForm::SetWordWrap>, true},

@@ -149,6 +149,13 @@ public:
 
     void BrowserBtnClick();
 
+    // Edit Tag: the start tag at the caret (or the selection's start), or the one an end tag
+    // there closes, shown in the dialog that writes its element; only what the author changed
+    // is written back, as one undo step. Anywhere else the status bar says why.
+    void EditTag1Click();
+    // The same for the attributes any element may carry: id, class, lang, dir, title, style.
+    void ItemIdClick();
+
     // Runs a command row; item is the menu item that asked for it, or nullptr.
     void run(const Command& row, QAction* item = nullptr);
 

@@ -12,6 +12,7 @@
 #include "dialogs/structure/IsIndexDlg.h"
 #include "dialogs/structure/MetaDlg.h"
 #include "dialogs/structure/RangeDlg.h"
+#include "dialogs/tables/TableCommands.h"
 #include "dialogs/text/BRDialog.h"
 #include "dialogs/text/FontDialog.h"
 #include "dialogs/text/HRDlg.h"
@@ -30,25 +31,47 @@ const std::vector<TagEditorRow>& rows()
 {
     static const std::vector<TagEditorRow> kRows = {
         // structure and text
-        {"base", &editBaseTag},   {"body", &editBodyTag},
-        {"div", &editDivTag},     {"isindex", &editIsIndexTag},
-        {"meta", &editMetaTag},   {"nextid", &editNextIdTag},
-        {"range", &editRangeTag}, {"spot", &editSpotTag},
-        {"style", &editStyleTag}, {"p", &editPTag},
-        {"h1", &editHeaderTag},   {"h2", &editHeaderTag},
-        {"h3", &editHeaderTag},   {"h4", &editHeaderTag},
-        {"h5", &editHeaderTag},   {"h6", &editHeaderTag},
-        {"br", &editBrTag},       {"hr", &editHrTag},
+        {"base", &editBaseTag},
+        {"body", &editBodyTag},
+        {"div", &editDivTag},
+        {"isindex", &editIsIndexTag},
+        {"meta", &editMetaTag},
+        {"nextid", &editNextIdTag},
+        {"range", &editRangeTag},
+        {"spot", &editSpotTag},
+        {"style", &editStyleTag},
+        {"p", &editPTag},
+        {"h1", &editHeaderTag},
+        {"h2", &editHeaderTag},
+        {"h3", &editHeaderTag},
+        {"h4", &editHeaderTag},
+        {"h5", &editHeaderTag},
+        {"h6", &editHeaderTag},
+        {"br", &editBrTag},
+        {"hr", &editHrTag},
         {"font", &editFontTag},
 
         // lists, links, images and forms
-        {"ol", editOrdListTag},        {"ul", editUnOrdListTag},  {"menu", editGenListTag},
-        {"dir", editGenListTag},       {"dl", editGenListTag},    {"a", editLinksTag},
-        {"link", editLinksTag},        {"img", editImgTag},       {"form", editFormTag},
-        {"input", editInputTag},       {"option", editOptionTag}, {"select", editSelectTag},
+        {"ol", editOrdListTag},
+        {"ul", editUnOrdListTag},
+        {"menu", editGenListTag},
+        {"dir", editGenListTag},
+        {"dl", editGenListTag},
+        {"a", editLinksTag},
+        {"link", editLinksTag},
+        {"img", editImgTag},
+        {"form", editFormTag},
+        {"input", editInputTag},
+        {"option", editOptionTag},
+        {"select", editSelectTag},
         {"textarea", editTextAreaTag},
 
         // tables, frames, scripts, maps, sound and marquee
+        {"table", editTableTag},
+        {"caption", editCaptionTag},
+        {"th", editThTag},
+        {"td", editTdTag},
+        {"tr", editTrTag},
 
         {"frameset", editFrameTag},  // the Frames dialog, its own element chosen
         {"frame", editFrameTag},     // the Frames dialog, its own element chosen

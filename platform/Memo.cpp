@@ -485,4 +485,14 @@ std::pair<int, int> TMemo::matchingTag() const
     return matchTags_ ? engine_->matchingTag() : std::pair{-1, -1};
 }
 
+std::pair<int, int> TMemo::tagAt(int position) const
+{
+    return engine_->tagAt(std::clamp(position, 0, length()));
+}
+
+std::pair<int, int> TMemo::matchingTagAt(int position) const
+{
+    return engine_->matchingTagAt(std::clamp(position, 0, length()));
+}
+
 } // namespace vek

@@ -136,6 +136,12 @@ public:
     void setMatchTags(bool on);
     // The partner's range [from, to), or {-1, -1}.
     std::pair<int, int> matchingTag() const;
+    // The start or end tag a position is in ('<' to '>', either side included) as [from, to),
+    // and the partner of the tag there, found as above. Only the tag, and the text between it
+    // and its partner, is read. {-1, -1} when there is none, or while the text is shown by the
+    // plain view (centred or right-aligned), which cannot tell tags from text.
+    std::pair<int, int> tagAt(int position) const;
+    std::pair<int, int> matchingTagAt(int position) const;
 
     // A text with CR LF pairs and lone CRs turned into '\n', as the memo holds it.
     static QString withNewlines(const QString& text);

@@ -104,6 +104,10 @@ public:
     // The partner's range [from, to) as positions, or {-1, -1} when the caret is in no tag with
     // a partner.
     virtual std::pair<int, int> matchingTag() const { return {-1, -1}; }
+    // The same for any position: the tag it is in ('<' to '>', either side included), and
+    // that tag's partner.
+    virtual std::pair<int, int> tagAt(int) const { return {-1, -1}; }
+    virtual std::pair<int, int> matchingTagAt(int) const { return {-1, -1}; }
 
     std::function<void()> onModifiedChanged;
     std::function<void()> onCaretMoved;

@@ -496,7 +496,19 @@ public:
     }
     std::pair<int, int> matchingTag() const override
     {
-        const auto [from, to] = partnerBytes();
+        const auto [from, to] = partnerBytes(sci(Sci::SCI_GETCURRENTPOS));
+        if (from == to) return {-1, -1};
+        return {toIndex(from), toIndex(to)};
+    }
+    std::pair<int, int> tagAt(int position) const override
+    {
+        const Tag t = tagAtByte(toByte(position));
+        if (t.to < 0) return {-1, -1};
+        return {toIndex(t.from), toIndex(t.to)};
+    }
+    std::pair<int, int> matchingTagAt(int position) const override
+    {
+        const auto [from, to] = partnerBytes(toByte(position));
         if (from == to) return {-1, -1};
         return {toIndex(from), toIndex(to)};
     }
@@ -556,7 +568,7 @@ private:
                 if (caret == markedCaret_ && !tagTextChanged_) return;
                 markedCaret_ = caret;
                 tagTextChanged_ = false;
-                const auto [from, to] = partnerBytes();
+                const auto [from, to] = partnerBytes(caret);
                 markTag(from, to);
             },
             Qt::QueuedConnection);
@@ -648,10 +660,9 @@ private:
             if (name == v) return true;
         return false;
     }
-    // The tag the caret is in: between its '<' and its '>', either side included.
-    Tag tagAtCaret() const
+    // The tag a byte position is in: between its '<' and its '>', either side included.
+    Tag tagAtByte(long c) const
     {
-        const long c = sci(Sci::SCI_GETCURRENTPOS);
         const long n = bytes();
         for (long p = std::min(c, n - 1); p >= 0 && p > c - kTagLength; --p) {
             const char ch = charAt(p);
@@ -664,10 +675,11 @@ private:
         }
         return {};
     }
-    // The partner of the tag at the caret as bytes [from, to); from == to when there is none.
-    std::pair<long, long> partnerBytes() const
+    // The partner of the tag at a byte position as bytes [from, to); from == to when there is
+    // none.
+    std::pair<long, long> partnerBytes(long caret) const
     {
-        const Tag t = tagAtCaret();
+        const Tag t = tagAtByte(caret);
         if (t.to < 0 || t.name.isEmpty() || t.selfClosing || isVoidElement(t.name)) return {0, 0};
         int depth = 1;
         if (!t.closing) {

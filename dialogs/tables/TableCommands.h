@@ -2,6 +2,8 @@
 // The table commands of a document window: each shows its dialog from form<T>() and writes its
 // element around the selection of the given document.
 
+#include "dialogs/TagEditing.h"
+
 class QString;
 
 namespace vek
@@ -17,5 +19,12 @@ void TableHeader(TagWriter& doc, const QString& tag, const QString& title);
 void ItemThClick(TagWriter& doc);
 void ItemTdClick(TagWriter& doc);
 void ItemTrClick(TagWriter& doc);
+
+// The same dialogs editing a tag already on the page (see dialogs/TagEditing.h).
+std::optional<EditedAttributes> editTableTag(const StartTag& tag);
+std::optional<EditedAttributes> editCaptionTag(const StartTag& tag);
+std::optional<EditedAttributes> editThTag(const StartTag& tag);
+std::optional<EditedAttributes> editTdTag(const StartTag& tag);
+std::optional<EditedAttributes> editTrTag(const StartTag& tag);
 
 } // namespace vek

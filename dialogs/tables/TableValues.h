@@ -11,6 +11,8 @@
 namespace vek
 {
 
+struct StartTag;
+
 struct TableValues {
     bool border = true;
     QString borderWidth{}; // the box beside Border
@@ -57,5 +59,15 @@ QString TableCaptionAttributes(const TableCaptionValues& v);
 QString TableRowAttributes(const TableCellValues& v);
 // The row's pieces, then ` colspan=C rowspan=R nowrap`, each when it applies.
 QString TableCellAttributes(const TableCellValues& v);
+
+// The values a dialog shows for a tag already on the page. Boxes take the attribute's value as
+// written; a list or radio item is chosen when it matches the value without regard to case (else
+// nothing is chosen); a check box is ticked when its attribute is there; a colour holder takes a
+// "#RRGGBB" value or a colour name and is marked chosen then. Absent attributes leave a control
+// empty (Border cleared, its box empty).
+TableValues tableValuesFrom(const StartTag& tag);
+TableCaptionValues tableCaptionValuesFrom(const StartTag& tag);
+// Header cells, data cells and rows alike (a row's dialog shows its alignment only).
+TableCellValues tableCellValuesFrom(const StartTag& tag);
 
 } // namespace vek

@@ -44,6 +44,7 @@ const QHash<QString, QString>& otherHandlers()
         {QStringLiteral("WordWrap1"), QStringLiteral("SetWordWrap")},
         {QStringLiteral("Map1"), QStringLiteral("ItemMapClick")},
         {QStringLiteral("ItemArea2"), QStringLiteral("ItemAreaClick")},
+        {QStringLiteral("EditTag2"), QStringLiteral("EditTag1Click")},
     };
     return names;
 }
@@ -173,11 +174,6 @@ void CommandTableTest::everyItemRunsItsRow()
     QVERIFY(a);
     a->setEnabled(true);
     a->trigger();
-    if (item == QLatin1String("ItemId")) {
-        // The item has no command.
-        QCOMPARE(ran.size(), 0);
-        return;
-    }
     QCOMPARE(ran.size(), 1);
     QCOMPARE(QLatin1String(ran.first()->handler), handlerOf(item));
     QCOMPARE(ran.first(), &command(QLatin1StringView(ran.first()->handler)));

@@ -79,6 +79,7 @@ void MemoTagsTest::partner()
         memo.setMatchTags(true);
         const auto expected = load(memo, text);
         QCOMPARE(memo.matchingTag(), expected);
+        QCOMPARE(memo.matchingTagAt(memo.caret()), expected);
         memo.setMatchTags(false);
         QCOMPARE(memo.matchingTag(), (std::pair{-1, -1}));
     }

@@ -14,6 +14,7 @@
 #include "pickers/ColorTableDialog.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
+#include "tags/TagReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,6 +123,8 @@ private slots:
     void captionValuesRoundTrip();
     void cellValuesRoundTrip_data();
     void cellValuesRoundTrip();
+    void valuesFromTag_data();
+    void valuesFromTag();
 
     void markup_data();
     void markup();
@@ -391,6 +394,120 @@ void TestTables::cellValuesRoundTrip()
                                 .colSpan = u"9"_s});
     d.setValues(values);
     QCOMPARE(d.values(), values);
+}
+
+// ---- Values read from a tag on the page
+
+void TestTables::valuesFromTag_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QVariant>("values");
+    QTest::addColumn<QString>("attributes"); // as the dialog writes them, colours in hexadecimal
+    QTest::addColumn<bool>("roundTrip");     // the tag is as the dialog writes it
+
+    QTest::newRow("table: the boxes, unknown attributes left out")
+        << u"<table border=2 class=\"grid\" cellpadding=4 data-k='v'>"_s
+        << QVariant::fromValue(TableValues{.borderWidth = u"2"_s, .cellPadding = u"4"_s})
+        << u" border=2 cellpadding=4"_s << false;
+    QTest::newRow("table: everything, as written")
+        << u"<table border=2 align=middle valign=bottom cellpadding=4 cellspacing=1 width=100% "
+           "height=7 bgcolor=\"#FF0000\" bordercolor=\"#123456\" bordercolorlight=\"#0000FF\" "
+           "bordercolordark=\"#FFFFFF\">"_s
+        << QVariant::fromValue(TableValues{.borderWidth = u"2"_s,
+                                           .cellPadding = u"4"_s,
+                                           .cellSpacing = u"1"_s,
+                                           .height = u"7"_s,
+                                           .width = u"100%"_s,
+                                           .align = u"middle"_s,
+                                           .vAlign = u"bottom"_s,
+                                           .bgColor = clRed,
+                                           .borderColor = 0x563412,
+                                           .borderColorLight = clBlue,
+                                           .borderColorDark = clWhite,
+                                           .bgColorChosen = true,
+                                           .borderColorChosen = true,
+                                           .borderColorLightChosen = true,
+                                           .borderColorDarkChosen = true})
+        << u" border=2 align=middle valign=bottom cellpadding=4 cellspacing=1 width=100% "
+           "height=7 bgcolor=\"#FF0000\" bordercolor=\"#123456\" bordercolorlight=\"#0000FF\" "
+           "bordercolordark=\"#FFFFFF\""_s
+        << true;
+    QTest::newRow("table: no border, items without regard to case, a colour by name")
+        << u"<TABLE ALIGN=Middle VALIGN=\"TOP\" BGCOLOR=red>"_s
+        << QVariant::fromValue(TableValues{.border = false,
+                                           .align = u"middle"_s,
+                                           .vAlign = u"top"_s,
+                                           .bgColor = clRed,
+                                           .bgColorChosen = true})
+        << u" align=middle valign=top bgcolor=\"#FF0000\""_s << false;
+    QTest::newRow("table: a value no item has, a colour not read")
+        << u"<table align=center bgcolor=\"nocolour\" border>"_s
+        << QVariant::fromValue(TableValues{}) << u" border"_s << false;
+    QTest::newRow("caption: items without regard to case")
+        << u"<caption align=JUSTIFY valign=Top>"_s
+        << QVariant::fromValue(TableCaptionValues{.align = u"justify"_s, .vAlign = u"top"_s})
+        << u" align=justify valign=top"_s << false;
+    QTest::newRow("caption: as written")
+        << u"<caption align=left valign=bottom>"_s
+        << QVariant::fromValue(TableCaptionValues{.align = u"left"_s, .vAlign = u"bottom"_s})
+        << u" align=left valign=bottom"_s << true;
+    QTest::newRow("caption: a value no item has")
+        << u"<caption align=middle>"_s << QVariant::fromValue(TableCaptionValues{}) << QString()
+        << false;
+    QTest::newRow("th: centre and no wrapping")
+        << u"<th align=CENTER nowrap>"_s
+        << QVariant::fromValue(TableCellValues{.align = u"Center"_s, .noWrap = true})
+        << u" align=CENTER nowrap"_s << true;
+    QTest::newRow("td: every control")
+        << u"<td align=left valign=baseline colspan=2 rowspan=3 nowrap>"_s
+        << QVariant::fromValue(TableCellValues{.align = u"Left"_s,
+                                               .vAlign = u"Baseline"_s,
+                                               .noWrap = true,
+                                               .rowSpan = u"3"_s,
+                                               .colSpan = u"2"_s})
+        << u" align=LEFT valign=BASELINE colspan=2 rowspan=3 nowrap"_s << false;
+    QTest::newRow("td: as written, a quoted span")
+        << u"<td align=RIGHT valign=MIDDLE colspan=\" 1\" rowspan=4 nowrap>"_s
+        << QVariant::fromValue(TableCellValues{.align = u"Right"_s,
+                                               .vAlign = u"Middle"_s,
+                                               .noWrap = true,
+                                               .rowSpan = u"4"_s,
+                                               .colSpan = u" 1"_s})
+        << u" align=RIGHT valign=MIDDLE colspan=\" 1\" rowspan=4 nowrap"_s << true;
+    QTest::newRow("td: a value no item has")
+        << u"<td valign=center rowspan='2'>"_s
+        << QVariant::fromValue(TableCellValues{.rowSpan = u"2"_s}) << u" rowspan=2"_s << false;
+    QTest::newRow("tr: alignment only")
+        << u"<tr align=RIGHT valign=BOTTOM>"_s
+        << QVariant::fromValue(TableCellValues{.align = u"Right"_s, .vAlign = u"Bottom"_s})
+        << u" align=RIGHT valign=BOTTOM"_s << true;
+}
+
+void TestTables::valuesFromTag()
+{
+    QFETCH(QString, tag);
+    QFETCH(QVariant, values);
+    QFETCH(QString, attributes);
+    QFETCH(bool, roundTrip);
+
+    const std::optional<StartTag> read = readStartTag(tag);
+    QVERIFY(read);
+    QString written;
+    if (read->element == "table"_L1) {
+        const TableValues v = tableValuesFrom(*read);
+        QCOMPARE(v, values.value<TableValues>());
+        written = TableAttributes(v, false);
+    } else if (read->element == "caption"_L1) {
+        const TableCaptionValues v = tableCaptionValuesFrom(*read);
+        QCOMPARE(v, values.value<TableCaptionValues>());
+        written = TableCaptionAttributes(v);
+    } else {
+        const TableCellValues v = tableCellValuesFrom(*read);
+        QCOMPARE(v, values.value<TableCellValues>());
+        written = read->element == "tr"_L1 ? TableRowAttributes(v) : TableCellAttributes(v);
+    }
+    QCOMPARE(written, attributes);
+    if (roundTrip) QCOMPARE(written, tag.mid(read->nameEnd, tag.size() - 1 - read->nameEnd));
 }
 
 // ---- Markup
