@@ -104,6 +104,8 @@ public:
     void MapEdit1Click();
     void Highlight1Click();
     void LineNumbers1Click();
+    void CloseTags1Click();
+    void CompleteTags1Click();
     void Font1Click();
 
     // Opens the command-line file (the first argument); one that cannot be opened is said so.

@@ -70,7 +70,10 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     engine_->setVerticalScrollBarAlwaysOn(verticalBarAlwaysOn_);
     engine_->setHighlighting(highlighting_);
     engine_->setLineNumbers(lineNumbers_);
+    engine_->setMarkupWords(markupWords_);
     engine_->setMatchTags(matchTags_);
+    engine_->setCloseTags(closeTags_);
+    engine_->setCompleteTags(completeTags_);
     engine_->onModifiedChanged = [this] { updateModified(); };
     engine_->onCaretMoved = [this] { Q_EMIT caretMoved(); };
     engine_->onTextChanged = [this] { Q_EMIT textChanged(); };
@@ -483,6 +486,29 @@ void TMemo::setMatchTags(bool on)
 std::pair<int, int> TMemo::matchingTag() const
 {
     return matchTags_ ? engine_->matchingTag() : std::pair{-1, -1};
+}
+
+void TMemo::setMarkupWords(const MarkupWords* words)
+{
+    markupWords_ = words;
+    engine_->setMarkupWords(words);
+}
+
+void TMemo::setCloseTags(bool on)
+{
+    closeTags_ = on;
+    engine_->setCloseTags(on);
+}
+
+void TMemo::setCompleteTags(bool on)
+{
+    completeTags_ = on;
+    engine_->setCompleteTags(on);
+}
+
+QStringList TMemo::offeredWords() const
+{
+    return engine_->offeredWords();
 }
 
 } // namespace vek

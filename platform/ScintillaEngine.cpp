@@ -92,7 +92,16 @@ protected:
     {
         // Tab puts a tab in place of the selection, as in a plain edit box (Scintilla would
         // indent the selected lines).
-        if (e->key() == Qt::Key_Tab && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        const bool plainKey = !(e->modifiers() & ~Qt::KeypadModifier);
+        if (plainKey && SendScintilla(SCI_AUTOCACTIVE)) {
+            // A list at the caret: Tab takes the chosen word, Escape closes the list.
+            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Escape) {
+                SendScintilla(e->key() == Qt::Key_Tab ? SCI_TAB : SCI_AUTOCCANCEL);
+                e->accept();
+                return;
+            }
+        }
+        if (e->key() == Qt::Key_Tab && plainKey) {
             const long a = SendScintilla(SCI_GETANCHOR);
             const long c = SendScintilla(SCI_GETCURRENTPOS);
             SendScintilla(SCI_SETTARGETRANGE, std::min(a, c), std::max(a, c));
@@ -221,6 +230,21 @@ public:
         view_->setSelectionBackgroundColor(app.color(QPalette::Active, QPalette::Highlight));
         view_->setSelectionForegroundColor(app.color(QPalette::Active, QPalette::HighlightedText));
         view_->setCaretForegroundColor(Qt::black);
+
+        // The lists of closing tags and completion: words apart by blanks, found without
+        // regard to case, never taken without Enter or Tab, gone when nothing matches.
+        sci(Sci::SCI_AUTOCSETSEPARATOR, ' ');
+        sci(Sci::SCI_AUTOCSETIGNORECASE, 1);
+        sci(Sci::SCI_AUTOCSETCHOOSESINGLE, 0);
+        sci(Sci::SCI_AUTOCSETAUTOHIDE, 1);
+        sci(Sci::SCI_AUTOCSETDROPRESTOFWORD, 0);
+        sci(Sci::SCI_AUTOCSETORDER, Sci::SC_ORDER_PERFORMSORT);
+        sci(Sci::SCI_AUTOCSETMAXHEIGHT, 10);
+        QObject::connect(view_, &QsciScintillaBase::SCN_CHARADDED, view_,
+                         [this](int ch) { charAdded(ch); });
+        QObject::connect(view_, &QsciScintillaBase::SCN_AUTOCCHARDELETED, view_, [this] {
+            if (!closingOffered_) filterOffer();
+        });
 
         QsciCommandSet* keys = view_->standardCommands();
         keys->clearKeys();
@@ -500,6 +524,23 @@ public:
         if (from == to) return {-1, -1};
         return {toIndex(from), toIndex(to)};
     }
+    void setMarkupWords(const MarkupWords* words) override { words_ = words; }
+    void setCloseTags(bool on) override
+    {
+        if (on == closeTags_) return;
+        closeTags_ = on;
+        if (styled_) applyStyles();
+    }
+    void setCompleteTags(bool on) override
+    {
+        if (on == completeTags_) return;
+        completeTags_ = on;
+        if (styled_) applyStyles();
+    }
+    QStringList offeredWords() const override
+    {
+        return sci(Sci::SCI_AUTOCACTIVE) ? offered_ : QStringList();
+    }
 
 private:
     // The number margin takes the width of the line count's digits and one more for room; it
@@ -601,7 +642,8 @@ private:
         long to = -1;   // after the '>'
         bool closing = false;
         bool selfClosing = false;
-        QByteArray name; // lower case
+        QByteArray name;    // lower case
+        QByteArray written; // as written
     };
     // The tag whose '<' is at `from`, read up to its '>'.
     Tag readTag(long from) const
@@ -614,8 +656,10 @@ private:
             t.closing = true;
             ++p;
         }
-        for (; p < n && isNameChar(charAt(p)); ++p)
+        for (; p < n && isNameChar(charAt(p)); ++p) {
+            t.written += charAt(p);
             t.name += char(std::tolower(uchar(charAt(p))));
+        }
         for (; p < n; ++p) {
             if (charAt(p) != '>') continue;
             const int s = styleAt(p);
@@ -638,15 +682,9 @@ private:
             if (std::tolower(uchar(charAt(p++))) != c) return false;
         return !isNameChar(charAt(p));
     }
-    static bool isVoidElement(const QByteArray& name)
+    bool isVoidElement(const QByteArray& name) const
     {
-        static const char* const kVoid[] = {
-            "area",   "base",   "basefont", "bgsound", "br",     "col",     "embed", "frame",
-            "hr",     "img",    "input",    "isindex", "keygen", "link",    "meta",  "param",
-            "source", "spacer", "track",    "wbr",     "nextid", "command", "image"};
-        for (const char* v : kVoid)
-            if (name == v) return true;
-        return false;
+        return words_ && words_->isVoid(QLatin1StringView(name));
     }
     // The tag the caret is in: between its '<' and its '>', either side included.
     Tag tagAtCaret() const
@@ -730,6 +768,132 @@ private:
         return end;
     }
 
+    // ---- Closing tags and completion, looked for as each character is typed.
+    void charAdded(int ch)
+    {
+        if (sci(Sci::SCI_AUTOCACTIVE)) {
+            // The end tag's rest goes with any key but Enter and Tab; a list of words keeps the
+            // words that begin as typed.
+            if (closingOffered_ || ch < 0 || ch > 0x7f || !isNameChar(char(ch)))
+                sci(Sci::SCI_AUTOCCANCEL);
+            else
+                filterOffer();
+            return;
+        }
+        const long caret = sci(Sci::SCI_GETCURRENTPOS);
+        if (caret != sci(Sci::SCI_GETANCHOR) || caret < 2) return;
+        if (ch == '/' && closeTags_) {
+            const long lt = caret - 2;
+            if (charAt(lt) != '<' || !opensTag(lt)) return;
+            const Tag open = innermostOpenElement(lt);
+            if (!open.written.isEmpty())
+                offer({QString::fromLatin1(open.written) + QLatin1Char('>')}, 0, true);
+            return;
+        }
+        if (!completeTags_ || !words_ || ch < 0 || ch > 0x7f || !std::isalpha(ch)) return;
+        const long before = caret - 2; // the character before the letter
+        const char c = charAt(before);
+        QStringList words;
+        if (c == '<') {
+            if (!opensTag(before)) return;
+            words = words_->elements();
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            const QByteArray element = startTagAround(before);
+            if (element.isEmpty()) return;
+            words = words_->attributes(QString::fromLatin1(element));
+        } else {
+            return;
+        }
+        // The words in the case of the letter that begins them.
+        if (std::isupper(ch))
+            for (QString& w : words)
+                w = w.toUpper();
+        candidates_ = words;
+        wordStart_ = caret - 1;
+        filterOffer();
+    }
+    // The candidates that begin with the word typed since the list came up; none: no list.
+    void filterOffer()
+    {
+        const long caret = sci(Sci::SCI_GETCURRENTPOS);
+        const QString typed =
+            QString::fromLatin1(reinterpret_cast<const char*>(
+                                    sci(Sci::SCI_GETRANGEPOINTER, wordStart_, caret - wordStart_)),
+                                caret - wordStart_);
+        QStringList shown;
+        for (const QString& w : std::as_const(candidates_))
+            if (w.startsWith(typed, Qt::CaseInsensitive)) shown << w;
+        if (shown.isEmpty() || caret <= wordStart_) {
+            sci(Sci::SCI_AUTOCCANCEL);
+            return;
+        }
+        offer(shown, int(caret - wordStart_), false);
+    }
+    // A list at the caret; `typed` characters before it are the start of the word.
+    void offer(const QStringList& words, int typed, bool closing)
+    {
+        offered_ = words;
+        closingOffered_ = closing;
+        const QByteArray list = words.join(QLatin1Char(' ')).toLatin1();
+        view_->SendScintilla(Sci::SCI_AUTOCSHOW, uintptr_t(typed), list.constData());
+    }
+    // The element of the start tag that the byte at `at` lies in, lower case; empty when it
+    // lies in no start tag.
+    QByteArray startTagAround(long at) const
+    {
+        const int s = styleAt(at);
+        if (s != QsciLexerHTML::OtherInTag && s != QsciLexerHTML::Tag &&
+            s != QsciLexerHTML::UnknownTag)
+            return {};
+        const long end = std::max(0L, at - kTagLength);
+        for (long p = at; p >= end; --p) {
+            p = previousLessThan(p, end);
+            if (p < end) break;
+            if (!opensTag(p)) continue;
+            const Tag t = readTag(p);
+            if (t.closing || (t.to >= 0 && t.to <= at)) return {};
+            return t.name;
+        }
+        return {};
+    }
+    // The innermost element still open before the byte `before`: tags are read backwards,
+    // as the lexer styled them (comments, scripts and values hold none), an end tag hiding its
+    // start tag, and a start tag left open inside a closed element taken as ended there. Void
+    // and self-closing elements are never open. No further back than kTagReach bytes.
+    Tag innermostOpenElement(long before) const
+    {
+        std::vector<QByteArray> closed; // the end tags read, the earliest in the text last
+        const long end = std::max(0L, before - kTagReach);
+        for (long p = before - 1; p >= end; --p) {
+            p = previousLessThan(p, end);
+            if (p < end) break;
+            if (!opensTag(p)) continue;
+            const bool closing = charAt(p + 1) == '/';
+            const QByteArray name = nameAt(closing ? p + 2 : p + 1);
+            if (name.isEmpty() || isVoidElement(name)) continue;
+            if (closing) {
+                closed.push_back(name);
+            } else if (!closed.empty()) {
+                if (closed.back() == name) closed.pop_back();
+            } else {
+                const Tag t = readTag(p);
+                if (t.to >= 0 && t.to <= before && !t.selfClosing) return t;
+            }
+        }
+        return {};
+    }
+    // The lower-case name that starts at the byte `from`.
+    QByteArray nameAt(long from) const
+    {
+        QByteArray name;
+        for (long p = from; p < from + kTagLength; ++p) {
+            const char c = charAt(p);
+            if (!isNameChar(c)) break;
+            name += char(std::tolower(uchar(c)));
+        }
+        return name;
+    }
+
     static constexpr long kUtf16 = Sci::SC_LINECHARACTERINDEX_UTF16;
     static constexpr int kMarks = 3;
     static constexpr long kMarkMask = (1 << kMarks) - 1;
@@ -763,9 +927,9 @@ private:
 
     void applyStyles()
     {
-        // Matching tags reads the lexer's styles to tell tags from text: without highlighting
-        // it runs with every style black.
-        if (highlight_ || matchTags_) {
+        // Matching tags, closing tags and completion read the lexer's styles to tell tags from
+        // text: without highlighting it runs with every style black.
+        if (highlight_ || matchTags_ || closeTags_ || completeTags_) {
             if (!lexer_) lexer_ = new QsciLexerHTML(view_);
             styleLexer(*lexer_, font_, paper_, highlight_);
             view_->setLexer(lexer_);
@@ -952,6 +1116,13 @@ private:
     bool styled_ = false;
     bool changePending_ = false;
     bool matchTags_ = false;
+    bool closeTags_ = false;
+    bool completeTags_ = false;
+    const MarkupWords* words_ = nullptr;
+    QStringList offered_;         // the words of the list last shown
+    bool closingOffered_ = false; // that list is an end tag's rest
+    QStringList candidates_;      // a list of words: all it may show
+    long wordStart_ = 0;          // where its word begins
     bool tagMarkPending_ = false;
     // The caret the mark was found for, and whether the text changed since.
     long markedCaret_ = -1;
