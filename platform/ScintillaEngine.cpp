@@ -87,16 +87,30 @@ public:
         setViewportMargins(0, 2, 0, 2);
     }
 
+    // Whether the list shown at the caret offers an end tag's rest.
+    bool closingOffer = false;
+
 protected:
+    static bool isModifier(int key)
+    {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+               key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         // Tab puts a tab in place of the selection, as in a plain edit box (Scintilla would
         // indent the selected lines).
         const bool plainKey = !(e->modifiers() & ~Qt::KeypadModifier);
-        if (plainKey && SendScintilla(SCI_AUTOCACTIVE)) {
-            // A list at the caret: Tab takes the chosen word, Escape closes the list.
-            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Escape) {
-                SendScintilla(e->key() == Qt::Key_Tab ? SCI_TAB : SCI_AUTOCCANCEL);
+        if (SendScintilla(SCI_AUTOCACTIVE)) {
+            const int k = e->key();
+            const bool takes =
+                plainKey && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab);
+            if (closingOffer && !takes && !isModifier(k)) {
+                // An end tag's rest goes with any other key, which then does what it does.
+                SendScintilla(SCI_AUTOCCANCEL);
+            } else if (plainKey && (k == Qt::Key_Tab || k == Qt::Key_Escape)) {
+                // Tab takes the chosen word, Escape closes the list.
+                SendScintilla(k == Qt::Key_Tab ? SCI_TAB : SCI_AUTOCCANCEL);
                 e->accept();
                 return;
             }
@@ -231,15 +245,6 @@ public:
         view_->setSelectionForegroundColor(app.color(QPalette::Active, QPalette::HighlightedText));
         view_->setCaretForegroundColor(Qt::black);
 
-        // The lists of closing tags and completion: words apart by blanks, found without
-        // regard to case, never taken without Enter or Tab, gone when nothing matches.
-        sci(Sci::SCI_AUTOCSETSEPARATOR, ' ');
-        sci(Sci::SCI_AUTOCSETIGNORECASE, 1);
-        sci(Sci::SCI_AUTOCSETCHOOSESINGLE, 0);
-        sci(Sci::SCI_AUTOCSETAUTOHIDE, 1);
-        sci(Sci::SCI_AUTOCSETDROPRESTOFWORD, 0);
-        sci(Sci::SCI_AUTOCSETORDER, Sci::SC_ORDER_PERFORMSORT);
-        sci(Sci::SCI_AUTOCSETMAXHEIGHT, 10);
         QObject::connect(view_, &QsciScintillaBase::SCN_CHARADDED, view_,
                          [this](int ch) { charAdded(ch); });
         QObject::connect(view_, &QsciScintillaBase::SCN_AUTOCCHARDELETED, view_, [this] {
@@ -834,6 +839,17 @@ private:
     {
         offered_ = words;
         closingOffered_ = closing;
+        view_->closingOffer = closing;
+        // Words apart by blanks, found without regard to case, never taken without Enter or
+        // Tab, gone when none matches. Set at each showing: the binding sets some of these
+        // again with each lexer.
+        sci(Sci::SCI_AUTOCSETSEPARATOR, ' ');
+        sci(Sci::SCI_AUTOCSETIGNORECASE, 1);
+        sci(Sci::SCI_AUTOCSETCHOOSESINGLE, 0);
+        sci(Sci::SCI_AUTOCSETAUTOHIDE, 1);
+        sci(Sci::SCI_AUTOCSETDROPRESTOFWORD, 0);
+        sci(Sci::SCI_AUTOCSETORDER, Sci::SC_ORDER_PERFORMSORT);
+        sci(Sci::SCI_AUTOCSETMAXHEIGHT, 10);
         const QByteArray list = words.join(QLatin1Char(' ')).toLatin1();
         view_->SendScintilla(Sci::SCI_AUTOCSHOW, uintptr_t(typed), list.constData());
     }

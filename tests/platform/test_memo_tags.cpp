@@ -185,6 +185,9 @@ void MemoTagsTest::closingTag_data()
     QTest::newRow("another key goes on typing")
         << "<b>x|"
         << "</i" << none << QKeySequence(Qt::Key_Greater) << "<b>x</i>|" << true;
+    QTest::newRow("arrow keys go on moving")
+        << "<b>x|\nyz"
+        << "</" << words("b>") << QKeySequence(Qt::Key_Down) << "<b>x</\nyz|" << true;
     QTest::newRow("Escape") << "<b>x|"
                             << "</" << words("b>") << escape << "<b>x</|" << true;
     QTest::newRow("in a comment") << "<b><!-- x|"
@@ -244,6 +247,8 @@ void MemoTagsTest::completion_data()
     QTest::newRow("Backspace widens it again")
         << "|"
         << "<stro\b" << words("strike strong") << QKeySequence() << "<str|" << true;
+    QTest::newRow("mixed case") << "|"
+                                << "<Bl" << words("BLINK BLOCKQUOTE") << tab << "<BLINK|" << true;
     QTest::newRow("upper case") << "|"
                                 << "<TA" << words("TABLE") << enter << "<TABLE|" << true;
     QTest::newRow("attribute after a blank")
