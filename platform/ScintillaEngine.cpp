@@ -248,7 +248,7 @@ public:
         QObject::connect(view_, &QsciScintillaBase::SCN_CHARADDED, view_,
                          [this](int ch) { charAdded(ch); });
         QObject::connect(view_, &QsciScintillaBase::SCN_AUTOCCHARDELETED, view_, [this] {
-            if (!closingOffered_) filterOffer();
+            if (!view_->closingOffer) filterOffer();
         });
 
         QsciCommandSet* keys = view_->standardCommands();
@@ -779,7 +779,7 @@ private:
         if (sci(Sci::SCI_AUTOCACTIVE)) {
             // The end tag's rest goes with any key but Enter and Tab; a list of words keeps the
             // words that begin as typed.
-            if (closingOffered_ || ch < 0 || ch > 0x7f || !isNameChar(char(ch)))
+            if (view_->closingOffer || ch < 0 || ch > 0x7f || !isNameChar(char(ch)))
                 sci(Sci::SCI_AUTOCCANCEL);
             else
                 filterOffer();
@@ -838,7 +838,6 @@ private:
     void offer(const QStringList& words, int typed, bool closing)
     {
         offered_ = words;
-        closingOffered_ = closing;
         view_->closingOffer = closing;
         // Words apart by blanks, found without regard to case, never taken without Enter or
         // Tab, gone when none matches. Set at each showing: the binding sets some of these
@@ -1135,10 +1134,9 @@ private:
     bool closeTags_ = false;
     bool completeTags_ = false;
     const MarkupWords* words_ = nullptr;
-    QStringList offered_;         // the words of the list last shown
-    bool closingOffered_ = false; // that list is an end tag's rest
-    QStringList candidates_;      // a list of words: all it may show
-    long wordStart_ = 0;          // where its word begins
+    QStringList offered_;    // the words of the list last shown
+    QStringList candidates_; // a list of words: all it may show
+    long wordStart_ = 0;     // where its word begins
     bool tagMarkPending_ = false;
     // The caret the mark was found for, and whether the text changed since.
     long markedCaret_ = -1;
