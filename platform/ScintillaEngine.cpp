@@ -847,6 +847,8 @@ private:
         sci(Sci::SCI_AUTOCSETCHOOSESINGLE, 0);
         sci(Sci::SCI_AUTOCSETAUTOHIDE, 1);
         sci(Sci::SCI_AUTOCSETDROPRESTOFWORD, 0);
+        view_->SendScintilla(Sci::SCI_AUTOCSETFILLUPS, "");
+        view_->SendScintilla(Sci::SCI_AUTOCSTOPS, "");
         sci(Sci::SCI_AUTOCSETORDER, Sci::SC_ORDER_PERFORMSORT);
         sci(Sci::SCI_AUTOCSETMAXHEIGHT, 10);
         const QByteArray list = words.join(QLatin1Char(' ')).toLatin1();
