@@ -39,7 +39,7 @@ constexpr HtmlElement kElements[] = {
      "alink background bgcolor bgproperties leftmargin link marginheight marginwidth onafterprint "
      "onbeforeprint onbeforeunload onhashchange onload onmessage onoffline ononline onpagehide "
      "onpageshow onpopstate onresize onstorage onunload text topmargin vlink"},
-    {"br", true, "clear"},
+    {"br", true, "align clear"},
     {"button", false,
      "accesskey autofocus disabled form formaction formenctype formmethod formnovalidate "
      "formtarget name tabindex type value"},
@@ -151,9 +151,11 @@ constexpr HtmlElement kElements[] = {
     {"script", false,
      "async charset crossorigin defer event for integrity language nomodule referrerpolicy src "
      "type"},
+    {"search", false, ""},
     {"section", false, ""},
     {"select", false,
      "autocomplete autofocus disabled form multiple name onchange required size tabindex"},
+    {"slot", false, "name"},
     {"small", false, ""},
     {"source", true, "media sizes src srcset type"},
     {"spacer", true, "align height size type width"},
