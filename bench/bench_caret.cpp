@@ -1,7 +1,8 @@
 // Cost of moving the caret in a 16 MB document with the partner of the tag at the caret marked,
 // and with closing tags and completion on too, beside the same moves with all of them off (the
 // floor, measured in the same run); and of typing "</" at the end of that document, where the
-// innermost open element is looked for, beside the same keys with closing tags off.
+// innermost open element is looked for, beside the same keys with matching tags alone and with
+// all off.
 //
 //   bench_caret [--benchmark_filter=...]
 //
@@ -100,6 +101,7 @@ BENCHMARK(moveCaret)
 BENCHMARK(typeEndTag)
     ->ArgName("tags")
     ->Arg(0)
+    ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);

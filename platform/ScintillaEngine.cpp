@@ -879,38 +879,40 @@ private:
     // and self-closing elements are never open. No further back than kTagReach bytes.
     Tag innermostOpenElement(long before) const
     {
-        std::vector<QByteArray> closed; // the end tags read, the earliest in the text last
         const long end = std::max(0L, before - kTagReach);
-        for (long p = before - 1; p >= end; --p) {
-            p = previousLessThan(p, end);
-            if (p < end) break;
-            if (!opensTag(p)) continue;
-            const bool closing = charAt(p + 1) == '/';
-            const QByteArray name = nameAt(closing ? p + 2 : p + 1);
+        if (before <= end) return {};
+        // Styled once up to the tag, then read straight from the text: one look at a style per
+        // '<', whatever the length of the names.
+        const long styled = sci(Sci::SCI_GETENDSTYLED);
+        if (styled < before) sci(Sci::SCI_COLOURISE, styled, before);
+        const long n = before - end;
+        const auto* text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
+        if (!text) return {};
+        std::vector<QByteArray> closed; // the end tags read, the earliest in the text last
+        QByteArray name;
+        for (long i = n - 1; i >= 0; --i) {
+            if (text[i] != '<') continue;
+            const int style = int(sci(Sci::SCI_GETSTYLEAT, end + i));
+            if (style != QsciLexerHTML::Tag && style != QsciLexerHTML::UnknownTag) continue;
+            const bool closing = i + 1 < n && text[i + 1] == '/';
+            name.clear();
+            for (long k = i + (closing ? 2 : 1); k < n && isNameChar(text[k]); ++k)
+                name += char(std::tolower(uchar(text[k])));
             if (name.isEmpty() || isVoidElement(name)) continue;
             if (closing) {
                 closed.push_back(name);
             } else if (!closed.empty()) {
                 if (closed.back() == name) closed.pop_back();
             } else {
-                const Tag t = readTag(p);
+                const Tag t = readTag(end + i);
                 if (t.to >= 0 && t.to <= before && !t.selfClosing) return t;
+                // The pointer is promised only until the next call into the view.
+                text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
+                if (!text) return {};
             }
         }
         return {};
     }
-    // The lower-case name that starts at the byte `from`.
-    QByteArray nameAt(long from) const
-    {
-        QByteArray name;
-        for (long p = from; p < from + kTagLength; ++p) {
-            const char c = charAt(p);
-            if (!isNameChar(c)) break;
-            name += char(std::tolower(uchar(c)));
-        }
-        return name;
-    }
-
     static constexpr long kUtf16 = Sci::SC_LINECHARACTERINDEX_UTF16;
     static constexpr int kMarks = 3;
     static constexpr long kMarkMask = (1 << kMarks) - 1;
