@@ -71,6 +71,8 @@ constexpr FrameCommand kFrameCommands[] = {
     {"MapEdit1Click", &TVekForm::MapEdit1Click},
     {"Highlight1Click", &TVekForm::Highlight1Click},
     {"LineNumbers1Click", &TVekForm::LineNumbers1Click},
+    {"CloseTags1Click", &TVekForm::CloseTags1Click},
+    {"CompleteTags1Click", &TVekForm::CompleteTags1Click},
     {"Font1Click", &TVekForm::Font1Click},
     {"CheckPage1Click", &TVekForm::CheckPage1Click},
     {"CheckSite1Click", &TVekForm::CheckSite1Click},
@@ -235,6 +237,8 @@ void TVekForm::buildMenus()
     Options1->addSeparator();
     add(Options1, "Highlight1", QString(), "", "Highlight1Click")->setCheckable(true);
     add(Options1, "LineNumbers1", QString(), "", "LineNumbers1Click")->setCheckable(true);
+    add(Options1, "CloseTags1", QString(), "", "CloseTags1Click")->setCheckable(true);
+    add(Options1, "CompleteTags1", QString(), "", "CompleteTags1Click")->setCheckable(true);
     add(Options1, "Font1", QString(), "", "Font1Click");
     Windows1 = menu("Windows1");
     add(Windows1, "Tile1", QString(), "", "Tile1Click");
@@ -286,6 +290,8 @@ void TVekForm::FormCreate()
                     {"CheckSite1", "Check &Site..."},
                     {"Highlight1", "&Highlight markup"},
                     {"LineNumbers1", "Line &numbers"},
+                    {"CloseTags1", "&Close tags"},
+                    {"CompleteTags1", "&Complete tags"},
                     {"Font1", "&Font..."},
                     {"Windows1", "&Windows"},
                     {"Tile1", "&Tile"},
@@ -300,6 +306,8 @@ void TVekForm::FormCreate()
         action(QLatin1String(c.name))->setText(QLatin1String(c.caption));
     action(QStringLiteral("Highlight1"))->setChecked(HighlightMarkup());
     action(QStringLiteral("LineNumbers1"))->setChecked(ShowLineNumbers());
+    action(QStringLiteral("CloseTags1"))->setChecked(CloseTags());
+    action(QStringLiteral("CompleteTags1"))->setChecked(CompleteTags());
     for (FileDialog* d : {&OpenFileDialog, &SaveFileDialog})
         d->Filter = kFilter;
     OpenFileDialog.Title = QStringLiteral("Abrindo...");
@@ -703,6 +711,22 @@ void TVekForm::LineNumbers1Click()
     for (TEditForm* doc : documents())
         doc->Memo1->setLineNumbers(ShowLineNumbers());
     writeLineNumbersSetting();
+}
+
+void TVekForm::CloseTags1Click()
+{
+    CloseTags() = action(QStringLiteral("CloseTags1"))->isChecked();
+    for (TEditForm* doc : documents())
+        doc->Memo1->setCloseTags(CloseTags());
+    writeCloseTagsSetting();
+}
+
+void TVekForm::CompleteTags1Click()
+{
+    CompleteTags() = action(QStringLiteral("CompleteTags1"))->isChecked();
+    for (TEditForm* doc : documents())
+        doc->Memo1->setCompleteTags(CompleteTags());
+    writeCompleteTagsSetting();
 }
 
 void TVekForm::Font1Click()

@@ -106,6 +106,8 @@ public:
     void MapEdit1Click();
     void Highlight1Click();
     void LineNumbers1Click();
+    void CloseTags1Click();
+    void CompleteTags1Click();
     void Font1Click();
     // Checks the active document as the memo holds it; the findings in the list under the
     // document windows (F9, again to refresh).

@@ -1,5 +1,8 @@
 // Cost of moving the caret in a 16 MB document with the partner of the tag at the caret marked,
-// beside the same moves with marking off (the floor, measured in the same run).
+// and with closing tags and completion on too, beside the same moves with all of them off (the
+// floor, measured in the same run); and of typing "</" at the end of that document, where the
+// innermost open element is looked for, beside the same keys with matching tags alone and with
+// all off.
 //
 //   bench_caret [--benchmark_filter=...]
 //
@@ -8,22 +11,32 @@
 
 #include "BenchDocument.h"
 #include "platform/Memo.h"
+#include "tags/HtmlElements.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
 namespace
 {
 
+// 0: all off; 1: matching tags; 2: matching tags, closing tags and completion.
+void switchTags(vek::TMemo& memo, int64_t tags)
+{
+    memo.setMarkupWords(&vek::htmlMarkupWords());
+    memo.setMatchTags(tags >= 1);
+    memo.setCloseTags(tags >= 2);
+    memo.setCompleteTags(tags >= 2);
+}
+
 void moveCaret(benchmark::State& state)
 {
     using namespace vek;
-    const bool match = state.range(0) != 0;
     TMemo memo(nullptr, true);
     memo.resize(800, 600);
     memo.show();
     memo.setText(bench::makeHtmlDocument(16 << 20));
-    memo.setMatchTags(match);
+    switchTags(memo, state.range(0));
     QCoreApplication::processEvents();
     const int length = memo.length();
     for (auto _ : state) {
@@ -37,14 +50,61 @@ void moveCaret(benchmark::State& state)
     }
 }
 
+void typeKey(QWidget* view, Qt::Key key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(view, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(view, &release);
+}
+
+// "</" typed at the end of the document, after its last end tag: the look for an open element
+// reads back as far as it may and finds none there (the counter "offered" says so).
+void typeEndTag(benchmark::State& state)
+{
+    using namespace vek;
+    TMemo memo(nullptr, true);
+    memo.resize(800, 600);
+    memo.show();
+    memo.setText(bench::makeHtmlDocument(16 << 20));
+    switchTags(memo, state.range(0));
+    const int length = memo.length();
+    memo.setCaret(length);
+    memo.ensureCaretVisible();
+    QCoreApplication::processEvents(); // the text styled up to the end, as once shown there
+    QWidget* view = memo.editorWidget();
+    int offered = 0;
+    for (auto _ : state) {
+        typeKey(view, Qt::Key_Less, QStringLiteral("<"));
+        typeKey(view, Qt::Key_Slash, QStringLiteral("/"));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        offered = int(memo.offeredWords().size());
+        typeKey(view, Qt::Key_Escape, QString());
+        memo.replace(length, memo.length(), QString());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["offered"] = offered;
+}
+
 } // namespace
 
 BENCHMARK(moveCaret)
-    ->ArgName("match")
+    ->ArgName("tags")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+BENCHMARK(typeEndTag)
+    ->ArgName("tags")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 int main(int argc, char** argv)
 {

@@ -11,6 +11,7 @@
 #include "platform/Memo.h"
 #include "platform/Seams.h"
 #include "platform/Settings.h"
+#include "tags/HtmlElements.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -63,7 +64,10 @@ TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
 {
     setObjectName(QStringLiteral("EditForm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    Memo1->setMarkupWords(&htmlMarkupWords());
     Memo1->setMatchTags(true);
+    Memo1->setCloseTags(CloseTags());
+    Memo1->setCompleteTags(CompleteTags());
     buildLayout();
     buildToolbar();
     buildPalette();

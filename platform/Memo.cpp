@@ -70,7 +70,10 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     engine_->setVerticalScrollBarAlwaysOn(verticalBarAlwaysOn_);
     engine_->setHighlighting(highlighting_);
     engine_->setLineNumbers(lineNumbers_);
+    engine_->setMarkupWords(markupWords_);
     engine_->setMatchTags(matchTags_);
+    engine_->setCloseTags(closeTags_);
+    engine_->setCompleteTags(completeTags_);
     engine_->onModifiedChanged = [this] { updateModified(); };
     engine_->onCaretMoved = [this] { Q_EMIT caretMoved(); };
     engine_->onTextChanged = [this] { Q_EMIT textChanged(); };
@@ -493,6 +496,29 @@ std::pair<int, int> TMemo::tagAt(int position) const
 std::pair<int, int> TMemo::matchingTagAt(int position) const
 {
     return engine_->matchingTagAt(std::clamp(position, 0, length()));
+}
+
+void TMemo::setMarkupWords(const MarkupWords* words)
+{
+    markupWords_ = words;
+    engine_->setMarkupWords(words);
+}
+
+void TMemo::setCloseTags(bool on)
+{
+    closeTags_ = on;
+    engine_->setCloseTags(on);
+}
+
+void TMemo::setCompleteTags(bool on)
+{
+    completeTags_ = on;
+    engine_->setCompleteTags(on);
+}
+
+QStringList TMemo::offeredWords() const
+{
+    return engine_->offeredWords();
 }
 
 } // namespace vek

@@ -9,6 +9,7 @@
 // the same interface. Changing the alignment moves the text, the caret and the Modified flag
 // across.
 
+#include "MarkupWords.h"
 #include "TextFile.h"
 
 #include <QColor>
@@ -142,6 +143,20 @@ public:
     // plain view (centred or right-aligned), which cannot tell tags from text.
     std::pair<int, int> tagAt(int position) const;
     std::pair<int, int> matchingTagAt(int position) const;
+    // The element names, attribute names and void elements that matching tags, closing tags and
+    // completion go by (none known until given; the memo does not own them).
+    void setMarkupWords(const MarkupWords* words);
+    // Typing "</" offers the rest of the innermost open element's end tag in a list at the
+    // caret; Enter or Tab takes it, any other key goes on as it would.
+    bool closeTags() const { return closeTags_; }
+    void setCloseTags(bool on);
+    // Typing a letter after "<" offers element names, a letter after a blank in a start tag that
+    // element's attribute names; typing filters, Enter or Tab takes one, Escape closes the list.
+    // Nothing is ever put in without one of those keys.
+    bool completeTags() const { return completeTags_; }
+    void setCompleteTags(bool on);
+    // The words the list at the caret offers, empty while none is shown.
+    QStringList offeredWords() const;
 
     // A text with CR LF pairs and lone CRs turned into '\n', as the memo holds it.
     static QString withNewlines(const QString& text);
@@ -187,6 +202,9 @@ private:
     bool forcedModified_ = false;
     bool lastModified_ = false;
     bool matchTags_ = false;
+    bool closeTags_ = false;
+    bool completeTags_ = false;
+    const MarkupWords* markupWords_ = nullptr;
 };
 
 } // namespace vek

@@ -3,12 +3,15 @@
 // centred and right-aligned text. Positions are QString indexes; ranges are already clipped and
 // texts already hold '\n' alone as the line break.
 
+#include "MarkupWords.h"
+
 #include <QByteArrayView>
 #include <QColor>
 #include <QFont>
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -108,6 +111,14 @@ public:
     // that tag's partner.
     virtual std::pair<int, int> tagAt(int) const { return {-1, -1}; }
     virtual std::pair<int, int> matchingTagAt(int) const { return {-1, -1}; }
+    // The words matching tags and completion go by (nullptr: none known).
+    virtual void setMarkupWords(const MarkupWords*) {}
+    // Closing tags and completion offered in a list at the caret as the author types (a view
+    // without lists offers nothing).
+    virtual void setCloseTags(bool) {}
+    virtual void setCompleteTags(bool) {}
+    // The words of the list shown at the caret; empty while none is shown.
+    virtual QStringList offeredWords() const { return {}; }
 
     std::function<void()> onModifiedChanged;
     std::function<void()> onCaretMoved;

@@ -87,12 +87,35 @@ public:
         setViewportMargins(0, 2, 0, 2);
     }
 
+    // Whether the list shown at the caret offers an end tag's rest.
+    bool closingOffer = false;
+
 protected:
+    static bool isModifier(int key)
+    {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+               key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         // Tab puts a tab in place of the selection, as in a plain edit box (Scintilla would
         // indent the selected lines).
-        if (e->key() == Qt::Key_Tab && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        const bool plainKey = !(e->modifiers() & ~Qt::KeypadModifier);
+        if (SendScintilla(SCI_AUTOCACTIVE)) {
+            const int k = e->key();
+            const bool takes =
+                plainKey && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab);
+            if (closingOffer && !takes && !isModifier(k)) {
+                // An end tag's rest goes with any other key, which then does what it does.
+                SendScintilla(SCI_AUTOCCANCEL);
+            } else if (plainKey && (k == Qt::Key_Tab || k == Qt::Key_Escape)) {
+                // Tab takes the chosen word, Escape closes the list.
+                SendScintilla(k == Qt::Key_Tab ? SCI_TAB : SCI_AUTOCCANCEL);
+                e->accept();
+                return;
+            }
+        }
+        if (e->key() == Qt::Key_Tab && plainKey) {
             const long a = SendScintilla(SCI_GETANCHOR);
             const long c = SendScintilla(SCI_GETCURRENTPOS);
             SendScintilla(SCI_SETTARGETRANGE, std::min(a, c), std::max(a, c));
@@ -221,6 +244,12 @@ public:
         view_->setSelectionBackgroundColor(app.color(QPalette::Active, QPalette::Highlight));
         view_->setSelectionForegroundColor(app.color(QPalette::Active, QPalette::HighlightedText));
         view_->setCaretForegroundColor(Qt::black);
+
+        QObject::connect(view_, &QsciScintillaBase::SCN_CHARADDED, view_,
+                         [this](int ch) { charAdded(ch); });
+        QObject::connect(view_, &QsciScintillaBase::SCN_AUTOCCHARDELETED, view_, [this] {
+            if (!view_->closingOffer) filterOffer();
+        });
 
         QsciCommandSet* keys = view_->standardCommands();
         keys->clearKeys();
@@ -512,6 +541,23 @@ public:
         if (from == to) return {-1, -1};
         return {toIndex(from), toIndex(to)};
     }
+    void setMarkupWords(const MarkupWords* words) override { words_ = words; }
+    void setCloseTags(bool on) override
+    {
+        if (on == closeTags_) return;
+        closeTags_ = on;
+        if (styled_) applyStyles();
+    }
+    void setCompleteTags(bool on) override
+    {
+        if (on == completeTags_) return;
+        completeTags_ = on;
+        if (styled_) applyStyles();
+    }
+    QStringList offeredWords() const override
+    {
+        return sci(Sci::SCI_AUTOCACTIVE) ? offered_ : QStringList();
+    }
 
 private:
     // The number margin takes the width of the line count's digits and one more for room; it
@@ -613,7 +659,8 @@ private:
         long to = -1;   // after the '>'
         bool closing = false;
         bool selfClosing = false;
-        QByteArray name; // lower case
+        QByteArray name;    // lower case
+        QByteArray written; // as written
     };
     // The tag whose '<' is at `from`, read up to its '>'.
     Tag readTag(long from) const
@@ -626,8 +673,10 @@ private:
             t.closing = true;
             ++p;
         }
-        for (; p < n && isNameChar(charAt(p)); ++p)
+        for (; p < n && isNameChar(charAt(p)); ++p) {
+            t.written += charAt(p);
             t.name += char(std::tolower(uchar(charAt(p))));
+        }
         for (; p < n; ++p) {
             if (charAt(p) != '>') continue;
             const int s = styleAt(p);
@@ -650,15 +699,9 @@ private:
             if (std::tolower(uchar(charAt(p++))) != c) return false;
         return !isNameChar(charAt(p));
     }
-    static bool isVoidElement(const QByteArray& name)
+    bool isVoidElement(const QByteArray& name) const
     {
-        static const char* const kVoid[] = {
-            "area",   "base",   "basefont", "bgsound", "br",     "col",     "embed", "frame",
-            "hr",     "img",    "input",    "isindex", "keygen", "link",    "meta",  "param",
-            "source", "spacer", "track",    "wbr",     "nextid", "command", "image"};
-        for (const char* v : kVoid)
-            if (name == v) return true;
-        return false;
+        return words_ && words_->isVoid(QLatin1StringView(name));
     }
     // The tag a byte position is in: between its '<' and its '>', either side included.
     Tag tagAtByte(long c) const
@@ -742,6 +785,146 @@ private:
         return end;
     }
 
+    // ---- Closing tags and completion, looked for as each character is typed.
+    void charAdded(int ch)
+    {
+        if (sci(Sci::SCI_AUTOCACTIVE)) {
+            // The end tag's rest goes with any key but Enter and Tab; a list of words keeps the
+            // words that begin as typed.
+            if (view_->closingOffer || ch < 0 || ch > 0x7f || !isNameChar(char(ch)))
+                sci(Sci::SCI_AUTOCCANCEL);
+            else
+                filterOffer();
+            return;
+        }
+        const long caret = sci(Sci::SCI_GETCURRENTPOS);
+        if (caret != sci(Sci::SCI_GETANCHOR) || caret < 2) return;
+        if (ch == '/' && closeTags_) {
+            const long lt = caret - 2;
+            if (charAt(lt) != '<' || !opensTag(lt)) return;
+            const Tag open = innermostOpenElement(lt);
+            if (!open.written.isEmpty())
+                offer({QString::fromLatin1(open.written) + QLatin1Char('>')}, 0, true);
+            return;
+        }
+        if (!completeTags_ || !words_ || ch < 0 || ch > 0x7f || !std::isalpha(ch)) return;
+        const long before = caret - 2; // the character before the letter
+        const char c = charAt(before);
+        QStringList words;
+        if (c == '<') {
+            if (!opensTag(before)) return;
+            words = words_->elements();
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            const QByteArray element = startTagAround(before);
+            if (element.isEmpty()) return;
+            words = words_->attributes(QString::fromLatin1(element));
+        } else {
+            return;
+        }
+        // The words in the case of the letter that begins them.
+        if (std::isupper(ch))
+            for (QString& w : words)
+                w = w.toUpper();
+        candidates_ = words;
+        wordStart_ = caret - 1;
+        filterOffer();
+    }
+    // The candidates that begin with the word typed since the list came up; none: no list.
+    void filterOffer()
+    {
+        const long caret = sci(Sci::SCI_GETCURRENTPOS);
+        const QString typed =
+            QString::fromLatin1(reinterpret_cast<const char*>(
+                                    sci(Sci::SCI_GETRANGEPOINTER, wordStart_, caret - wordStart_)),
+                                caret - wordStart_);
+        QStringList shown;
+        for (const QString& w : std::as_const(candidates_))
+            if (w.startsWith(typed, Qt::CaseInsensitive)) shown << w;
+        if (shown.isEmpty() || caret <= wordStart_) {
+            sci(Sci::SCI_AUTOCCANCEL);
+            return;
+        }
+        offer(shown, int(caret - wordStart_), false);
+    }
+    // A list at the caret; `typed` characters before it are the start of the word.
+    void offer(const QStringList& words, int typed, bool closing)
+    {
+        offered_ = words;
+        view_->closingOffer = closing;
+        // Words apart by blanks, found without regard to case, never taken without Enter or
+        // Tab, gone when none matches. Set at each showing: the binding sets some of these
+        // again with each lexer.
+        sci(Sci::SCI_AUTOCSETSEPARATOR, ' ');
+        sci(Sci::SCI_AUTOCSETIGNORECASE, 1);
+        sci(Sci::SCI_AUTOCSETCHOOSESINGLE, 0);
+        sci(Sci::SCI_AUTOCSETAUTOHIDE, 1);
+        sci(Sci::SCI_AUTOCSETDROPRESTOFWORD, 0);
+        view_->SendScintilla(Sci::SCI_AUTOCSETFILLUPS, "");
+        view_->SendScintilla(Sci::SCI_AUTOCSTOPS, "");
+        sci(Sci::SCI_AUTOCSETORDER, Sci::SC_ORDER_PERFORMSORT);
+        sci(Sci::SCI_AUTOCSETMAXHEIGHT, 10);
+        const QByteArray list = words.join(QLatin1Char(' ')).toLatin1();
+        view_->SendScintilla(Sci::SCI_AUTOCSHOW, uintptr_t(typed), list.constData());
+    }
+    // The element of the start tag that the byte at `at` lies in, lower case; empty when it
+    // lies in no start tag.
+    QByteArray startTagAround(long at) const
+    {
+        const int s = styleAt(at);
+        if (s != QsciLexerHTML::OtherInTag && s != QsciLexerHTML::Tag &&
+            s != QsciLexerHTML::UnknownTag)
+            return {};
+        const long end = std::max(0L, at - kTagLength);
+        for (long p = at; p >= end; --p) {
+            p = previousLessThan(p, end);
+            if (p < end) break;
+            if (!opensTag(p)) continue;
+            const Tag t = readTag(p);
+            if (t.closing || (t.to >= 0 && t.to <= at)) return {};
+            return t.name;
+        }
+        return {};
+    }
+    // The innermost element still open before the byte `before`: tags are read backwards,
+    // as the lexer styled them (comments, scripts and values hold none), an end tag hiding its
+    // start tag, and a start tag left open inside a closed element taken as ended there. Void
+    // and self-closing elements are never open. No further back than kTagReach bytes.
+    Tag innermostOpenElement(long before) const
+    {
+        const long end = std::max(0L, before - kTagReach);
+        if (before <= end) return {};
+        // Styled once up to the tag, then read straight from the text: one look at a style per
+        // '<', whatever the length of the names.
+        const long styled = sci(Sci::SCI_GETENDSTYLED);
+        if (styled < before) sci(Sci::SCI_COLOURISE, styled, before);
+        const long n = before - end;
+        const auto* text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
+        if (!text) return {};
+        std::vector<QByteArray> closed; // the end tags read, the earliest in the text last
+        QByteArray name;
+        for (long i = n - 1; i >= 0; --i) {
+            if (text[i] != '<') continue;
+            const int style = int(sci(Sci::SCI_GETSTYLEAT, end + i));
+            if (style != QsciLexerHTML::Tag && style != QsciLexerHTML::UnknownTag) continue;
+            const bool closing = i + 1 < n && text[i + 1] == '/';
+            name.clear();
+            for (long k = i + (closing ? 2 : 1); k < n && isNameChar(text[k]); ++k)
+                name += char(std::tolower(uchar(text[k])));
+            if (name.isEmpty() || isVoidElement(name)) continue;
+            if (closing) {
+                closed.push_back(name);
+            } else if (!closed.empty()) {
+                if (closed.back() == name) closed.pop_back();
+            } else {
+                const Tag t = readTag(end + i);
+                if (t.to >= 0 && t.to <= before && !t.selfClosing) return t;
+                // The pointer is promised only until the next call into the view.
+                text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
+                if (!text) return {};
+            }
+        }
+        return {};
+    }
     static constexpr long kUtf16 = Sci::SC_LINECHARACTERINDEX_UTF16;
     static constexpr int kMarks = 3;
     static constexpr long kMarkMask = (1 << kMarks) - 1;
@@ -775,9 +958,9 @@ private:
 
     void applyStyles()
     {
-        // Matching tags reads the lexer's styles to tell tags from text: without highlighting
-        // it runs with every style black.
-        if (highlight_ || matchTags_) {
+        // Matching tags, closing tags and completion read the lexer's styles to tell tags from
+        // text: without highlighting it runs with every style black.
+        if (highlight_ || matchTags_ || closeTags_ || completeTags_) {
             if (!lexer_) lexer_ = new QsciLexerHTML(view_);
             styleLexer(*lexer_, font_, paper_, highlight_);
             view_->setLexer(lexer_);
@@ -964,6 +1147,12 @@ private:
     bool styled_ = false;
     bool changePending_ = false;
     bool matchTags_ = false;
+    bool closeTags_ = false;
+    bool completeTags_ = false;
+    const MarkupWords* words_ = nullptr;
+    QStringList offered_;    // the words of the list last shown
+    QStringList candidates_; // a list of words: all it may show
+    long wordStart_ = 0;     // where its word begins
     bool tagMarkPending_ = false;
     // The caret the mark was found for, and whether the text changed since.
     long markedCaret_ = -1;

@@ -15,6 +15,8 @@ const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("Browser");
 const QString kHighlightKey = QStringLiteral("Highlight");
 const QString kLineNumbersKey = QStringLiteral("LineNumbers");
+const QString kCloseTagsKey = QStringLiteral("CloseTags");
+const QString kCompleteTagsKey = QStringLiteral("CompleteTags");
 const QString kFontNameKey = QStringLiteral("FontName");
 const QString kFontSizeKey = QStringLiteral("FontSize");
 const QString kRecentSection = QStringLiteral("Recent");
@@ -41,6 +43,18 @@ bool& HighlightMarkup()
 bool& ShowLineNumbers()
 {
     static bool on = false;
+    return on;
+}
+
+bool& CloseTags()
+{
+    static bool on = true;
+    return on;
+}
+
+bool& CompleteTags()
+{
+    static bool on = true;
     return on;
 }
 
@@ -73,6 +87,10 @@ void readSettings()
     if (sized && points >= 1 && points <= 400) MemoFont().setPointSizeF(points);
     ShowLineNumbers() = ini.readString(kSection, kLineNumbersKey, QStringLiteral("0")).trimmed() ==
                         QLatin1String("1");
+    CloseTags() = ini.readString(kSection, kCloseTagsKey, QStringLiteral("1")).trimmed() !=
+                  QLatin1String("0");
+    CompleteTags() = ini.readString(kSection, kCompleteTagsKey, QStringLiteral("1")).trimmed() !=
+                     QLatin1String("0");
 }
 
 namespace
@@ -155,6 +173,16 @@ void writeFontSetting()
 void writeLineNumbersSetting()
 {
     writeSetting(kLineNumbersKey, ShowLineNumbers() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeCloseTagsSetting()
+{
+    writeSetting(kCloseTagsKey, CloseTags() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeCompleteTagsSetting()
+{
+    writeSetting(kCompleteTagsKey, CompleteTags() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void writeSettings()

@@ -1,7 +1,8 @@
 #pragma once
 // The program's settings in "Vek.INI" section "Options": the browser's command line (key
-// "Browser"), whether the memos colour the markup (key "Highlight", 1 or 0) and whether document
-// windows number their lines (key "LineNumbers", 1 or 0).
+// "Browser"), whether the memos colour the markup (key "Highlight", 1 or 0), whether document
+// windows number their lines (key "LineNumbers", 1 or 0), close and complete tags (keys
+// "CloseTags" and "CompleteTags", 1 or 0) and their font.
 
 #include <QFont>
 #include <QString>
@@ -26,6 +27,14 @@ void writeHighlightSetting();
 bool& ShowLineNumbers();
 // Writes ShowLineNumbers back; other lines stay as they were.
 void writeLineNumbersSetting();
+// Whether typing "</" offers the end tag of the innermost open element: on unless the file
+// says "CloseTags=0".
+bool& CloseTags();
+void writeCloseTagsSetting();
+// Whether element and attribute names are offered as they are typed: on unless the file says
+// "CompleteTags=0".
+bool& CompleteTags();
+void writeCompleteTagsSetting();
 // The document windows' font: 13-pixel sans serif unless the file names one (keys "FontName" and
 // "FontSize", the size in points).
 QFont& MemoFont();

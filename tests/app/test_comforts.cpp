@@ -1,9 +1,10 @@
-// The editor's comforts on the real frame: line numbers, Go to Line, recent files, the memo font,
-// the Windows menu's document list and dropped files.
+// The editor's comforts on the real frame: line numbers, Go to Line, closing tags and completion,
+// recent files, the memo font, the Windows menu's document list and dropped files.
 
 #include "app/FormsFactory.h"
 #include "app/VekForm.h"
 #include "common/Fixtures.h"
+#include "common/MarkedText.h"
 #include "common/SeamScript.h"
 #include "editor/EditForm.h"
 #include "imaging/GifFiles.h"
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void lineNumbersForEveryWindow();
     void goToLine_data();
     void goToLine();
+    void tagOptions_data();
+    void tagOptions();
     void recentFiles_data();
     void recentFiles();
     void reopenMissingAndPresent();
@@ -224,6 +227,84 @@ void ComfortsTest::goToLine()
     QVERIFY(status);
     QVERIFY2(status->text().startsWith(QStringLiteral("Ln %1, ").arg(expectedLine + 1)),
              qPrintable(status->text()));
+}
+
+void ComfortsTest::tagOptions_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QByteArray>("key"); // in vek.ini
+    QTest::addColumn<QString>("text");   // "|" marks the caret
+    QTest::addColumn<QString>("typed");  // then Enter
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("whenOn");
+    QTest::addColumn<QString>("whenOff");
+    QTest::newRow("closing tags") << "CloseTags1"
+                                  << "&Close tags" << QByteArray("CloseTags") << "<table><tr><td>x|"
+                                  << "</"
+                                  << "td>"
+                                  << "<table><tr><td>x</td>|"
+                                  << "<table><tr><td>x</\n|";
+    QTest::newRow("completion") << "CompleteTags1"
+                                << "&Complete tags" << QByteArray("CompleteTags") << "<p>|"
+                                << "<blo"
+                                << "blockquote"
+                                << "<p><blockquote|"
+                                << "<p><blo\n|";
+}
+
+void ComfortsTest::tagOptions()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    QFETCH(QString, offered);
+    QFETCH(QString, whenOn);
+    QFETCH(QString, whenOff);
+    QFile::remove(settingsFilePath());
+    readSettings();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    // Types into a document window; Enter then gives the text with its caret marked.
+    const auto typeIn = [&](TEditForm* doc) {
+        test::loadMarked(*doc->Memo1, text);
+        QTest::keyClicks(doc->Memo1->editorWidget(), typed);
+        return doc->Memo1;
+    };
+    const auto enter = [](TMemo* memo) {
+        QTest::keyClick(memo->editorWidget(), Qt::Key_Return);
+        return test::markedText(*memo);
+    };
+
+    QAction* action = frame->action(item);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QVERIFY(frame->Options1->actions().contains(action));
+    QVERIFY(action->isCheckable() && action->isChecked()); // on by default
+    TEditForm* open = newDocument(QString());
+    TMemo* memo = typeIn(open);
+    QTRY_COMPARE(memo->offeredWords().value(0), offered);
+    QCOMPARE(enter(memo), whenOn);
+
+    action->trigger(); // off: the open window and every new one
+    for (TEditForm* doc : {open, newDocument(QString())}) {
+        memo = typeIn(doc);
+        QCOMPARE(memo->offeredWords(), QStringList());
+        QCOMPARE(enter(memo), whenOff);
+    }
+    QVERIFY2(readAll(settingsFilePath()).contains("[Options]\r\n" + key + "=0\r\n"),
+             readAll(settingsFilePath()).constData());
+    readSettings(); // the next start reads it back
+    QVERIFY(!(item == QLatin1String("CloseTags1") ? CloseTags() : CompleteTags()));
+
+    action->trigger(); // on again
+    memo = typeIn(open);
+    QTRY_COMPARE(memo->offeredWords().value(0), offered);
+    QCOMPARE(enter(memo), whenOn);
+    QVERIFY(readAll(settingsFilePath()).contains(key + "=1\r\n"));
+    readSettings();
+    QVERIFY(item == QLatin1String("CloseTags1") ? CloseTags() : CompleteTags());
 }
 
 // The paths a Reopen submenu lists, after its File menu opened.

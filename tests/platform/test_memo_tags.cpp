@@ -1,7 +1,11 @@
 // The partner of the tag at the caret: found through nesting, comments, scripts and attribute
 // values, none for void elements or a missing partner, and marked in the view as the caret moves.
+// Typing "</" offers the innermost open element's end tag; typing names offers the element and
+// attribute names of the table; Enter and Tab do what they always did while no list is shown.
 
+#include "common/MarkedText.h"
 #include "platform/Memo.h"
+#include "tags/HtmlElements.h"
 
 #include <QTest>
 #include <Qsci/qsciscintillabase.h>
@@ -41,6 +45,10 @@ private Q_SLOTS:
     void partner_data();
     void partner();
     void partnerMarkedAsCaretMoves();
+    void closingTag_data();
+    void closingTag();
+    void completion_data();
+    void completion();
 };
 
 void MemoTagsTest::partner_data()
@@ -76,6 +84,7 @@ void MemoTagsTest::partner()
     QFETCH(const QString, text);
     for (const bool highlighting : {true, false}) {
         TMemo memo(nullptr, highlighting);
+        memo.setMarkupWords(&htmlMarkupWords());
         memo.setMatchTags(true);
         const auto expected = load(memo, text);
         QCOMPARE(memo.matchingTag(), expected);
@@ -109,6 +118,198 @@ void MemoTagsTest::partnerMarkedAsCaretMoves()
     QTRY_VERIFY(markedAt(10));
     memo.setMatchTags(false);
     QVERIFY(!markedAt(10));
+}
+
+namespace
+{
+
+// Words apart by blanks.
+QStringList words(const char* list)
+{
+    return QString::fromUtf8(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+void addKeyColumns()
+{
+    QTest::addColumn<QString>("text"); // "|" marks the caret
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("offered"); // the list's first words after typing
+    QTest::addColumn<QKeySequence>("keys");   // pressed after that
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("on"); // closing tags and completion switched on
+}
+
+} // namespace
+
+void MemoTagsTest::closingTag_data()
+{
+    addKeyColumns();
+    const QStringList none;
+    const QKeySequence enter(Qt::Key_Return);
+    const QKeySequence tab(Qt::Key_Tab);
+    const QKeySequence escape(Qt::Key_Escape);
+    QTest::newRow("innermost of a table")
+        << "<table><tr><td>x|"
+        << "</" << words("td>") << enter << "<table><tr><td>x</td>|" << true;
+    QTest::newRow("Tab takes it too")
+        << "<table><tr><td>x|"
+        << "</" << words("td>") << tab << "<table><tr><td>x</td>|" << true;
+    QTest::newRow("closed elements passed")
+        << "<ul>\n<li>a</li>\n<li>b</li>|"
+        << "</" << words("ul>") << enter << "<ul>\n<li>a</li>\n<li>b</li></ul>|" << true;
+    QTest::newRow("void elements passed")
+        << "<p>a<br><img src=x.gif>|"
+        << "</" << words("p>") << enter << "<p>a<br><img src=x.gif></p>|" << true;
+    QTest::newRow("comment passed")
+        << "<div><!-- <span> -->|"
+        << "</" << words("div>") << enter << "<div><!-- <span> --></div>|" << true;
+    QTest::newRow("script passed") << "<div><script>if (a<b) x(\"<p>\");</script>|"
+                                   << "</" << words("div>") << enter
+                                   << "<div><script>if (a<b) x(\"<p>\");</script></div>|" << true;
+    QTest::newRow("left open inside a closed one")
+        << "<div><ul><li>a<li>b</ul>|"
+        << "</" << words("div>") << enter << "<div><ul><li>a<li>b</ul></div>|" << true;
+    QTest::newRow("case as written")
+        << "<TABLE><TR><TD>x|"
+        << "</" << words("TD>") << enter << "<TABLE><TR><TD>x</TD>|" << true;
+    QTest::newRow("attributes and self-closing")
+        << "<p align=center>a<x/>|"
+        << "</" << words("p>") << enter << "<p align=center>a<x/></p>|" << true;
+    QTest::newRow("beyond ASCII") << "<p>ação <em>é|"
+                                  << "</" << words("em>") << enter << "<p>ação <em>é</em>|" << true;
+    QTest::newRow("end of a script")
+        << "<script>if (a<b) x();|"
+        << "</" << words("script>") << enter << "<script>if (a<b) x();</script>|" << true;
+    QTest::newRow("nothing open: Enter breaks the line")
+        << "<p>a</p>|"
+        << "</" << none << enter << "<p>a</p></\n|" << true;
+    QTest::newRow("another key goes on typing")
+        << "<b>x|"
+        << "</i" << none << QKeySequence(Qt::Key_Greater) << "<b>x</i>|" << true;
+    QTest::newRow("arrow keys go on moving")
+        << "<b>x|\nyz"
+        << "</" << words("b>") << QKeySequence(Qt::Key_Down) << "<b>x</\nyz|" << true;
+    QTest::newRow("Escape") << "<b>x|"
+                            << "</" << words("b>") << escape << "<b>x</|" << true;
+    QTest::newRow("in a comment") << "<b><!-- x|"
+                                  << "</" << none << enter << "<b><!-- x</\n|" << true;
+    QTest::newRow("in a value") << "<b><a title=\"|"
+                                << "</" << none << QKeySequence() << "<b><a title=\"</|" << true;
+    QTest::newRow("switched off") << "<table><tr><td>x|"
+                                  << "</" << none << enter << "<table><tr><td>x</\n|" << false;
+}
+
+void MemoTagsTest::closingTag()
+{
+    QFETCH(const QString, text);
+    QFETCH(const QString, typed);
+    QFETCH(const QStringList, offered);
+    QFETCH(const QKeySequence, keys);
+    QFETCH(const QString, expected);
+    QFETCH(const bool, on);
+    TMemo memo(nullptr, true);
+    memo.setMarkupWords(&htmlMarkupWords());
+    memo.setCloseTags(on);
+    memo.setCompleteTags(false);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    test::loadMarked(memo, text);
+    QTest::keyClicks(memo.editorWidget(), typed);
+    // A list comes up with the key that asks for it, or not at all.
+    if (offered.isEmpty())
+        QCOMPARE(memo.offeredWords(), QStringList());
+    else
+        QTRY_COMPARE(memo.offeredWords().mid(0, offered.size()), offered);
+    QTest::keySequence(memo.editorWidget(), keys);
+    QCOMPARE(test::markedText(memo), expected);
+    QCOMPARE(memo.offeredWords(), QStringList());
+}
+
+void MemoTagsTest::completion_data()
+{
+    addKeyColumns();
+    const QStringList none;
+    const QKeySequence enter(Qt::Key_Return);
+    const QKeySequence tab(Qt::Key_Tab);
+    const QKeySequence escape(Qt::Key_Escape);
+    QTest::newRow("element after <") << "|"
+                                     << "<ta" << words("table") << enter << "<table|" << true;
+    QTest::newRow("the letter's words")
+        << "<p>|"
+        << "<t" << words("table tbody td") << QKeySequence() << "<p><t|" << true;
+    QTest::newRow("Tab takes it") << "|"
+                                  << "<blo" << words("blockquote") << tab << "<blockquote|" << true;
+    QTest::newRow("Down goes to the next")
+        << "|"
+        << "<te" << words("template textarea") << QKeySequence(Qt::Key_Down, Qt::Key_Return)
+        << "<textarea|" << true;
+    QTest::newRow("typing narrows it") << "|"
+                                       << "<stro" << words("strong") << enter << "<strong|" << true;
+    QTest::newRow("Backspace widens it again")
+        << "|"
+        << "<stro\b" << words("strike strong") << QKeySequence() << "<str|" << true;
+    QTest::newRow("mixed case") << "|"
+                                << "<Bl" << words("BLINK BLOCKQUOTE") << tab << "<BLINK|" << true;
+    QTest::newRow("upper case") << "|"
+                                << "<TA" << words("TABLE") << enter << "<TABLE|" << true;
+    QTest::newRow("attribute after a blank")
+        << "<table |>"
+        << "bor" << words("border") << enter << "<table border|>" << true;
+    QTest::newRow("the element's own attributes")
+        << "<img src=a.gif |>"
+        << "dyn" << words("dynsrc") << enter << "<img src=a.gif dynsrc|>" << true;
+    QTest::newRow("global attributes of an extension")
+        << "<marquee\n|"
+        << "cl" << words("class") << tab << "<marquee\nclass|" << true;
+    QTest::newRow("beyond ASCII") << "ação <b>é</b> |"
+                                  << "<stro" << words("strong") << enter << "ação <b>é</b> <strong|"
+                                  << true;
+    QTest::newRow("Escape closes it") << "|"
+                                      << "<ta" << words("table") << escape << "<ta|" << true;
+    QTest::newRow("no such name: Enter breaks the line")
+        << "|"
+        << "<qz" << none << enter << "<qz\n|" << true;
+    QTest::newRow("Enter in text breaks the line") << "<p>x|"
+                                                   << "y" << none << enter << "<p>xy\n|" << true;
+    QTest::newRow("Tab in text is a tab") << "<p>|"
+                                          << "" << none << tab << "<p>\t|" << true;
+    QTest::newRow("a blank in text") << "<p>a |"
+                                     << "b" << none << enter << "<p>a b\n|" << true;
+    QTest::newRow("a blank in a value")
+        << "<a title=\"x |"
+        << "b" << none << QKeySequence() << "<a title=\"x b|" << true;
+    QTest::newRow("in a comment") << "<!-- |"
+                                  << "<b" << none << enter << "<!-- <b\n|" << true;
+    QTest::newRow("in an end tag") << "<p>x|"
+                                   << "</p" << none << enter << "<p>x</p\n|" << true;
+    QTest::newRow("switched off") << "|"
+                                  << "<ta" << none << enter << "<ta\n|" << false;
+}
+
+void MemoTagsTest::completion()
+{
+    QFETCH(const QString, text);
+    QFETCH(const QString, typed);
+    QFETCH(const QStringList, offered);
+    QFETCH(const QKeySequence, keys);
+    QFETCH(const QString, expected);
+    QFETCH(const bool, on);
+    TMemo memo(nullptr, true);
+    memo.setMarkupWords(&htmlMarkupWords());
+    memo.setCloseTags(false);
+    memo.setCompleteTags(on);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    test::loadMarked(memo, text);
+    QTest::keyClicks(memo.editorWidget(), typed);
+    // A list comes up with the key that asks for it, or not at all.
+    if (offered.isEmpty())
+        QCOMPARE(memo.offeredWords(), QStringList());
+    else
+        QTRY_COMPARE(memo.offeredWords().mid(0, offered.size()), offered);
+    QTest::keySequence(memo.editorWidget(), keys);
+    QCOMPARE(test::markedText(memo), expected);
+    if (!keys.isEmpty()) QCOMPARE(memo.offeredWords(), QStringList());
 }
 
 QTEST_MAIN(MemoTagsTest)

@@ -1,5 +1,6 @@
 #include "platform/Memo.h"
 #include "tags/Color.h"
+#include "tags/HtmlElements.h"
 #include "tags/PlainElements.h"
 #include "tags/TagReader.h"
 #include "tags/TagWriter.h"
@@ -52,6 +53,10 @@ private slots:
 
     void readStartTag_data();
     void readStartTag();
+
+    void htmlElement_data();
+    void htmlElement();
+    void everyPlainElementIsKnown();
 
 private:
     // Sets the memo's text (a fresh undo history, not modified) and its selection.
@@ -627,6 +632,66 @@ void TagsTest::readStartTag()
     if (!read->attributes.isEmpty())
         QCOMPARE(read->value(read->attributes[0].name), read->attributes[0].value);
     QVERIFY(!read->has(u"absent"));
+}
+
+void TagsTest::htmlElement_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<bool>("isVoid");
+    QTest::addColumn<QString>("attributes"); // among its attributes, blank-separated
+    QTest::newRow("image dialog's img") << u"img"_s << true << true
+                                        << u"src alt align dynsrc lowsrc controls loop start "
+                                           "usemap ismap vspace id"_s;
+    QTest::newRow("link dialog's a") << u"a"_s << true << false
+                                     << u"href name target rel rev urn methods effect print "
+                                        "title"_s;
+    QTest::newRow("body") << u"body"_s << true << false
+                          << u"background bgcolor text link vlink alink bgproperties"_s;
+    QTest::newRow("heading") << u"h2"_s << true << false
+                             << u"align clear dingbat md nowrap seqnum skip src"_s;
+    QTest::newRow("header cell in capitals")
+        << u"TH"_s << true << false << u"colspan rowspan nowrap valign bgcolor"_s;
+    QTest::newRow("marquee") << u"marquee"_s << true << false
+                             << u"behavior direction scrollamount scrolldelay loop bgcolor"_s;
+    QTest::newRow("background sound") << u"bgsound"_s << true << true << u"src loop"_s;
+    QTest::newRow("spot") << u"spot"_s << true << true << u"id"_s;
+    QTest::newRow("range") << u"range"_s << true << true << u"class from until"_s;
+    QTest::newRow("rule") << u"hr"_s << true << true << u"noshade size width"_s;
+    QTest::newRow("form field") << u"input"_s << true << true
+                                << u"type name value size maxlength checked disabled"_s;
+    QTest::newRow("frame") << u"frame"_s << true << true << u"src name noresize scrolling"_s;
+    QTest::newRow("an HTML 5 element") << u"video"_s << true << false << u"controls poster"_s;
+    QTest::newRow("unknown: the global ones")
+        << u"x-vek"_s << false << false << u"id class style title onclick"_s;
+}
+
+void TagsTest::htmlElement()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, known);
+    QFETCH(bool, isVoid);
+    QFETCH(QString, attributes);
+    QCOMPARE(findHtmlElement(name) != nullptr, known);
+    QCOMPARE(isVoidHtmlElement(name), isVoid);
+    const QStringList all = htmlAttributes(name);
+    for (const QString& a : attributes.split(u' '))
+        QVERIFY2(all.contains(a), qPrintable(a));
+    // Sorted and each once, as a completion list shows them.
+    QStringList sorted = all;
+    sorted.sort();
+    sorted.removeDuplicates();
+    QCOMPARE(all, sorted);
+    if (!known) QCOMPARE(all, htmlGlobalAttributes());
+    const MarkupWords& words = htmlMarkupWords();
+    QCOMPARE(words.isVoid(QLatin1StringView(name.toLower().toLatin1())), isVoid);
+    QCOMPARE(words.elements().contains(name.toLower()), known);
+}
+
+void TagsTest::everyPlainElementIsKnown()
+{
+    for (const PlainElement& e : plainElements())
+        QVERIFY2(findHtmlElement(QString::fromLatin1(e.element)), e.element);
 }
 
 } // namespace vek
