@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLatin1StringView>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <span>
@@ -138,6 +139,8 @@ private:
     QHash<QString, QToolButton*> buttons_;
     QHash<QString, QAction*> actions_;
     RecoveryStore* recovery_ = nullptr;
+    QWidget* documentKeys_ = nullptr;
+    QPointer<TEditForm> keysOf_; // the document whose short-cuts documentKeys_ holds
 };
 
 } // namespace vek
