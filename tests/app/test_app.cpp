@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/FormsFactory.h"
 #include "app/SplashForm.h"
+#include "app/StartupStyle.h"
 #include "app/VekForm.h"
 #include "common/Dialogs.h"
 #include "common/Fixtures.h"
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void closingAsksEveryDocument();
     void closingShowsTheWindowAsked();
     void splashAndAbout();
+    void styleDrawsItsBasesPictures_data();
+    void styleDrawsItsBasesPictures();
 };
 
 void AppTest::initTestCase()
@@ -540,6 +543,31 @@ void AppTest::splashAndAbout()
     QVERIFY(shown);
     // Centred on the screen, not on the frame (which leaves 28 pixels free below it).
     QCOMPARE(centre, about->screen()->geometry().center());
+}
+
+void AppTest::styleDrawsItsBasesPictures_data()
+{
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("size");
+    // The two read when first painted, and one the style leaves to its base.
+    QTest::newRow("horizontal extension") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 16;
+    QTest::newRow("vertical extension") << int(QStyle::SP_ToolBarVerticalExtensionButton) << 8;
+    QTest::newRow("ok button") << int(QStyle::SP_DialogOkButton) << 16;
+}
+
+void AppTest::styleDrawsItsBasesPictures()
+{
+    QFETCH(int, picture);
+    QFETCH(int, size);
+    const auto sp = QStyle::StandardPixmap(picture);
+    StartupStyle style;
+    const QIcon deferred = style.standardIcon(sp);
+    const QIcon base = style.baseStyle()->standardIcon(sp);
+    QVERIFY(!deferred.isNull());
+    QCOMPARE(deferred.availableSizes(), base.availableSizes());
+    const QImage expected = base.pixmap(QSize(size, size)).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(deferred.pixmap(QSize(size, size)).toImage(), expected);
 }
 
 QTEST_MAIN(AppTest)
