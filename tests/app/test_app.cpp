@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/FormsFactory.h"
+#include "app/Pictures.h"
 #include "app/SplashForm.h"
 #include "app/StartupStyle.h"
 #include "app/VekForm.h"
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void closingAsksEveryDocument();
     void closingShowsTheWindowAsked();
     void splashAndAbout();
+    void programPictureInEverySize_data();
+    void programPictureInEverySize();
     void styleDrawsItsBasesPictures_data();
     void styleDrawsItsBasesPictures();
 };
@@ -543,6 +546,24 @@ void AppTest::splashAndAbout()
     QVERIFY(shown);
     // Centred on the screen, not on the frame (which leaves 28 pixels free below it).
     QCOMPARE(centre, about->screen()->geometry().center());
+}
+
+void AppTest::programPictureInEverySize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("splash") << QSize(320, 200);
+    QTest::newRow("About box") << QSize(160, 100);
+    QTest::newRow("window icon") << QSize(64, 64);
+    QTest::newRow("another size, scaled") << QSize(48, 30);
+}
+
+void AppTest::programPictureInEverySize()
+{
+    QFETCH(QSize, size);
+    const QImage picture = programPicture(size).toImage();
+    QCOMPARE(picture.size(), size);
+    // The sky at the top left, the sheet of paper in the middle.
+    QVERIFY(picture.pixel(1, 1) != picture.pixel(size.width() * 2 / 5, size.height() / 2));
 }
 
 void AppTest::styleDrawsItsBasesPictures_data()
