@@ -72,4 +72,50 @@ QString ColorToHex(TColor c)
     return QLatin1Char('#') + QStringLiteral("%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
 }
 
+std::optional<TColor> colorFromText(QStringView text)
+{
+    struct Named {
+        const char* name;
+        TColor value;
+    };
+    static constexpr std::array<Named, 16> names{{
+        {"Black", clBlack},
+        {"Maroon", clMaroon},
+        {"Green", clGreen},
+        {"Olive", clOlive},
+        {"Navy", clNavy},
+        {"Purple", clPurple},
+        {"Teal", clTeal},
+        {"Gray", clGray},
+        {"Silver", clSilver},
+        {"Red", clRed},
+        {"Lime", clLime},
+        {"Yellow", clYellow},
+        {"Blue", clBlue},
+        {"Fuchsia", clFuchsia},
+        {"Aqua", clAqua},
+        {"White", clWhite},
+    }};
+    if (text.size() == 7 && text.front() == u'#') {
+        uint rgb = 0;
+        for (QChar c : text.mid(1)) {
+            const char16_t u = c.unicode();
+            uint digit = 0;
+            if (u >= u'0' && u <= u'9')
+                digit = u - u'0';
+            else if (u >= u'a' && u <= u'f')
+                digit = u - u'a' + 10;
+            else if (u >= u'A' && u <= u'F')
+                digit = u - u'A' + 10;
+            else
+                return std::nullopt;
+            rgb = rgb << 4 | digit;
+        }
+        return static_cast<TColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+    }
+    for (const Named& n : names)
+        if (text.compare(QLatin1StringView(n.name), Qt::CaseInsensitive) == 0) return n.value;
+    return std::nullopt;
+}
+
 } // namespace vek

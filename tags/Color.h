@@ -5,7 +5,10 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace vek
 {
@@ -69,5 +72,8 @@ QColor toQColor(TColor c);
 TColor fromQColor(const QColor& c);
 // "#RRGGBB" in upper-case hexadecimal, a system colour resolved to what the system shows now.
 QString ColorToHex(TColor c);
+// A colour as markup writes it: "#RRGGBB" (hexadecimal digits in either case) or one of the
+// sixteen names ("Red", "navy"), without regard to case; nothing for any other text.
+std::optional<TColor> colorFromText(QStringView text);
 
 } // namespace vek

@@ -100,20 +100,29 @@ std::optional<StartTag> readStartTag(const QString& tagText)
         TagAttribute a;
         a.name = QString::fromUtf8(g->name);
         a.written = QString::fromUtf8(g->original_name.data, qsizetype(g->original_name.length));
-        a.hasValue = g->value_end.offset > g->name_end.offset;
+        // Gumbo gives an attribute without a value its name as its original value and leaves
+        // the value's positions unset, so the value is found by where its text lies.
+        const char* const name = input.constData() + g->name_end.offset;
+        const GumboStringPiece& value = g->original_value;
+        a.hasValue = value.data >= name;
         a.start = at(g->name_start.offset);
         if (a.hasValue) {
-            QString raw =
-                QString::fromUtf8(g->original_value.data, qsizetype(g->original_value.length));
+            QString raw = QString::fromUtf8(value.data, qsizetype(value.length));
             if (raw.size() >= 2 && (raw.front() == u'"' || raw.front() == u'\'') &&
                 raw.back() == raw.front()) {
                 a.quote = raw.front();
                 raw = raw.mid(1, raw.size() - 2);
             }
             a.value = raw;
-            a.end = at(g->value_end.offset);
+            a.end = at(unsigned(value.data + value.length - input.constData()));
         } else {
-            a.end = at(g->name_end.offset);
+            // A "=" with nothing after it belongs to the attribute.
+            unsigned end = g->name_end.offset;
+            unsigned next = end;
+            while (next < unsigned(input.size()) && isBlank(QLatin1Char(input[next])))
+                ++next;
+            if (next < unsigned(input.size()) && input[next] == '=') end = next + 1;
+            a.end = at(end);
         }
         tag.attributes.append(a);
     }

@@ -4,6 +4,8 @@
 // choices as the chosen item's text (empty when nothing is chosen; a text none of its items has
 // chooses nothing).
 
+#include "tags/TagReader.h"
+
 #include <QString>
 
 namespace vek
@@ -68,5 +70,20 @@ QString OptionAttributes(const OptionValues& v);
 QString SelectAttributes(const SelectValues& v);
 // ` name="N" rows=R cols=C wrap=W`, each piece when it applies; no wrap piece for "off".
 QString TextAreaAttributes(const TextAreaValues& v);
+
+// The values each element's start tag shows in its dialog. Boxes take their attributes' values as
+// written, lists and radio groups the item a value names without regard to case (an editable
+// list the value itself when no item does, a radio group nothing), ticks are set where their
+// attributes are. An absent attribute leaves its control as the dialog starts, except EncType,
+// which starts empty.
+FormValues formValuesFrom(const StartTag& tag);
+// Size splits at its comma into Width and Height. The check boxes can be used with the types that
+// offer them or when the tag has checked or disabled; the size boxes with the types that offer
+// them or when the tag has a size or a maxlength.
+InputValues inputValuesFrom(const StartTag& tag);
+// Selected when the tag has selected, else Disabled when it has disabled, else Plain.
+OptionValues optionValuesFrom(const StartTag& tag);
+SelectValues selectValuesFrom(const StartTag& tag);
+TextAreaValues textAreaValuesFrom(const StartTag& tag);
 
 } // namespace vek

@@ -1,6 +1,7 @@
 #include "dialogs/forms/FormDlg.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -45,6 +46,12 @@ QPixmap targetPicture()
     return pm;
 }
 
+const QStringList& methodItems()
+{
+    static const QStringList items = {QStringLiteral("Get"), QStringLiteral("Post")};
+    return items;
+}
+
 // Text in maroon in every state, the disabled one included.
 void setMaroonText(QWidget* w)
 {
@@ -67,8 +74,7 @@ TFormDlg::TFormDlg(QWidget* parent) : TElementDlg(parent)
     URLbtn = named(new QToolButton(this), "URLbtn");
     URLbtn->setText(QStringLiteral("URL"));
     EncEdit = named(new QLineEdit(this), "EncEdit");
-    MethodComboBox =
-        makeComboBox(this, "MethodComboBox", {QStringLiteral("Get"), QStringLiteral("Post")}, true);
+    MethodComboBox = makeComboBox(this, "MethodComboBox", methodItems(), true);
     TargetLabel = named(new QLabel(QStringLiteral("&Target:"), this), "TargetLabel");
     TargetEdit = named(new QLineEdit(this), "TargetEdit");
     TargetComboBox = makeComboBox(this, "TargetComboBox",
@@ -175,6 +181,21 @@ QString FormAttributes(const FormValues& v)
     if (!v.encType.isEmpty()) a += QLatin1String(" enctype=") + bareValue(v.encType);
     if (!v.target.isEmpty()) a += QLatin1String(" target=") + bareValue(v.target);
     return a;
+}
+
+FormValues formValuesFrom(const StartTag& tag)
+{
+    FormValues v;
+    v.action = tag.value(u"action");
+    v.encType = tag.value(u"enctype");
+    v.method = itemOrValue(methodItems(), tag.value(u"method"));
+    v.target = tag.value(u"target");
+    return v;
+}
+
+std::optional<EditedAttributes> editFormTag(const StartTag& tag)
+{
+    return editInDialog(form<TFormDlg>(), formValuesFrom(tag), FormAttributes);
 }
 
 void xFormClick(TagWriter& doc)

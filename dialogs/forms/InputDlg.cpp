@@ -1,6 +1,7 @@
 #include "dialogs/forms/InputDlg.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
@@ -19,20 +20,48 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& typeItems()
+{
+    static const QStringList items = {
+        QStringLiteral("audio"),    QStringLiteral("checkbox"), QStringLiteral("date"),
+        QStringLiteral("file"),     QStringLiteral("float"),    QStringLiteral("hidden"),
+        QStringLiteral("image"),    QStringLiteral("int"),      QStringLiteral("password"),
+        QStringLiteral("radio"),    QStringLiteral("range"),    QStringLiteral("reset"),
+        QStringLiteral("scribble"), QStringLiteral("submit"),   QStringLiteral("text"),
+        QStringLiteral("url")};
+    return items;
+}
+
+const QStringList& valueItems()
+{
+    static const QStringList items = {QStringLiteral("On"), QStringLiteral("Off")};
+    return items;
+}
+
+// The types that get the Checked and Disabled boxes, and those that get the size boxes.
+bool offersChecks(const QString& type)
+{
+    const QString t = upperAZ(type);
+    return t == QLatin1String("RADIO") || t == QLatin1String("CHECKBOX");
+}
+
+bool offersSizes(const QString& type)
+{
+    const QString t = upperAZ(type);
+    return t == QLatin1String("PASSWORD") || t == QLatin1String("TEXT");
+}
+
+} // namespace
+
 TInputDlg::TInputDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("InputDlg"));
     NameEdit = named(new QLineEdit(this), "NameEdit");
     NameEdit->setMinimumWidth(200);
-    TypeComboBox =
-        makeComboBox(this, "TypeComboBox",
-                     {QStringLiteral("audio"), QStringLiteral("checkbox"), QStringLiteral("date"),
-                      QStringLiteral("file"), QStringLiteral("float"), QStringLiteral("hidden"),
-                      QStringLiteral("image"), QStringLiteral("int"), QStringLiteral("password"),
-                      QStringLiteral("radio"), QStringLiteral("range"), QStringLiteral("reset"),
-                      QStringLiteral("scribble"), QStringLiteral("submit"), QStringLiteral("text"),
-                      QStringLiteral("url")},
-                     true);
+    TypeComboBox = makeComboBox(this, "TypeComboBox", typeItems(), true);
     TypeComboBox->setMaxVisibleItems(16);
     DisabledCheckBox = named(new QCheckBox(QStringLiteral("&Disabled"), this), "DisabledCheckBox");
     CheckedCheckBox = named(new QCheckBox(QStringLiteral("&Checked"), this), "CheckedCheckBox");
@@ -42,9 +71,8 @@ TInputDlg::TInputDlg(QWidget* parent) : TElementDlg(parent)
     HeightEdit = named(new QLineEdit(this), "HeightEdit");
     MaxLabel = named(new QLabel(QStringLiteral("Max&Length:"), this), "MaxLabel");
     MaxEdit = named(new QLineEdit(this), "MaxEdit");
-    ValueRadioGroup = named(new RadioGroup(QStringLiteral("&Value:"),
-                                           {QStringLiteral("On"), QStringLiteral("Off")}, 2, this),
-                            "ValueRadioGroup");
+    ValueRadioGroup =
+        named(new RadioGroup(QStringLiteral("&Value:"), valueItems(), 2, this), "ValueRadioGroup");
     WidthLabel->setBuddy(WidthEdit);
     HeightLabel->setBuddy(HeightEdit);
     MaxLabel->setBuddy(MaxEdit);
@@ -112,9 +140,9 @@ void TInputDlg::EnableText(bool enabled)
 
 void TInputDlg::TypeComboBoxClick()
 {
-    const QString type = upperAZ(TypeComboBox->currentText());
-    EnableControl(type == QLatin1String("RADIO") || type == QLatin1String("CHECKBOX"));
-    EnableText(type == QLatin1String("PASSWORD") || type == QLatin1String("TEXT"));
+    const QString type = TypeComboBox->currentText();
+    EnableControl(offersChecks(type));
+    EnableText(offersSizes(type));
 }
 
 InputValues TInputDlg::values() const
@@ -173,6 +201,29 @@ QString InputAttributes(const InputValues& values)
     }
     if (!v.value.isEmpty()) a += QLatin1String(" value=") + quotedValue(upperAZ(v.value));
     return a;
+}
+
+InputValues inputValuesFrom(const StartTag& tag)
+{
+    InputValues v;
+    v.name = tag.value(u"name");
+    v.type = itemOrValue(typeItems(), tag.value(u"type"));
+    v.checked = tag.has(u"checked");
+    v.disabled = tag.has(u"disabled");
+    const QString size = tag.value(u"size");
+    const qsizetype comma = size.indexOf(QLatin1Char(','));
+    v.width = comma < 0 ? size : size.left(comma);
+    v.height = comma < 0 ? QString() : size.mid(comma + 1);
+    v.maxLength = tag.value(u"maxlength");
+    v.value = matchingItem(valueItems(), tag.value(u"value"));
+    v.checksUsable = offersChecks(v.type) || v.checked || v.disabled;
+    v.sizesUsable = offersSizes(v.type) || tag.has(u"size") || tag.has(u"maxlength");
+    return v;
+}
+
+std::optional<EditedAttributes> editInputTag(const StartTag& tag)
+{
+    return editInDialog(form<TInputDlg>(), inputValuesFrom(tag), InputAttributes);
 }
 
 void ItemInputClick(TagWriter& doc)

@@ -55,6 +55,18 @@ QString OptionAttributes(const OptionValues& v)
     return QLatin1Char(' ') + upperAZ(v.option);
 }
 
+OptionValues optionValuesFrom(const StartTag& tag)
+{
+    if (tag.has(u"selected")) return {QStringLiteral("Selected")};
+    if (tag.has(u"disabled")) return {QStringLiteral("Disabled")};
+    return {QStringLiteral("Plain")};
+}
+
+std::optional<EditedAttributes> editOptionTag(const StartTag& tag)
+{
+    return editInDialog(form<TOptionDlg>(), optionValuesFrom(tag), OptionAttributes);
+}
+
 void ItemOptionClick(TagWriter& doc)
 {
     TOptionDlg* dlg = &form<TOptionDlg>();

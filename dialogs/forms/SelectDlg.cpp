@@ -66,6 +66,16 @@ QString SelectAttributes(const SelectValues& v)
     return a;
 }
 
+SelectValues selectValuesFrom(const StartTag& tag)
+{
+    return {tag.value(u"name"), tag.value(u"size"), tag.has(u"multiple")};
+}
+
+std::optional<EditedAttributes> editSelectTag(const StartTag& tag)
+{
+    return editInDialog(form<TSelectDlg>(), selectValuesFrom(tag), SelectAttributes);
+}
+
 void ItemSelectClick(TagWriter& doc)
 {
     TSelectDlg* dlg = &form<TSelectDlg>();

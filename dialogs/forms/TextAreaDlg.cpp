@@ -1,5 +1,6 @@
 #include "dialogs/forms/TextAreaDlg.h"
 
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
@@ -17,6 +18,18 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& wrapItems()
+{
+    static const QStringList items = {QStringLiteral("off"), QStringLiteral("virtual"),
+                                      QStringLiteral("physical")};
+    return items;
+}
+
+} // namespace
+
 TTextAreaDlg::TTextAreaDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("TextAreaDlg"));
@@ -24,11 +37,8 @@ TTextAreaDlg::TTextAreaDlg(QWidget* parent) : TElementDlg(parent)
     NameEdit->setMinimumWidth(180);
     RowsEdit = named(new QLineEdit(this), "RowsEdit");
     ColsEdit = named(new QLineEdit(this), "ColsEdit");
-    WrapRadioGroup = named(new RadioGroup(QStringLiteral("&Wrap:"),
-                                          {QStringLiteral("off"), QStringLiteral("virtual"),
-                                           QStringLiteral("physical")},
-                                          1, this),
-                           "WrapRadioGroup");
+    WrapRadioGroup =
+        named(new RadioGroup(QStringLiteral("&Wrap:"), wrapItems(), 1, this), "WrapRadioGroup");
 
     auto* grid = new QGridLayout;
     addLabelledRow(grid, 0, "&Name:", NameEdit);
@@ -91,6 +101,21 @@ QString TextAreaAttributes(const TextAreaValues& v)
     if (v.wrap == QLatin1String("virtual") || v.wrap == QLatin1String("physical"))
         a += QLatin1String(" wrap=") + bareValue(v.wrap);
     return a;
+}
+
+TextAreaValues textAreaValuesFrom(const StartTag& tag)
+{
+    TextAreaValues v;
+    v.name = tag.value(u"name");
+    v.rows = tag.value(u"rows");
+    v.cols = tag.value(u"cols");
+    if (const TagAttribute* wrap = tag.find(u"wrap")) v.wrap = matchingItem(wrapItems(), wrap->value);
+    return v;
+}
+
+std::optional<EditedAttributes> editTextAreaTag(const StartTag& tag)
+{
+    return editInDialog(form<TTextAreaDlg>(), textAreaValuesFrom(tag), TextAreaAttributes);
 }
 
 void ItemTextAreaClick(TagWriter& doc)

@@ -6,6 +6,7 @@
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "tags/Search.h"
+#include "tags/TagReader.h"
 #include "tags/TagWriter.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace vek
 {
 
@@ -27,6 +31,8 @@ namespace
 
 const QStringList kUnits = {QStringLiteral("Numeric"), QStringLiteral("Percent"),
                             QStringLiteral("Relative-sized")};
+const QStringList kScrolling = {QStringLiteral("auto"), QStringLiteral("yes"),
+                                QStringLiteral("no")};
 
 // An editable box has the window colour behind it, one that cannot be edited the button face.
 void setBoxColors(QWidget* box, bool editable, bool greyText = false)
@@ -89,9 +95,7 @@ TFrameDialog::TFrameDialog(QWidget* parent) : TElementDlg(parent)
     NameEdit = makeEdit("NameEdit", SubFrameGroupBox);
     MarginWidthEdit = makeEdit("MarginWidthEdit", SubFrameGroupBox);
     MarginHeightEdit = makeEdit("MarginHeightEdit", SubFrameGroupBox);
-    ScrollingComboBox =
-        makeList({QStringLiteral("auto"), QStringLiteral("yes"), QStringLiteral("no")},
-                 "ScrollingComboBox", SubFrameGroupBox);
+    ScrollingComboBox = makeList(kScrolling, "ScrollingComboBox", SubFrameGroupBox);
     NoResizeCheckBox =
         named(new QCheckBox(QStringLiteral("NoResize"), SubFrameGroupBox), "NoResizeCheckBox");
     auto* sub = new QGridLayout(SubFrameGroupBox);
@@ -327,6 +331,50 @@ FrameMarkup FrameAttributes(const FrameValues& v)
 
 namespace
 {
+
+// The unit whose suffix ends every size of the list; "Numeric" when none does.
+QString unitOfSizes(const QString& sizes)
+{
+    if (sizes.isEmpty()) return kUnits.at(0);
+    const QStringList each = sizes.split(QLatin1Char(','));
+    for (const auto& [unit, suffix] : {std::pair{kUnits.at(1), u'%'}, {kUnits.at(2), u'*'}})
+        if (std::all_of(each.begin(), each.end(),
+                        [suffix](const QString& size) { return size.endsWith(suffix); }))
+            return unit;
+    return kUnits.at(0);
+}
+
+} // namespace
+
+FrameValues frameValuesFrom(const StartTag& tag)
+{
+    FrameValues v;
+    if (tag.element == QLatin1String("frame")) {
+        v.frames = QStringLiteral("SubFrame");
+        v.src = tag.value(u"src");
+        v.name = tag.value(u"name");
+        v.marginWidth = tag.value(u"marginwidth");
+        v.marginHeight = tag.value(u"marginheight");
+        // A value the list does not offer leaves nothing chosen, so it is not written.
+        if (tag.has(u"scrolling")) {
+            v.scrolling.clear();
+            for (const QString& item : kScrolling)
+                if (item.compare(tag.value(u"scrolling"), Qt::CaseInsensitive) == 0)
+                    v.scrolling = item;
+        }
+        v.noResize = tag.has(u"noresize");
+        return v;
+    }
+    v.rows = tag.value(u"rows");
+    v.cols = tag.value(u"cols");
+    v.rowUnit = unitOfSizes(v.rows);
+    v.colUnit = unitOfSizes(v.cols);
+    if (tag.has(u"cols") && !tag.has(u"rows")) v.frameSet = QStringLiteral("Cols:");
+    return v;
+}
+
+namespace
+{
 // The name of the first BODY start tag, as a match in bytes.
 SearchMatch findBodyStartTag(QByteArrayView text)
 {
@@ -364,6 +412,27 @@ void ItemFrameClick(TagWriter& doc)
     if (dlg->execute() != mrOk) return;
     const FrameMarkup m = FrameAttributes(dlg->values());
     doc.InsertTag(m.element, m.attributes, m.kind);
+}
+
+std::optional<EditedAttributes> editFrameTag(const StartTag& tag)
+{
+    TFrameDialog& dlg = form<TFrameDialog>();
+    const FrameValues kept = dlg.values();
+    const FrameValues loaded = frameValuesFrom(tag);
+    // Loaded before the activation step too, so the focus goes to the tag's own section; the
+    // other main choices are greyed, as their markup would not fit the element on the page.
+    dlg.setValues(loaded);
+    const int own = dlg.FramesRadioGroup->indexOf(loaded.frames);
+    for (int i = 0; i < dlg.FramesRadioGroup->count(); ++i)
+        dlg.FramesRadioGroup->button(i)->setEnabled(i == own);
+    auto out = editInDialog(dlg, loaded, [&loaded](FrameValues v) {
+        v.frames = loaded.frames;
+        return FrameAttributes(v).attributes;
+    });
+    for (int i = 0; i < dlg.FramesRadioGroup->count(); ++i)
+        dlg.FramesRadioGroup->button(i)->setEnabled(true);
+    dlg.setValues(kept);
+    return out;
 }
 
 } // namespace vek

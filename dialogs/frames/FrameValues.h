@@ -9,6 +9,8 @@
 namespace vek
 {
 
+struct StartTag;
+
 struct FrameValues {
     QString frames = QStringLiteral("FrameSet"); // "FrameSet", "SubFrame" or "NoFrames"
     QString frameSet = QStringLiteral("Rows:");  // "Rows:" or "Cols:"
@@ -36,6 +38,11 @@ FrameMarkup FrameAttributes(const FrameValues& v);
 // The unit rule: the suffix before each comma and once at the end ("10,20" -> "10%,20%").
 QString withUnitSuffix(const QString& sizes, const QString& unit);
 
+// The dialog as it shows a frameset or frame tag: the tag's element chosen, its attributes in
+// their boxes, every other control as created. A frameset's sizes fill both lines, Cols chosen
+// when it has cols but no rows; a unit is chosen when every size ends in its suffix.
+FrameValues frameValuesFrom(const StartTag& tag);
+
 struct JavaValues {
     QString language = QStringLiteral("LiveScript");
     QString src{};
@@ -44,5 +51,7 @@ struct JavaValues {
 
 // ` language="L" src="S"`, each when its box is not empty.
 QString JavaAttributes(const JavaValues& v);
+// The boxes as a script tag fills them; an absent language leaves its box empty.
+JavaValues javaValuesFrom(const StartTag& tag);
 
 } // namespace vek

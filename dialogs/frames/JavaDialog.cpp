@@ -2,6 +2,7 @@
 
 #include "dialogs/frames/FrameCommands.h"
 #include "platform/Forms.h"
+#include "tags/TagReader.h"
 #include "tags/TagWriter.h"
 
 #include <QGridLayout>
@@ -69,6 +70,16 @@ void ItemJavaClick(TagWriter& doc)
     TJavaDialog* dlg = &form<TJavaDialog>();
     if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("script"), JavaAttributes(dlg->values()), 1);
+}
+
+JavaValues javaValuesFrom(const StartTag& tag)
+{
+    return JavaValues{tag.value(u"language"), tag.value(u"src")};
+}
+
+std::optional<EditedAttributes> editJavaTag(const StartTag& tag)
+{
+    return editInDialog(form<TJavaDialog>(), javaValuesFrom(tag), JavaAttributes);
 }
 
 } // namespace vek

@@ -1,6 +1,7 @@
 #include "dialogs/links/ImgDlg.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "imaging/GifViewerDlg.h"
@@ -61,6 +62,22 @@ QIcon gifsGlyph()
     return QIcon(pm);
 }
 
+const QStringList& alignItems()
+{
+    static const QStringList items = {
+        QStringLiteral("Left"),     QStringLiteral("Right"),  QStringLiteral("Top"),
+        QStringLiteral("Text"),     QStringLiteral("Middle"), QStringLiteral("Absmiddle"),
+        QStringLiteral("Baseline"), QStringLiteral("Bottom"), QStringLiteral("Absbottom")};
+    return items;
+}
+
+const QStringList& startItems()
+{
+    static const QStringList items = {QStringLiteral("FileOpen"), QStringLiteral("MouseOver"),
+                                      QStringLiteral("FileOpen,MouseOver")};
+    return items;
+}
+
 QToolButton* urlButton(QWidget* parent, const char* name)
 {
     auto* b = new QToolButton(parent);
@@ -85,12 +102,7 @@ TImgDlg::TImgDlg(QWidget* parent) : TElementDlg(parent)
     GifViewerBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     AltEdit = named(new QLineEdit(this), "AltEdit");
     BorderEdit = named(new QLineEdit(this), "BorderEdit");
-    AlignComboBox = makeComboBox(
-        this, "AlignComboBox",
-        {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Top"),
-         QStringLiteral("Text"), QStringLiteral("Middle"), QStringLiteral("Absmiddle"),
-         QStringLiteral("Baseline"), QStringLiteral("Bottom"), QStringLiteral("Absbottom")},
-        true);
+    AlignComboBox = makeComboBox(this, "AlignComboBox", alignItems(), true);
     WidthEdit = named(new QLineEdit(this), "WidthEdit");
     HeightEdit = named(new QLineEdit(this), "HeightEdit");
     HSpaceEdit = named(new QLineEdit(this), "HSpaceEdit");
@@ -106,8 +118,7 @@ TImgDlg::TImgDlg(QWidget* parent) : TElementDlg(parent)
     LoopEdit = named(new QLineEdit(video), "LoopEdit");
     LoopCheckBox = named(new QCheckBox(QStringLiteral("Infinite"), video), "LoopCheckBox");
     StartComboBox = named(new QComboBox(video), "StartComboBox");
-    StartComboBox->addItems({QStringLiteral("FileOpen"), QStringLiteral("MouseOver"),
-                             QStringLiteral("FileOpen,MouseOver")});
+    StartComboBox->addItems(startItems());
     Image2 = named(new QLabel(this), "Image2");
     Image2->setPixmap(filmPicture());
     Image2->setFixedSize(Image2->sizeHint());
@@ -281,6 +292,33 @@ QString ImgAttributes(const ImgValues& v)
     if (!v.useMap.isEmpty())
         a += QLatin1String(" usemap=") + quotedValue(QLatin1Char('#') + v.useMap);
     return a;
+}
+
+ImgValues imgValuesFrom(const StartTag& tag)
+{
+    ImgValues v;
+    v.src = tag.value(u"src");
+    v.alt = tag.value(u"alt");
+    v.border = tag.value(u"border");
+    v.align = itemOrValue(alignItems(), tag.value(u"align"));
+    v.width = tag.value(u"width");
+    v.height = tag.value(u"height");
+    v.hSpace = tag.value(u"hspace");
+    v.vSpace = tag.value(u"vspace");
+    v.isMap = tag.has(u"ismap");
+    v.useMap = tag.value(u"usemap");
+    if (v.useMap.startsWith(QLatin1Char('#'))) v.useMap.remove(0, 1);
+    v.dynSrc = tag.value(u"dynsrc");
+    v.controls = tag.has(u"controls");
+    v.loop = tag.value(u"loop");
+    v.loopInfinite = tag.has(u"loop");
+    v.start = matchingItem(startItems(), tag.value(u"start"));
+    return v;
+}
+
+std::optional<EditedAttributes> editImgTag(const StartTag& tag)
+{
+    return editInDialog(form<TImgDlg>(), imgValuesFrom(tag), ImgAttributes);
 }
 
 void ItemImagesClick(TagWriter& doc)

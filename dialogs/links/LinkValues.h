@@ -3,6 +3,8 @@
 // and editable lists are kept as typed; a drop-down list as its chosen item's text (empty when
 // nothing is chosen; a text none of its items has chooses nothing).
 
+#include "tags/TagReader.h"
+
 #include <QString>
 
 namespace vek
@@ -32,6 +34,15 @@ struct LinkMarkup {
     bool endTag = true;
 };
 LinkMarkup LinkMarkupOf(const LinksValues& v);
+// The attribute text of that start tag: all of it after the element's name.
+QString LinkAttributes(const LinksValues& v);
+
+// The values an anchor's or a link element's start tag shows in the links dialog. Href, Target
+// and the other boxes take their attributes' values as written, the four lists the item a value
+// names without regard to case (else the value itself). An anchor's name goes into the Name box
+// with the kind that writes `name=` ("link"); an anchor whose only address is "#" + a name, with
+// no target, is the named form of the Anchor button (that name in the Name box alone, kind "a").
+LinksValues linksValuesFrom(const StartTag& tag);
 
 struct ImgValues {
     QString src{};
@@ -54,5 +65,10 @@ struct ImgValues {
 
 // The attribute text in its fixed order; empty when there is no Src (nothing is written).
 QString ImgAttributes(const ImgValues& v);
+
+// The values an img start tag shows in the image dialog: boxes as written (Usemap without its
+// "#"), Align the item named without regard to case (else the value), the ticks where their
+// attributes are (Infinite where a loop is), Start the item named, or none.
+ImgValues imgValuesFrom(const StartTag& tag);
 
 } // namespace vek

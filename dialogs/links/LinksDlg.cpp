@@ -1,6 +1,7 @@
 #include "dialogs/links/LinksDlg.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -37,6 +38,21 @@ const QStringList& relationWords()
     return words;
 }
 
+const QStringList& printItems()
+{
+    static const QStringList items = {QStringLiteral("Footnote"), QStringLiteral("Reference"),
+                                      QStringLiteral("Section"), QStringLiteral("Sidebar"),
+                                      QStringLiteral("Silent")};
+    return items;
+}
+
+const QStringList& effectItems()
+{
+    static const QStringList items = {QStringLiteral("New"), QStringLiteral("Overlay"),
+                                      QStringLiteral("Replace")};
+    return items;
+}
+
 } // namespace
 
 TLinksDlg::TLinksDlg(QWidget* parent) : TElementDlg(parent)
@@ -53,14 +69,8 @@ TLinksDlg::TLinksDlg(QWidget* parent) : TElementDlg(parent)
     TitleEdit = named(new QLineEdit(this), "TitleEdit");
     RelComboBox = makeComboBox(this, "RelComboBox", relationWords(), true);
     RevComboBox = makeComboBox(this, "RevComboBox", relationWords(), true);
-    PrintComboBox = makeComboBox(this, "PrintComboBox",
-                                 {QStringLiteral("Footnote"), QStringLiteral("Reference"),
-                                  QStringLiteral("Section"), QStringLiteral("Sidebar"),
-                                  QStringLiteral("Silent")},
-                                 true);
-    EffectsComboBox = makeComboBox(
-        this, "EffectsComboBox",
-        {QStringLiteral("New"), QStringLiteral("Overlay"), QStringLiteral("Replace")}, true);
+    PrintComboBox = makeComboBox(this, "PrintComboBox", printItems(), true);
+    EffectsComboBox = makeComboBox(this, "EffectsComboBox", effectItems(), true);
     UrnEdit = named(new QLineEdit(this), "UrnEdit");
     MethodsEdit = named(new QLineEdit(this), "MethodsEdit");
 
@@ -198,6 +208,53 @@ LinkMarkup LinkMarkupOf(const LinksValues& v)
     // The Title box is written too, quoted as the free text it is, after the other pieces.
     if (!v.title.isEmpty()) m.startTag += QLatin1String(" title=") + quotedValue(v.title);
     return m;
+}
+
+QString LinkAttributes(const LinksValues& v)
+{
+    const QString tag = LinkMarkupOf(v).startTag;
+    const qsizetype blank = tag.indexOf(QLatin1Char(' '));
+    return blank < 0 ? QString() : tag.mid(blank);
+}
+
+LinksValues linksValuesFrom(const StartTag& tag)
+{
+    LinksValues v;
+    v.href = tag.value(u"href");
+    v.target = tag.value(u"target");
+    v.kind = tag.element == u"link" ? QStringLiteral("link") : QStringLiteral("a");
+    if (v.kind == QLatin1String("a")) {
+        const QString name = tag.value(u"name");
+        if (!name.isEmpty()) {
+            v.name = name;
+            v.kind = QStringLiteral("link");
+        } else if (v.href.size() > 1 && v.href.startsWith(QLatin1Char('#')) &&
+                   !tag.has(u"target")) {
+            // The Name box writes this address; the Href box is not used with a name.
+            v.name = v.href.mid(1);
+            v.href.clear();
+        }
+    }
+    v.title = tag.value(u"title");
+    v.rel = itemOrValue(relationWords(), tag.value(u"rel"));
+    v.rev = itemOrValue(relationWords(), tag.value(u"rev"));
+    v.print = itemOrValue(printItems(), tag.value(u"print"));
+    v.effects = itemOrValue(effectItems(), tag.value(u"effect"));
+    v.urn = tag.value(u"urn");
+    v.methods = tag.value(u"methods");
+    return v;
+}
+
+std::optional<EditedAttributes> editLinksTag(const StartTag& tag)
+{
+    const LinksValues loaded = linksValuesFrom(tag);
+    // The element is not changed, and neither is the form of an anchor: the tag's own kind is
+    // written, not the closing button's.
+    const QString kind = loaded.kind;
+    return editInDialog(form<TLinksDlg>(), loaded, [kind](LinksValues v) {
+        v.kind = kind;
+        return LinkAttributes(v);
+    });
 }
 
 void ItemLinksClick(TagWriter& doc)

@@ -1,5 +1,6 @@
 #include "dialogs/lists/GenListDlg.h"
 
+#include "dialogs/TagEditing.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/ListItems.h"
 #include "dialogs/text/DialogBuild.h"
@@ -60,6 +61,24 @@ void GeneralList(TagWriter& doc, const QString& listTag, const QString& title)
     dlg->setWindowTitle(title);
     if (dlg->execute() != mrOk) return;
     WriteList(doc, listTag, GenListAttributes(dlg->values()), start, length);
+}
+
+GenListValues genListValuesFrom(const StartTag& tag)
+{
+    return {tag.has(u"compact")};
+}
+
+std::optional<EditedAttributes> editGenListTag(const StartTag& tag)
+{
+    TGenListDlg* dlg = &form<TGenListDlg>();
+    // Captioned as the command of that list captions it.
+    if (tag.element == u"menu")
+        dlg->setWindowTitle(QStringLiteral("Menu"));
+    else if (tag.element == u"dir")
+        dlg->setWindowTitle(QStringLiteral("Directory"));
+    else
+        dlg->setWindowTitle(QStringLiteral("Definition list"));
+    return editInDialog(*dlg, genListValuesFrom(tag), GenListAttributes);
 }
 
 void ItemMenuClick(TagWriter& doc)

@@ -1,6 +1,8 @@
 #pragma once
 // The list commands of a document window: the list elements (after their dialogs) and the item
-// tags (without one).
+// tags (without one); and the list elements' start tags edited in the same dialogs.
+
+#include "dialogs/TagEditing.h"
 
 class QString;
 
@@ -21,5 +23,12 @@ void GeneralList(TagWriter& doc, const QString& listTag, const QString& title);
 void ItemLiClick(TagWriter& doc);
 void ItemDtClick(TagWriter& doc);
 void ItemDdClick(TagWriter& doc);
+
+// A list element's start tag in its dialog (the menu, directory and definition lists in the one
+// they share, captioned for the element): the attribute texts shown and accepted, written as the
+// list commands write them.
+std::optional<EditedAttributes> editOrdListTag(const StartTag& tag);
+std::optional<EditedAttributes> editUnOrdListTag(const StartTag& tag);
+std::optional<EditedAttributes> editGenListTag(const StartTag& tag);
 
 } // namespace vek

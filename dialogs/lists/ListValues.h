@@ -3,6 +3,8 @@
 // choices are kept as the chosen item's text (empty when nothing is chosen); a dialog given a
 // text none of its items has chooses nothing.
 
+#include "tags/TagReader.h"
+
 #include <QString>
 
 namespace vek
@@ -33,5 +35,13 @@ QString OrdListAttributes(const OrdListValues& v);
 QString UnOrdListAttributes(const UnOrdListValues& v);
 // " compact" when checked, else empty.
 QString GenListAttributes(const GenListValues& v);
+
+// The values a list's start tag shows in its dialog. A type attribute chooses its item (the ordered
+// list's letters and numerals by their case, which tells them apart; the bullets without regard to
+// case); none chooses "Default", and one no item writes chooses nothing. Compact is ticked when
+// the attribute is there; Start shows its value as written.
+OrdListValues ordListValuesFrom(const StartTag& tag);
+UnOrdListValues unOrdListValuesFrom(const StartTag& tag);
+GenListValues genListValuesFrom(const StartTag& tag);
 
 } // namespace vek

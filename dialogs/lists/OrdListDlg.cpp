@@ -1,6 +1,7 @@
 #include "dialogs/lists/OrdListDlg.h"
 
 #include "dialogs/RadioGroup.h"
+#include "dialogs/TagEditing.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/ListItems.h"
 #include "dialogs/text/DialogBuild.h"
@@ -22,13 +23,28 @@ namespace
 
 const QLatin1String kDefault("Default");
 
-// The value of the type attribute for each numbering the dialog offers.
+// Each numbering the dialog offers beside "Default", and the value of its type attribute.
+struct Numbering {
+    const char* item;
+    const char* type;
+};
+constexpr Numbering kNumberings[] = {{"Capital Letters", "A"},
+                                     {"Small Letters", "a"},
+                                     {"Large Roman Numerals", "I"},
+                                     {"Small Roman Numerals", "i"}};
+
 QString typeValue(const QString& item)
 {
-    if (item == QLatin1String("Capital Letters")) return QStringLiteral("A");
-    if (item == QLatin1String("Small Letters")) return QStringLiteral("a");
-    if (item == QLatin1String("Large Roman Numerals")) return QStringLiteral("I");
-    if (item == QLatin1String("Small Roman Numerals")) return QStringLiteral("i");
+    for (const Numbering& n : kNumberings)
+        if (item == QLatin1String(n.item)) return QLatin1String(n.type);
+    return QString();
+}
+
+// The numbering a type attribute writes, by its case: "A" and "a" are different lists.
+QString typeItem(const QString& type)
+{
+    for (const Numbering& n : kNumberings)
+        if (type == QLatin1String(n.type)) return QLatin1String(n.item);
     return QString();
 }
 
@@ -109,6 +125,20 @@ QString OrdListAttributes(const OrdListValues& v)
     if (!type.isEmpty()) a += QLatin1String(" type=") + bareValue(type);
     if (!v.start.isEmpty()) a += QLatin1String(" start=") + bareValue(v.start);
     return a;
+}
+
+OrdListValues ordListValuesFrom(const StartTag& tag)
+{
+    OrdListValues v;
+    if (const TagAttribute* type = tag.find(u"type")) v.type = typeItem(type->value);
+    v.start = tag.value(u"start");
+    v.compact = tag.has(u"compact");
+    return v;
+}
+
+std::optional<EditedAttributes> editOrdListTag(const StartTag& tag)
+{
+    return editInDialog(form<TOrdListDlg>(), ordListValuesFrom(tag), OrdListAttributes);
 }
 
 void ItemOlClick(TagWriter& doc)

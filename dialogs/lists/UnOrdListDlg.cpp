@@ -1,6 +1,8 @@
 #include "dialogs/lists/UnOrdListDlg.h"
 
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/RadioGroup.h"
+#include "dialogs/TagEditing.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/ListItems.h"
 #include "dialogs/text/DialogBuild.h"
@@ -14,14 +16,23 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& bulletItems()
+{
+    static const QStringList items = {QStringLiteral("Default"), QStringLiteral("Disc"),
+                                      QStringLiteral("Circle"), QStringLiteral("Square")};
+    return items;
+}
+
+} // namespace
+
 TUnOrdListDlg::TUnOrdListDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("UnOrdListDlg"));
-    ListRadioBox = named(new RadioGroup(QStringLiteral("&Tipo"),
-                                        {QStringLiteral("Default"), QStringLiteral("Disc"),
-                                         QStringLiteral("Circle"), QStringLiteral("Square")},
-                                        2, this),
-                         "ListRadioBox");
+    ListRadioBox =
+        named(new RadioGroup(QStringLiteral("&Tipo"), bulletItems(), 2, this), "ListRadioBox");
     CompactCheckBox = named(new QCheckBox(QStringLiteral("&Compact"), this), "CompactCheckBox");
     bodyLayout()->addWidget(ListRadioBox);
     bodyLayout()->addWidget(CompactCheckBox);
@@ -62,6 +73,20 @@ QString UnOrdListAttributes(const UnOrdListValues& v)
     if (!v.type.isEmpty() && v.type != QLatin1String("Default"))
         a += QLatin1String(" type=") + bareValue(upperAZ(v.type));
     return a;
+}
+
+UnOrdListValues unOrdListValuesFrom(const StartTag& tag)
+{
+    UnOrdListValues v;
+    if (const TagAttribute* type = tag.find(u"type"))
+        v.type = matchingItem(bulletItems(), type->value);
+    v.compact = tag.has(u"compact");
+    return v;
+}
+
+std::optional<EditedAttributes> editUnOrdListTag(const StartTag& tag)
+{
+    return editInDialog(form<TUnOrdListDlg>(), unOrdListValuesFrom(tag), UnOrdListAttributes);
 }
 
 void ItemUlClick(TagWriter& doc)

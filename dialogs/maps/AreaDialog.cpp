@@ -4,6 +4,7 @@
 #include "dialogs/RadioGroup.h"
 #include "dialogs/maps/MapCommands.h"
 #include "platform/Forms.h"
+#include "tags/TagReader.h"
 #include "tags/TagWriter.h"
 
 #include <QComboBox>
@@ -18,6 +19,10 @@ namespace vek
 {
 namespace
 {
+
+const QStringList kShapes = {QStringLiteral("rect"), QStringLiteral("rectangle"),
+                             QStringLiteral("circ"), QStringLiteral("circle"),
+                             QStringLiteral("poly"), QStringLiteral("polygon")};
 
 // The small pictures beside the Shape and Coord lines: a few shapes, and a point on a grid.
 QPixmap shapesPicture()
@@ -66,11 +71,7 @@ TAreaDialog::TAreaDialog(QWidget* parent) : TElementDlg(parent)
     SrcEdit = named(new QLineEdit(this), "SrcEdit");
     SrcEdit->setMinimumWidth(240);
     URLBtn = makeURLButton(this, SrcEdit);
-    ShapeComboBox =
-        makeComboBox(this, "ShapeComboBox",
-                     {QStringLiteral("rect"), QStringLiteral("rectangle"), QStringLiteral("circ"),
-                      QStringLiteral("circle"), QStringLiteral("poly"), QStringLiteral("polygon")},
-                     true);
+    ShapeComboBox = makeComboBox(this, "ShapeComboBox", kShapes, true);
     CoordsEdit = named(new QLineEdit(this), "CoordsEdit");
     DefaultRadioGroup =
         new RadioGroup(QString(), {QStringLiteral("nohref"), QStringLiteral("default")}, 2, this);
@@ -184,6 +185,26 @@ void ItemAreaClick(TagWriter& doc)
     TAreaDialog* dlg = &form<TAreaDialog>();
     if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("area"), AreaAttributes(dlg->values()), 0);
+}
+
+AreaValues areaValuesFrom(const StartTag& tag)
+{
+    AreaValues v;
+    v.src = tag.value(u"href");
+    v.coords = tag.value(u"coords");
+    v.shape = tag.value(u"shape");
+    for (const QString& item : kShapes)
+        if (item.compare(v.shape, Qt::CaseInsensitive) == 0) v.shape = item;
+    if (v.shape.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
+        v.special = QStringLiteral("default");
+    else if (tag.has(u"nohref"))
+        v.special = QStringLiteral("nohref");
+    return v;
+}
+
+std::optional<EditedAttributes> editAreaTag(const StartTag& tag)
+{
+    return editInDialog(form<TAreaDialog>(), areaValuesFrom(tag), AreaAttributes);
 }
 
 } // namespace vek

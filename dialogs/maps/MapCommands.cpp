@@ -6,6 +6,7 @@
 #include "platform/Forms.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
+#include "tags/TagReader.h"
 #include "tags/TagWriter.h"
 
 #include <QLineEdit>
@@ -37,14 +38,37 @@ void ItemMapClick(TagWriter& doc)
     editor->Memo1->setText(QString());
 }
 
+namespace
+{
+// The Map Name prompt: true and the name typed after OK with a name, false otherwise.
+bool askMapName(QString& name)
+{
+    return seam::inputQuery(QStringLiteral("Map Name"), QStringLiteral("Define a map name"),
+                            name) &&
+           !name.isEmpty();
+}
+} // namespace
+
+QString MapNameAttributes(const QString& name)
+{
+    return QStringLiteral(" name=") + quotedValue(name);
+}
+
 void ItemMapNameClick(TagWriter& doc)
 {
     // Cancel, or an empty name, writes nothing.
     QString name = QStringLiteral("MAP1");
-    if (!seam::inputQuery(QStringLiteral("Map Name"), QStringLiteral("Define a map name"), name) ||
-        name.isEmpty())
-        return;
-    doc.InsertTag(QStringLiteral("map"), QStringLiteral(" name=") + quotedValue(name), 1);
+    if (!askMapName(name)) return;
+    doc.InsertTag(QStringLiteral("map"), MapNameAttributes(name), 1);
+}
+
+std::optional<EditedAttributes> editMapTag(const StartTag& tag)
+{
+    QString name = tag.value(u"name");
+    EditedAttributes out{MapNameAttributes(name), QString()};
+    if (!askMapName(name)) return std::nullopt;
+    out.after = MapNameAttributes(name);
+    return out;
 }
 
 } // namespace vek

@@ -11,6 +11,8 @@
 namespace vek
 {
 
+struct StartTag;
+
 struct AreaValues {
     QString src{};                          // the URL box
     QString shape = QStringLiteral("rect"); // the Shape item chosen from the list
@@ -52,5 +54,19 @@ QString AreaAttributes(const AreaValues& v);
 QString SoundAttributes(const SoundValues& v);
 // The chosen items, the boxes that are not empty, then ` bgcolor=#RRGGBB` when asked for.
 QString MarqueeAttributes(const MarqueeValues& v);
+// ` name="N"`, as the Map Name command writes it.
+QString MapNameAttributes(const QString& name);
+
+// The dialogs as they show a tag on the page: each box holds its attribute as written, each
+// list the item that reads the same without regard to case (an area's Shape box takes any other
+// shape as typed; the marquee's lists then choose nothing), every other control as created.
+// An area's radio group follows `nohref` and `shape=default`.
+AreaValues areaValuesFrom(const StartTag& tag);
+// The Infinite box is ticked for loop=infinite.
+SoundValues soundValuesFrom(const StartTag& tag);
+// Percent is ticked beside a size ending in "%", Infinite for loop=infinite; Background color
+// is ticked, with the colour on the panel, when bgcolor holds "#RRGGBB" or one of the sixteen
+// colour names.
+MarqueeValues marqueeValuesFrom(const StartTag& tag);
 
 } // namespace vek

@@ -1,9 +1,12 @@
 #include "dialogs/maps/MarqueeDialog.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/maps/MapCommands.h"
+#include "pickers/ColorTableDialog.h"
 #include "platform/Forms.h"
 #include "tags/Color.h"
+#include "tags/TagReader.h"
 #include "tags/TagWriter.h"
 
 #include <QCheckBox>
@@ -13,10 +16,19 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <optional>
+
 namespace vek
 {
 namespace
 {
+
+const QStringList kAligns = {QStringLiteral("top"), QStringLiteral("middle"),
+                             QStringLiteral("bottom")};
+const QStringList kBehaviors = {QStringLiteral("scroll"), QStringLiteral("slide"),
+                                QStringLiteral("alternate")};
+const QStringList kDirections = {QStringLiteral("left"), QStringLiteral("right")};
 
 QLineEdit* lineBox(QWidget* parent, const char* name)
 {
@@ -40,14 +52,9 @@ TMarqueeDialog::TMarqueeDialog(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("MarqueeDialog"));
     setWindowTitle(QStringLiteral("Marquee"));
 
-    AlignComboBox = makeComboBox(
-        this, "AlignComboBox",
-        {QStringLiteral("top"), QStringLiteral("middle"), QStringLiteral("bottom")}, false);
-    BehaviorComboBox = makeComboBox(
-        this, "BehaviorComboBox",
-        {QStringLiteral("scroll"), QStringLiteral("slide"), QStringLiteral("alternate")}, false);
-    DirectionComboBox = makeComboBox(this, "DirectionComboBox",
-                                     {QStringLiteral("left"), QStringLiteral("right")}, false);
+    AlignComboBox = makeComboBox(this, "AlignComboBox", kAligns, false);
+    BehaviorComboBox = makeComboBox(this, "BehaviorComboBox", kBehaviors, false);
+    DirectionComboBox = makeComboBox(this, "DirectionComboBox", kDirections, false);
     HSpaceEdit = lineBox(this, "HSpaceEdit");
     VSpaceEdit = lineBox(this, "VSpaceEdit");
     HeightEdit = lineBox(this, "HeightEdit");
@@ -198,6 +205,34 @@ void ItemMarqueeClick(TagWriter& doc)
     TMarqueeDialog* dlg = &form<TMarqueeDialog>();
     if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("marquee"), MarqueeAttributes(dlg->values()), 1);
+}
+
+MarqueeValues marqueeValuesFrom(const StartTag& tag)
+{
+    MarqueeValues v;
+    v.align = matchingItem(kAligns, tag.value(u"align"));
+    v.behavior = matchingItem(kBehaviors, tag.value(u"behavior"));
+    v.direction = matchingItem(kDirections, tag.value(u"direction"));
+    v.hSpace = tag.value(u"hspace");
+    v.vSpace = tag.value(u"vspace");
+    v.height = tag.value(u"height");
+    v.heightPercent = v.height.endsWith(QLatin1Char('%'));
+    v.width = tag.value(u"width");
+    v.widthPercent = v.width.endsWith(QLatin1Char('%'));
+    v.scrollAmount = tag.value(u"scrollamount");
+    v.scrollDelay = tag.value(u"scrolldelay");
+    v.loop = tag.value(u"loop");
+    v.infinite = v.loop.compare(QLatin1String("infinite"), Qt::CaseInsensitive) == 0;
+    if (const std::optional<TColor> color = colorFromText(tag.value(u"bgcolor"))) {
+        v.bgColor = true;
+        v.panelColor = *color;
+    }
+    return v;
+}
+
+std::optional<EditedAttributes> editMarqueeTag(const StartTag& tag)
+{
+    return editInDialog(form<TMarqueeDialog>(), marqueeValuesFrom(tag), MarqueeAttributes);
 }
 
 } // namespace vek

@@ -2,6 +2,7 @@
 
 #include "dialogs/maps/MapCommands.h"
 #include "platform/Forms.h"
+#include "tags/TagReader.h"
 #include "tags/TagWriter.h"
 
 #include <QCheckBox>
@@ -102,6 +103,18 @@ void ItemSoundClick(TagWriter& doc)
     TSoundDialog* dlg = &form<TSoundDialog>();
     if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("bgsound"), SoundAttributes(dlg->values()), 0);
+}
+
+SoundValues soundValuesFrom(const StartTag& tag)
+{
+    const QString loop = tag.value(u"loop");
+    return SoundValues{tag.value(u"src"), loop,
+                       loop.compare(QLatin1String("infinite"), Qt::CaseInsensitive) == 0};
+}
+
+std::optional<EditedAttributes> editSoundTag(const StartTag& tag)
+{
+    return editInDialog(form<TSoundDialog>(), soundValuesFrom(tag), SoundAttributes);
 }
 
 } // namespace vek

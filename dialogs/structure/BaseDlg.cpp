@@ -123,6 +123,16 @@ QString BaseAttributes(const BaseValues& v)
     return QString();
 }
 
+BaseValues baseValuesFrom(const StartTag& tag)
+{
+    return {tag.value(u"url"), tag.has(u"target"), tag.value(u"target")};
+}
+
+std::optional<EditedAttributes> editBaseTag(const StartTag& tag)
+{
+    return editInDialog(form<TBaseDlg>(), baseValuesFrom(tag), &BaseAttributes);
+}
+
 void ItemBaseClick(TagWriter& doc)
 {
     TBaseDlg* dlg = &form<TBaseDlg>();

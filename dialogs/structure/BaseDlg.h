@@ -2,6 +2,7 @@
 // The Base dialog: the document's base address, or the default target of its links.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QCheckBox;
 class QComboBox;
@@ -45,5 +46,10 @@ private:
 
 // ` Target="..."` while Target is checked, else ` URL="..."`; each only when its box holds text.
 QString BaseAttributes(const BaseValues& v);
+
+// A base tag as the dialog shows it: Target checked with its value when the tag has one; the
+// address in its box either way.
+BaseValues baseValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editBaseTag(const StartTag& tag);
 
 } // namespace vek

@@ -1,6 +1,7 @@
 #include "dialogs/structure/BodyDlg.h"
 
 #include "dialogs/RadioGroup.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "pickers/ColorTableDialog.h"
 #include "pickers/URLDlg.h"
@@ -252,6 +253,42 @@ QString BodyAttributes(const BodyValues& v)
     if (!v.topMargin.isEmpty()) a += quoted("topmargin", QLatin1Char('#') + v.topMargin);
     if (v.bgPropFixed) a += QStringLiteral(" bgproperties=fixed");
     return a;
+}
+
+BodyValues bodyValuesFrom(const StartTag& tag)
+{
+    BodyValues v;
+    v.background = tag.value(u"background");
+    v.bgChanged = tag.has(u"background");
+    bool anyColor = false;
+    bool anyHex = false;
+    const auto colour = [&](QStringView name, TColor& color, bool& chosen) {
+        const HolderColor h = holderColorFrom(tag, name, color);
+        color = h.color;
+        chosen = h.chosen;
+        anyColor = anyColor || h.chosen;
+        anyHex = anyHex || (h.chosen && tag.value(name).startsWith(u'#'));
+    };
+    colour(u"bgcolor", v.bgColor, v.bgColorChanged);
+    colour(u"text", v.textColor, v.textColorChanged);
+    colour(u"link", v.linkColor, v.linkColorChanged);
+    colour(u"vlink", v.vLinkColor, v.vLinkColorChanged);
+    colour(u"alink", v.aLinkColor, v.aLinkColorChanged);
+    // The dialog writes all its colours in one form: by name only when the tag names them all.
+    v.colorsByName = anyColor && !anyHex;
+    const auto margin = [&tag](QStringView name) {
+        const QString m = tag.value(name);
+        return m.startsWith(u'#') ? m.mid(1) : m;
+    };
+    v.leftMargin = margin(u"leftmargin");
+    v.topMargin = margin(u"topmargin");
+    v.bgPropFixed = tag.has(u"bgproperties");
+    return v;
+}
+
+std::optional<EditedAttributes> editBodyTag(const StartTag& tag)
+{
+    return editInDialog(form<TBodyDlg>(), bodyValuesFrom(tag), &BodyAttributes);
 }
 
 void ItemBodyClick(TagWriter& doc)

@@ -2,6 +2,7 @@
 // The Body dialog: background picture, the five document colours, margins and a fixed background.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QCheckBox;
 class QFrame;
@@ -84,5 +85,10 @@ private:
 
 // The attribute text in its fixed order; colours by name when v.colorsByName, else "#RRGGBB".
 QString BodyAttributes(const BodyValues& v);
+
+// A body tag as the dialog shows it: each attribute present is set with its flag, the margins
+// without their "#", and the colours by name when every colour of the tag is written by name.
+BodyValues bodyValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editBodyTag(const StartTag& tag);
 
 } // namespace vek

@@ -1,6 +1,7 @@
 #include "dialogs/structure/DivDlg.h"
 
 #include "dialogs/RadioGroup.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -15,26 +16,43 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& classItems()
+{
+    static const QStringList items{QStringLiteral("Abstract"), QStringLiteral("Appendix"),
+                                   QStringLiteral("Chapter"), QStringLiteral("Section")};
+    return items;
+}
+
+const QStringList& alignItems()
+{
+    static const QStringList items{QStringLiteral("Center"), QStringLiteral("Justify"),
+                                   QStringLiteral("Left"), QStringLiteral("Right")};
+    return items;
+}
+
+const QStringList& clearItems()
+{
+    static const QStringList items{QStringLiteral("All"), QStringLiteral("Left"),
+                                   QStringLiteral("Right")};
+    return items;
+}
+
+} // namespace
+
 TDivDlg::TDivDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("DivDlg"));
     setWindowTitle(QStringLiteral("Division"));
 
-    ClassRadioGroup = named(new RadioGroup(QStringLiteral("Class"),
-                                           {QStringLiteral("Abstract"), QStringLiteral("Appendix"),
-                                            QStringLiteral("Chapter"), QStringLiteral("Section")},
-                                           2, this),
-                            "ClassRadioGroup");
-    AlignRadioGroup = named(new RadioGroup(QStringLiteral("Align"),
-                                           {QStringLiteral("Center"), QStringLiteral("Justify"),
-                                            QStringLiteral("Left"), QStringLiteral("Right")},
-                                           2, this),
-                            "AlignRadioGroup");
-    ClearRadioGroup = named(
-        new RadioGroup(QStringLiteral("Clear"),
-                       {QStringLiteral("All"), QStringLiteral("Left"), QStringLiteral("Right")}, 1,
-                       this),
-        "ClearRadioGroup");
+    ClassRadioGroup =
+        named(new RadioGroup(QStringLiteral("Class"), classItems(), 2, this), "ClassRadioGroup");
+    AlignRadioGroup =
+        named(new RadioGroup(QStringLiteral("Align"), alignItems(), 2, this), "AlignRadioGroup");
+    ClearRadioGroup =
+        named(new RadioGroup(QStringLiteral("Clear"), clearItems(), 1, this), "ClearRadioGroup");
     NoWrapCheckBox = named(new QCheckBox(QStringLiteral("NoWrap"), this), "NoWrapCheckBox");
 
     auto* grid = new QGridLayout;
@@ -89,6 +107,18 @@ QString DivAttributes(const DivValues& v)
     if (!v.clear.isEmpty()) a += QStringLiteral(" clear=") + bareValue(v.clear);
     if (v.noWrap) a += QStringLiteral(" nowrap");
     return a;
+}
+
+DivValues divValuesFrom(const StartTag& tag)
+{
+    return {matchingItem(classItems(), tag.value(u"class")),
+            matchingItem(alignItems(), tag.value(u"align")),
+            matchingItem(clearItems(), tag.value(u"clear")), tag.has(u"nowrap")};
+}
+
+std::optional<EditedAttributes> editDivTag(const StartTag& tag)
+{
+    return editInDialog(form<TDivDlg>(), divValuesFrom(tag), &DivAttributes);
 }
 
 void ItemDivisionClick(TagWriter& doc)

@@ -2,6 +2,7 @@
 // The Division dialog: class, alignment, clearing and no-wrap of a division.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QCheckBox;
 
@@ -43,5 +44,10 @@ private:
 
 // ` class=`, ` align="..."`, ` clear=`, ` nowrap`: each only when chosen, items as listed.
 QString DivAttributes(const DivValues& v);
+
+// A div tag as the dialog shows it: each group's item that the value names, without regard to
+// case (a value no item names chooses nothing), NoWrap when present.
+DivValues divValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editDivTag(const StartTag& tag);
 
 } // namespace vek

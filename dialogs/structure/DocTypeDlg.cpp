@@ -74,21 +74,67 @@ QString CommentAttributes(const DocTypeValues& v)
 namespace
 {
 
+// The shared dialog under a command's caption and label.
+TDocTypeDlg& captioned(const QString& caption, const QString& label)
+{
+    TDocTypeDlg* dlg = &form<TDocTypeDlg>();
+    dlg->setWindowTitle(caption);
+    dlg->DocTypeLabel->setText(label);
+    return *dlg;
+}
+
 // Shows the shared dialog under the command's caption and label; after OK with text in the box,
 // writes element + attributes(values) with the given kind.
 void oneLineCommand(TagWriter& doc, const QString& caption, const QString& label,
                     const QString& element, QString (*attributes)(const DocTypeValues&), int kind)
 {
-    TDocTypeDlg* dlg = &form<TDocTypeDlg>();
-    dlg->setWindowTitle(caption);
-    dlg->DocTypeLabel->setText(label);
+    TDocTypeDlg* dlg = &captioned(caption, label);
     if (dlg->execute() != mrOk) return;
     const DocTypeValues v = dlg->values();
     if (v.text.isEmpty()) return;
     doc.InsertTag(element, attributes(v), kind);
 }
 
+template <QString (*Attributes)(const DocTypeValues&)> QString unlessEmpty(const DocTypeValues& v)
+{
+    return v.text.isEmpty() ? QString() : Attributes(v);
+}
+
 } // namespace
+
+DocTypeValues nextIdValuesFrom(const StartTag& tag)
+{
+    return {tag.value(u"n")};
+}
+
+DocTypeValues spotValuesFrom(const StartTag& tag)
+{
+    return {tag.value(u"id")};
+}
+
+DocTypeValues styleValuesFrom(const StartTag& tag)
+{
+    return {tag.value(u"notation")};
+}
+
+std::optional<EditedAttributes> editNextIdTag(const StartTag& tag)
+{
+    return editInDialog(captioned(QStringLiteral("Next Id"), QStringLiteral("Next Id")),
+                        nextIdValuesFrom(tag), &unlessEmpty<&NextIdAttributes>);
+}
+
+std::optional<EditedAttributes> editSpotTag(const StartTag& tag)
+{
+    return editInDialog(captioned(QStringLiteral("Spot Id"), QStringLiteral("Spot Id")),
+                        spotValuesFrom(tag), &unlessEmpty<&SpotAttributes>);
+}
+
+std::optional<EditedAttributes> editStyleTag(const StartTag& tag)
+{
+    return editInDialog(
+        captioned(QStringLiteral("Style Notation"), QStringLiteral("Style Notation")),
+        styleValuesFrom(tag), &unlessEmpty<&StyleAttributes>);
+}
 
 void ItemDocumentClick(TagWriter& doc)
 {

@@ -3,6 +3,7 @@
 // sets the caption and the label; the box keeps its text from one command to the next.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QLabel;
 class QLineEdit;
@@ -41,5 +42,15 @@ QString NextIdAttributes(const DocTypeValues& v);   // ` N=` + the text, bare
 QString SpotAttributes(const DocTypeValues& v);     // ` ID=` + the text, bare
 QString StyleAttributes(const DocTypeValues& v);    // ` notation=` + the text, bare
 QString CommentAttributes(const DocTypeValues& v);  // the text, then "--"
+
+// The tags of the three commands that write an attribute, each shown in the box under its
+// command's caption and label: nextid's N, spot's ID, style's notation. An emptied box takes the
+// attribute away.
+DocTypeValues nextIdValuesFrom(const StartTag& tag);
+DocTypeValues spotValuesFrom(const StartTag& tag);
+DocTypeValues styleValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editNextIdTag(const StartTag& tag);
+std::optional<EditedAttributes> editSpotTag(const StartTag& tag);
+std::optional<EditedAttributes> editStyleTag(const StartTag& tag);
 
 } // namespace vek

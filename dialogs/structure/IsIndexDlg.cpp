@@ -64,6 +64,16 @@ QString IsIndexAttributes(const IsIndexValues& v)
     return a;
 }
 
+IsIndexValues isIndexValuesFrom(const StartTag& tag)
+{
+    return {tag.value(u"href"), tag.value(u"prompt")};
+}
+
+std::optional<EditedAttributes> editIsIndexTag(const StartTag& tag)
+{
+    return editInDialog(form<TIsIndexDlg>(), isIndexValuesFrom(tag), &IsIndexAttributes);
+}
+
 void ItemIndexClick(TagWriter& doc)
 {
     TIsIndexDlg* dlg = &form<TIsIndexDlg>();

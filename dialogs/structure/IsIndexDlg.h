@@ -2,6 +2,7 @@
 // The Is Index dialog: the search address and the prompt of a searchable index.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QLineEdit;
 class QToolButton;
@@ -35,5 +36,8 @@ public:
 
 // ` href=` (bare), then ` prompt="..."`; each only when its box holds text.
 QString IsIndexAttributes(const IsIndexValues& v);
+
+IsIndexValues isIndexValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editIsIndexTag(const StartTag& tag);
 
 } // namespace vek

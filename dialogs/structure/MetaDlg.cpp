@@ -1,5 +1,6 @@
 #include "dialogs/structure/MetaDlg.h"
 
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -114,6 +115,24 @@ QString MetaAttributes(const MetaValues& v)
     if (!v.content.isEmpty()) a += quoted("content", v.content);
     if (!v.url.isEmpty()) a += quoted("URL", v.url);
     return a;
+}
+
+MetaValues metaValuesFrom(const StartTag& tag)
+{
+    MetaValues v;
+    v.name = tag.value(u"name");
+    const QString http = tag.value(u"http-equiv");
+    const QString item = matchingItem(httpEquivItems(), http);
+    v.httpEquivIndex = int(httpEquivItems().indexOf(item));
+    v.httpEquivText = item.isEmpty() ? http : item;
+    v.content = tag.value(u"content");
+    v.url = tag.value(u"url");
+    return v;
+}
+
+std::optional<EditedAttributes> editMetaTag(const StartTag& tag)
+{
+    return editInDialog(form<TMetaDlg>(), metaValuesFrom(tag), &MetaAttributes);
 }
 
 void ItemMetaClick(TagWriter& doc)

@@ -2,6 +2,7 @@
 // The Meta dialog: name, HTTP equivalent, content and address of a meta element.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QComboBox;
 class QLineEdit;
@@ -48,5 +49,10 @@ QString selectedHTTPItem(const MetaValues& v);
 
 // ` name=`, ` http-equiv=`, ` content=`, ` URL=`, all quoted, each only under its condition.
 QString MetaAttributes(const MetaValues& v);
+
+// A meta tag as the dialog shows it: an HTTP-Equiv value that names a list item, without regard
+// to case, chooses it; any other value is shown as typed text, which the dialog never writes.
+MetaValues metaValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editMetaTag(const StartTag& tag);
 
 } // namespace vek

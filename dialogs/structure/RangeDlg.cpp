@@ -53,6 +53,16 @@ QString RangeAttributes(const RangeValues& v)
     return a;
 }
 
+RangeValues rangeValuesFrom(const StartTag& tag)
+{
+    return {tag.value(u"from"), tag.value(u"until")};
+}
+
+std::optional<EditedAttributes> editRangeTag(const StartTag& tag)
+{
+    return editInDialog(form<TRangeDlg>(), rangeValuesFrom(tag), &RangeAttributes);
+}
+
 void ItemRangeClick(TagWriter& doc)
 {
     TRangeDlg* dlg = &form<TRangeDlg>();

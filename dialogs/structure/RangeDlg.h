@@ -2,6 +2,7 @@
 // The Range dialog: the start and end marks of a range.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QLineEdit;
 
@@ -33,5 +34,8 @@ public:
 
 // ` from=`, then ` until=`, both bare, each only when its box holds text.
 QString RangeAttributes(const RangeValues& v);
+
+RangeValues rangeValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editRangeTag(const StartTag& tag);
 
 } // namespace vek

@@ -1,5 +1,6 @@
 #include "dialogs/text/BRDialog.h"
 
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
@@ -14,15 +15,32 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& alignItems()
+{
+    static const QStringList items{QStringLiteral("left"), QStringLiteral("right"),
+                                   QStringLiteral("center"), QStringLiteral("justify")};
+    return items;
+}
+
+const QStringList& clearItems()
+{
+    static const QStringList items{QStringLiteral("left"), QStringLiteral("right"),
+                                   QStringLiteral("all")};
+    return items;
+}
+
+} // namespace
+
 TBRDialog::TBRDialog(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("BRDialog"));
     AlignComboBox = named(new QComboBox(this), "AlignComboBox");
-    AlignComboBox->addItems({QStringLiteral("left"), QStringLiteral("right"),
-                             QStringLiteral("center"), QStringLiteral("justify")});
+    AlignComboBox->addItems(alignItems());
     ClearComboBox = named(new QComboBox(this), "ClearComboBox");
-    ClearComboBox->addItems(
-        {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("all")});
+    ClearComboBox->addItems(clearItems());
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Align:"), AlignComboBox);
@@ -61,6 +79,17 @@ QString BRAttributes(const BRValues& v)
     if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(v.align);
     if (!v.clear.isEmpty()) a += QLatin1String(" clear=") + bareValue(v.clear);
     return a;
+}
+
+BRValues brValuesFrom(const StartTag& tag)
+{
+    return {matchingItem(alignItems(), tag.value(u"align")),
+            matchingItem(clearItems(), tag.value(u"clear"))};
+}
+
+std::optional<EditedAttributes> editBrTag(const StartTag& tag)
+{
+    return editInDialog(form<TBRDialog>(), brValuesFrom(tag), &BRAttributes);
 }
 
 void ItemBrClick(TagWriter& doc)

@@ -2,6 +2,7 @@
 // The line-break dialog: alignment and clearing, chosen afresh at every showing.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QComboBox;
 
@@ -37,5 +38,10 @@ private:
 
 // " align=x clear=y" with the chosen items as listed, each when chosen.
 QString BRAttributes(const BRValues& v);
+
+// A br tag as the dialog shows it, loaded after the step that clears both lists: the items its
+// values name, without regard to case.
+BRValues brValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editBrTag(const StartTag& tag);
 
 } // namespace vek

@@ -1,6 +1,7 @@
 #include "dialogs/text/FontDialog.h"
 
 #include "dialogs/RadioGroup.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
@@ -24,10 +25,14 @@ namespace vek
 namespace
 {
 
+// What the size spin boxes hold.
+constexpr int kSmallestSize = -10;
+constexpr int kLargestSize = 10;
+
 QSpinBox* makeSizeSpin(QWidget* parent, const char* name)
 {
     auto* spin = named(new QSpinBox(parent), name);
-    spin->setRange(-10, 10);
+    spin->setRange(kSmallestSize, kLargestSize);
     spin->setValue(0);
     return spin;
 }
@@ -142,6 +147,27 @@ QString FontAttributes(const FontValues& v, int modalResult)
     }
     if (v.colorChecked) a += QLatin1String(" color=") + quotedValue(ColorToHex(v.color));
     return a;
+}
+
+FontValues fontValuesFrom(const StartTag& tag)
+{
+    FontValues v;
+    bool isNumber = false;
+    const int size = tag.value(u"size").toInt(&isNumber);
+    if (isNumber && size >= kSmallestSize && size <= kLargestSize) {
+        v.sizeItem = 0;
+        v.fontSize = size;
+    }
+    const HolderColor c = holderColorFrom(tag, u"color", v.color);
+    v.colorChecked = c.chosen;
+    v.color = c.color;
+    return v;
+}
+
+std::optional<EditedAttributes> editFontTag(const StartTag& tag)
+{
+    return editInDialog(form<TFontDialog>(), fontValuesFrom(tag),
+                        [](const FontValues& v) { return FontAttributes(v, mrOk); });
 }
 
 void ItemFontClick(TagWriter& doc)

@@ -2,6 +2,7 @@
 // The font dialog: a relative font size and a font colour.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QCheckBox;
 class QLabel;
@@ -53,5 +54,10 @@ private:
 // The size piece only after OK with "Font Size:" chosen; the colour piece whenever the colour
 // box is checked, whatever the dialog's result.
 QString FontAttributes(const FontValues& v, int modalResult);
+
+// A font tag as the dialog shows it: a size the spin box can hold ("+3", "-2", "4") chooses
+// "Font Size:" with that value; a colour the check box can hold checks it.
+FontValues fontValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editFontTag(const StartTag& tag);
 
 } // namespace vek

@@ -1,6 +1,7 @@
 #include "dialogs/text/HRDlg.h"
 
 #include "dialogs/RadioGroup.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
@@ -16,17 +17,26 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& alignItems()
+{
+    static const QStringList items{QStringLiteral("Left"), QStringLiteral("Center"),
+                                   QStringLiteral("Right")};
+    return items;
+}
+
+} // namespace
+
 THRDlg::THRDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("HRDlg"));
     SizeEdit = named(new QLineEdit(this), "SizeEdit");
     WidthEdit = named(new QLineEdit(this), "WidthEdit");
     PercentCheckBox = named(new QCheckBox(this), "PercentCheckBox");
-    AlignRadioGroup = named(
-        new RadioGroup(QStringLiteral("&Align:"),
-                       {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
-                       3, this),
-        "AlignRadioGroup");
+    AlignRadioGroup =
+        named(new RadioGroup(QStringLiteral("&Align:"), alignItems(), 3, this), "AlignRadioGroup");
     NoShadeCheckBox = named(new QCheckBox(QStringLiteral("&NoShade"), this), "NoShadeCheckBox");
 
     auto* boxes = new QGridLayout;
@@ -79,6 +89,23 @@ QString HRAttributes(const HRValues& v)
     if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(upperAZ(v.align));
     if (v.noShade) a += QLatin1String(" noshade");
     return a;
+}
+
+HRValues hrValuesFrom(const StartTag& tag)
+{
+    HRValues v;
+    v.size = tag.value(u"size");
+    v.width = tag.value(u"width");
+    v.percent = v.width.endsWith(u'%');
+    if (v.percent) v.width.chop(1);
+    v.align = matchingItem(alignItems(), tag.value(u"align"));
+    v.noShade = tag.has(u"noshade");
+    return v;
+}
+
+std::optional<EditedAttributes> editHrTag(const StartTag& tag)
+{
+    return editInDialog(form<THRDlg>(), hrValuesFrom(tag), &HRAttributes);
 }
 
 void ItemHrClick(TagWriter& doc)

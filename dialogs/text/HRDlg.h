@@ -2,6 +2,7 @@
 // The horizontal-rule dialog: size, width (optionally in percent), alignment and shading.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -47,5 +48,9 @@ private:
 
 // " size=S width=W[%] align=A noshade", each piece when it applies; "%" only after a width.
 QString HRAttributes(const HRValues& v);
+
+// An hr tag as the dialog shows it: a width that ends in "%" checks Percent and shows the rest.
+HRValues hrValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editHrTag(const StartTag& tag);
 
 } // namespace vek

@@ -1,6 +1,7 @@
 #include "dialogs/text/HeadersDlg.h"
 
 #include "dialogs/RadioGroup.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
@@ -17,19 +18,32 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& alignItems()
+{
+    static const QStringList items{QStringLiteral("Center"), QStringLiteral("Justify"),
+                                   QStringLiteral("Left"), QStringLiteral("Right")};
+    return items;
+}
+
+const QStringList& clearItems()
+{
+    static const QStringList items{QStringLiteral("All"), QStringLiteral("Left"),
+                                   QStringLiteral("Right")};
+    return items;
+}
+
+} // namespace
+
 THeadersDlg::THeadersDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("HeadersDlg"));
-    AlignRadioGroup = named(new RadioGroup(QStringLiteral("&Align"),
-                                           {QStringLiteral("Center"), QStringLiteral("Justify"),
-                                            QStringLiteral("Left"), QStringLiteral("Right")},
-                                           2, this),
-                            "AlignRadioGroup");
-    ClearRadioGroup = named(
-        new RadioGroup(QStringLiteral("C&lear"),
-                       {QStringLiteral("All"), QStringLiteral("Left"), QStringLiteral("Right")}, 1,
-                       this),
-        "ClearRadioGroup");
+    AlignRadioGroup =
+        named(new RadioGroup(QStringLiteral("&Align"), alignItems(), 2, this), "AlignRadioGroup");
+    ClearRadioGroup =
+        named(new RadioGroup(QStringLiteral("C&lear"), clearItems(), 1, this), "ClearRadioGroup");
     SrcEdit = named(new QLineEdit(this), "SrcEdit");
     URLBtn = makeURLButton(this, SrcEdit);
     MDEdit = named(new QLineEdit(this), "MDEdit");
@@ -123,6 +137,23 @@ QString HeaderAttributes(const HeaderValues& v)
     if (!v.seq.isEmpty()) a += QLatin1String(" seqnum=") + bareValue(v.seq);
     if (v.noWrap) a += QLatin1String(" nowrap");
     return a;
+}
+
+HeaderValues headerValuesFrom(const StartTag& tag)
+{
+    return {matchingItem(alignItems(), tag.value(u"align")),
+            matchingItem(clearItems(), tag.value(u"clear")),
+            tag.value(u"src"),
+            tag.value(u"md"),
+            tag.value(u"dingbat"),
+            tag.value(u"skip"),
+            tag.value(u"seqnum"),
+            tag.has(u"nowrap")};
+}
+
+std::optional<EditedAttributes> editHeaderTag(const StartTag& tag)
+{
+    return editInDialog(form<THeadersDlg>(), headerValuesFrom(tag), &HeaderAttributes);
 }
 
 void MakeHeader(TagWriter& doc, const QString& level)

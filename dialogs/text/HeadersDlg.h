@@ -2,6 +2,7 @@
 // The heading dialog shared by the six heading levels.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -57,5 +58,9 @@ private:
 
 // align, clear, src, md (quoted), dingbat, skip, seqnum, nowrap: each piece when it applies.
 QString HeaderAttributes(const HeaderValues& v);
+
+// A heading tag of any level as the dialog shows it (the dialog has no level of its own).
+HeaderValues headerValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editHeaderTag(const StartTag& tag);
 
 } // namespace vek

@@ -1,6 +1,7 @@
 #include "dialogs/text/P_Dlg.h"
 
 #include "dialogs/RadioGroup.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
 #include "platform/Forms.h"
@@ -14,19 +15,32 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& alignItems()
+{
+    static const QStringList items{QStringLiteral("Center"), QStringLiteral("Justify"),
+                                   QStringLiteral("Left"), QStringLiteral("Right")};
+    return items;
+}
+
+const QStringList& clearItems()
+{
+    static const QStringList items{QStringLiteral("All"), QStringLiteral("Left"),
+                                   QStringLiteral("Right")};
+    return items;
+}
+
+} // namespace
+
 TP_Dlg::TP_Dlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("P_Dlg"));
-    AlignRadioGroup = named(new RadioGroup(QStringLiteral("&Align"),
-                                           {QStringLiteral("Center"), QStringLiteral("Justify"),
-                                            QStringLiteral("Left"), QStringLiteral("Right")},
-                                           4, this),
-                            "AlignRadioGroup");
-    ClearRadioGroup = named(
-        new RadioGroup(QStringLiteral("C&lear"),
-                       {QStringLiteral("All"), QStringLiteral("Left"), QStringLiteral("Right")}, 3,
-                       this),
-        "ClearRadioGroup");
+    AlignRadioGroup =
+        named(new RadioGroup(QStringLiteral("&Align"), alignItems(), 4, this), "AlignRadioGroup");
+    ClearRadioGroup =
+        named(new RadioGroup(QStringLiteral("C&lear"), clearItems(), 3, this), "ClearRadioGroup");
     NoWrapCheckBox = named(new QCheckBox(QStringLiteral("&NoWrap"), this), "NoWrapCheckBox");
     BlockCheckBox = named(new QCheckBox(QStringLiteral("&Block"), this), "BlockCheckBox");
 
@@ -83,6 +97,20 @@ QString PAttributes(const PValues& v)
     if (!v.clear.isEmpty()) a += QLatin1String(" clear=") + bareValue(upperAZ(v.clear));
     if (v.noWrap) a += QLatin1String(" nowrap");
     return a;
+}
+
+PValues pValuesFrom(const StartTag& tag)
+{
+    PValues v;
+    v.align = matchingItem(alignItems(), tag.value(u"align"));
+    v.clear = matchingItem(clearItems(), tag.value(u"clear"));
+    v.noWrap = tag.has(u"nowrap");
+    return v;
+}
+
+std::optional<EditedAttributes> editPTag(const StartTag& tag)
+{
+    return editInDialog(form<TP_Dlg>(), pValuesFrom(tag), &PAttributes);
 }
 
 void ItemPClick(TagWriter& doc)

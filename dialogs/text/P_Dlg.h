@@ -2,6 +2,7 @@
 // The paragraph dialog: alignment, clearing, no wrapping, and whether the selection is wrapped.
 
 #include "dialogs/Conventions.h"
+#include "dialogs/TagEditing.h"
 
 class QCheckBox;
 
@@ -47,5 +48,10 @@ private:
 
 // " align=X clear=Y nowrap", each piece when it applies.
 QString PAttributes(const PValues& v);
+
+// A p tag as the dialog shows it: the items its values name, without regard to case, and NoWrap
+// when present. Block is not an attribute: it stays unchecked.
+PValues pValuesFrom(const StartTag& tag);
+std::optional<EditedAttributes> editPTag(const StartTag& tag);
 
 } // namespace vek

@@ -37,6 +37,8 @@ private slots:
 
     void colorToHex_data();
     void colorToHex();
+    void colorFromText_data();
+    void colorFromText();
     void systemColorFollowsPalette_data();
     void systemColorFollowsPalette();
     void fromQColorIsBgr();
@@ -325,6 +327,34 @@ void TagsTest::colorToHex()
     QCOMPARE(ColorToHex(color), hex);
 }
 
+void TagsTest::colorFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isColor");
+    QTest::addColumn<TColor>("color");
+
+    QTest::newRow("hex, red in the first pair") << u"#123456"_s << true << TColor(0x563412);
+    QTest::newRow("hex in lower case") << u"#abcdef"_s << true << TColor(0xEFCDAB);
+    QTest::newRow("a name") << u"Navy"_s << true << clNavy;
+    QTest::newRow("a name in any case") << u"fUCHSIA"_s << true << clFuchsia;
+    QTest::newRow("hex too short") << u"#12345"_s << false << clBlack;
+    QTest::newRow("not a hex digit") << u"#12345G"_s << false << clBlack;
+    QTest::newRow("a sign is no digit") << u"#+12345"_s << false << clBlack;
+    QTest::newRow("without its #") << u"123456"_s << false << clBlack;
+    QTest::newRow("a name not among the sixteen") << u"orange"_s << false << clBlack;
+    QTest::newRow("a name with a blank") << u" red"_s << false << clBlack;
+}
+
+void TagsTest::colorFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isColor);
+    QFETCH(TColor, color);
+    const std::optional<TColor> read = vek::colorFromText(text);
+    QCOMPARE(read.has_value(), isColor);
+    if (read) QCOMPARE(*read, color);
+}
+
 void TagsTest::systemColorFollowsPalette_data()
 {
     QTest::addColumn<TColor>("color");
@@ -518,6 +548,12 @@ void TagsTest::readStartTag_data()
            "v';"
            "nowrap|nowrap|||nowrap"
         << false << "<TABLE border=2 CLASS=\"grid\" data-k='v' nowrap@>";
+    QTest::newRow("attributes without a value between others")
+        << "<frame id=m noresize src=a.htm nohref>"
+        << "frame"
+        << "id|id|m||id=m;noresize|noresize|||noresize;src|src|a.htm||src=a.htm;"
+           "nohref|nohref|||nohref"
+        << false << "<frame id=m noresize src=a.htm nohref@>";
     QTest::newRow("first of duplicates, references as written")
         << "<a HREF=x href=y title=\"&amp;\u00e9\">"
         << "a"
@@ -527,6 +563,11 @@ void TagsTest::readStartTag_data()
         << "<br clear=all />"
         << "br"
         << "clear|clear|all||clear=all" << true << "<br clear=all@ />";
+    QTest::newRow("attributes without a value between others, blanks around =, a bare =")
+        << "<p a nowrap b = 2 c=>"
+        << "p"
+        << "a|a|||a;nowrap|nowrap|||nowrap;b|b|2||b = 2;c|c|||c=" << false
+        << "<p a nowrap b = 2 c=@>";
     QTest::newRow("slash in a bare value") << "<a href=x/>"
                                            << "a"
                                            << "href|href|x/||href=x/" << false << "<a href=x/@>";

@@ -1,0 +1,180 @@
+// Frameset, frame and script tags already on the page in their dialogs: the values each tag
+// gives the dialog, the attribute text the dialog shows and gives back after an untouched OK (a
+// tag as the dialog writes it comes back byte for byte), and the values the dialog remembers for
+// the next insertion kept through an edit.
+
+#include "dialogs/RadioGroup.h"
+#include "dialogs/frames/FrameCommands.h"
+#include "dialogs/frames/FrameDialog.h"
+#include "dialogs/frames/JavaDialog.h"
+#include "platform/Forms.h"
+#include "platform/Seams.h"
+#include "tags/TagReader.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace vek;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(vek::FrameValues)
+Q_DECLARE_METATYPE(vek::JavaValues)
+
+class TestFrameTags : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void tagInDialog_data();
+    void tagInDialog();
+    void editKeepsTheRememberedValues_data();
+    void editKeepsTheRememberedValues();
+};
+
+void TestFrameTags::init()
+{
+    formSlot<TFrameDialog>() = new TFrameDialog;
+    formSlot<TJavaDialog>() = new TJavaDialog;
+}
+
+void TestFrameTags::cleanup()
+{
+    seam::resetAll();
+    delete formSlot<TFrameDialog>();
+    delete formSlot<TJavaDialog>();
+    formSlot<TFrameDialog>() = nullptr;
+    formSlot<TJavaDialog>() = nullptr;
+}
+
+void TestFrameTags::tagInDialog_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QVariant>("values"); // FrameValues or JavaValues
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<bool>("asWritten"); // the attribute text is the tag's own
+
+    const auto frame = [](FrameValues v) { return QVariant::fromValue(v); };
+    const auto script = [](JavaValues v) { return QVariant::fromValue(v); };
+
+    QTest::newRow("frameset rows in percent, as written")
+        << u"<frameset rows=\"30%,70%\">"_s
+        << frame({.rows = u"30%,70%"_s, .rowUnit = u"Percent"_s}) << u" rows=\"30%,70%\""_s << true;
+    QTest::newRow("frameset cols alone, relative sizes")
+        << u"<FRAMESET COLS='1*,2*'>"_s
+        << frame({.frameSet = u"Cols:"_s, .cols = u"1*,2*"_s, .colUnit = u"Relative-sized"_s})
+        << u" cols=\"1*,2*\""_s << false;
+    QTest::newRow("frameset with both: rows shown, mixed sizes numeric")
+        << u"<frameset cols=\"10,20%\" rows=50,*>"_s
+        << frame({.rows = u"50,*"_s, .cols = u"10,20%"_s}) << u" rows=\"50,*\""_s << false;
+    QTest::newRow("frameset without sizes")
+        << u"<frameset>"_s << frame({}) << u" rows=\"\""_s << false;
+    QTest::newRow("frame with every attribute, as written")
+        << u"<frame src=\"menu.htm\" name=\"menu\" marginwidth=\"4\" marginheight=\"5\" "
+           "scrolling=\"no\" noresize>"_s
+        << frame({.frames = u"SubFrame"_s,
+                  .src = u"menu.htm"_s,
+                  .name = u"menu"_s,
+                  .marginWidth = u"4"_s,
+                  .marginHeight = u"5"_s,
+                  .scrolling = u"no"_s,
+                  .noResize = true})
+        << u" src=\"menu.htm\" name=\"menu\" marginwidth=\"4\" marginheight=\"5\" "
+           "scrolling=\"no\" noresize"_s
+        << true;
+    QTest::newRow("frame: names and items without regard to case")
+        << u"<FRAME SRC=a.htm Scrolling=YES class=x>"_s
+        << frame({.frames = u"SubFrame"_s, .src = u"a.htm"_s, .scrolling = u"yes"_s})
+        << u" src=\"a.htm\" scrolling=\"yes\""_s << false;
+    QTest::newRow("frame: a scrolling value no item reads chooses none")
+        << u"<frame scrolling=maybe>"_s << frame({.frames = u"SubFrame"_s, .scrolling = u""_s})
+        << u""_s << false;
+    QTest::newRow("frame: a character reference stays as written")
+        << u"<frame name=\"a&quot;b\">"_s << frame({.frames = u"SubFrame"_s, .name = u"a&quot;b"_s})
+        << u" name=\"a&quot;b\""_s << true;
+    QTest::newRow("bare frame") << u"<frame>"_s << frame({.frames = u"SubFrame"_s}) << u""_s
+                                << true;
+    QTest::newRow("script, as written") << u"<script language=\"JavaScript\" src=\"app.js\">"_s
+                                        << script({u"JavaScript"_s, u"app.js"_s})
+                                        << u" language=\"JavaScript\" src=\"app.js\""_s << true;
+    QTest::newRow("script without a language: the box stays empty")
+        << u"<script src=app.js type=\"text/javascript\">"_s << script({u""_s, u"app.js"_s})
+        << u" src=\"app.js\""_s << false;
+    QTest::newRow("bare script") << u"<script>"_s << script({u""_s, u""_s}) << u""_s << true;
+}
+
+void TestFrameTags::tagInDialog()
+{
+    QFETCH(QString, tag);
+    QFETCH(QVariant, values);
+    QFETCH(QString, attributes);
+    QFETCH(bool, asWritten);
+
+    const std::optional<StartTag> read = readStartTag(tag);
+    QVERIFY(read);
+    if (asWritten) QCOMPARE(attributes, tag.mid(read->nameEnd, read->length - 1 - read->nameEnd));
+
+    std::optional<EditedAttributes> edited;
+    seam::setModalHandler([](QDialog&) { return int(mrOk); });
+    if (values.metaType() == QMetaType::fromType<JavaValues>()) {
+        QCOMPARE(javaValuesFrom(*read), values.value<JavaValues>());
+        edited = editJavaTag(*read);
+    } else {
+        QCOMPARE(frameValuesFrom(*read), values.value<FrameValues>());
+        edited = editFrameTag(*read);
+    }
+    QVERIFY(edited);
+    QCOMPARE(edited->before, attributes);
+    QCOMPARE(edited->after, attributes);
+}
+
+void TestFrameTags::editKeepsTheRememberedValues_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("after"); // empty: nothing to write back
+    QTest::newRow("OK") << int(mrOk) << u" src=\"menu.htm\" name=\"menu\" noresize"_s;
+    QTest::newRow("Cancel") << int(mrCancel) << QString();
+}
+
+void TestFrameTags::editKeepsTheRememberedValues()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, after);
+
+    TFrameDialog& dlg = form<TFrameDialog>();
+    const FrameValues remembered{.frameSet = u"Cols:"_s,
+                                 .cols = u"1%,2%"_s,
+                                 .colUnit = u"Percent"_s,
+                                 .src = u"old.htm"_s,
+                                 .scrolling = u"no"_s};
+    dlg.setValues(remembered);
+
+    QStringList shown;
+    seam::setModalHandler([&](QDialog&) {
+        RadioGroup* g = dlg.FramesRadioGroup;
+        shown << g->currentText() << dlg.SrcEdit->text()
+              << (dlg.NoResizeCheckBox->isChecked() ? u"noresize"_s : u"-"_s)
+              << dlg.focusWidget()->objectName();
+        for (int i = 0; i < g->count(); ++i)
+            if (g->button(i)->isEnabled()) shown << u"can choose "_s + g->itemText(i);
+        dlg.NameEdit->setText(u"menu"_s);
+        return answer;
+    });
+    const auto edited = editFrameTag(*readStartTag(u"<frame src=\"menu.htm\" id=m noresize>"_s));
+
+    QCOMPARE(shown, QStringList({u"SubFrame"_s, u"menu.htm"_s, u"noresize"_s, u"SrcEdit"_s,
+                                 u"can choose SubFrame"_s}));
+    QCOMPARE(edited.has_value(), !after.isEmpty());
+    if (edited) {
+        QCOMPARE(edited->before, u" src=\"menu.htm\" noresize"_s);
+        QCOMPARE(edited->after, after);
+    }
+    QCOMPARE(dlg.values(), remembered);
+    for (int i = 0; i < dlg.FramesRadioGroup->count(); ++i)
+        QVERIFY(dlg.FramesRadioGroup->button(i)->isEnabled());
+}
+
+QTEST_MAIN(TestFrameTags)
+#include "test_frame_tags.moc"
