@@ -1,6 +1,7 @@
 #include "FormsFactory.h"
 
 #include "SplashForm.h"
+#include "StartupStyle.h"
 #include "VekForm.h"
 #include "platform/Forms.h"
 
@@ -17,6 +18,7 @@ Forms& forms()
 
 QStringList createForms(Forms& f)
 {
+    useStartupStyle();
     f.VekForm = new TVekForm;
     if (!formOwner()) setFormOwner(f.VekForm);
     f.SplashForm = new TSplashForm;

@@ -122,6 +122,11 @@ TVekForm::TVekForm(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(mdiArea, 1);
     setCentralWidget(central);
     buildMenus();
+    // The active document's short-cuts act through this empty widget, while its menus are in
+    // the bar: also the keys of items in a menu the document has not filled yet.
+    documentKeys_ = new QWidget(this);
+    documentKeys_->setObjectName(QStringLiteral("DocumentKeys"));
+    documentKeys_->setFixedSize(0, 0);
     // The active document's caret, encoding and line breaks.
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
@@ -544,7 +549,14 @@ void TVekForm::updateMenus()
 {
     QMenuBar* bar = menuBar();
     bar->clear();
-    if (TEditForm* doc = activeDocument()) {
+    TEditForm* doc = activeDocument();
+    if (keysOf_ != doc) {
+        for (QAction* a : documentKeys_->actions())
+            documentKeys_->removeAction(a);
+        if (doc) documentKeys_->addActions(doc->shortcutItems());
+        keysOf_ = doc;
+    }
+    if (doc) {
         for (QMenu* m : {doc->File1, doc->Edit1, doc->Tag1, doc->Text1})
             bar->addMenu(m);
     } else {

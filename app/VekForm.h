@@ -154,6 +154,8 @@ private:
     RecoveryStore* recovery_ = nullptr;
     CheckList* checkList_ = nullptr;
     QPointer<TEditForm> checkedDocument_; // the window the page check last read
+    QWidget* documentKeys_ = nullptr;
+    QPointer<TEditForm> keysOf_; // the document whose short-cuts documentKeys_ holds
 };
 
 } // namespace vek

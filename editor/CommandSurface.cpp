@@ -348,52 +348,36 @@ const QStringList& PageNames()
     return names;
 }
 
+namespace
+{
+// The menu whose items are made when it is first opened or one of them is asked for: it holds
+// most of a window's items, and most windows never open it. Its short-cuts act from the start.
+constexpr QLatin1StringView kLateMenu("Tag1");
+} // namespace
+
 void TEditForm::buildMenus()
 {
-    QMenu* top = nullptr;
-    QMenu* sub = nullptr;
-    const qsizetype n = std::size(kMenus);
-    for (qsizetype i = 0; i < n; ++i) {
+    // In menu order, so the first item with a key owns it, whether its menu is filled now or later.
+    bool late = false;
+    for (qsizetype i = 0; i < qsizetype(std::size(kMenus)); ++i) {
         const MenuRow& r = kMenus[i];
-        const QString name = QLatin1String(r.name);
-        const QString caption = QString::fromUtf8(r.caption);
         if (r.depth == 0) {
-            top = new QMenu(caption, this);
+            const QString name = QLatin1String(r.name);
+            auto* top = new QMenu(QString::fromUtf8(r.caption), this);
             top->setObjectName(name);
             top->menuAction()->setObjectName(name);
             actions_.insert(name, top->menuAction());
-            sub = nullptr;
-            continue;
-        }
-        QMenu* parent = r.depth == 1 ? top : sub;
-        if (name == QLatin1String("-")) {
-            parent->addSeparator();
-            continue;
-        }
-        const bool opensSubmenu = i + 1 < n && kMenus[i + 1].depth > r.depth;
-        if (opensSubmenu) {
-            sub = parent->addMenu(caption);
-            sub->setObjectName(name);
-            sub->menuAction()->setObjectName(name);
-            actions_.insert(name, sub->menuAction());
-            continue;
-        }
-        QAction* a = parent->addAction(caption);
-        a->setObjectName(name);
-        actions_.insert(name, a);
-        const QKeySequence key = QKeySequence::fromString(QLatin1String(r.key));
-        if (!key.isEmpty()) {
-            // The first item in menu order owns a key; a later item with the same key only
-            // shows it, so no key is ever ambiguous.
-            if (!shortcutOwner_.contains(key)) {
-                a->setShortcut(key);
-                a->setShortcutContext(Qt::WindowShortcut);
-                shortcutOwner_.insert(key, a);
+            late = name == kLateMenu;
+            if (late) {
+                lateMenuRow_ = i;
+                connect(top, &QMenu::aboutToShow, this, &TEditForm::fillLateMenu);
             } else {
-                a->setText(caption + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
+                fillMenu(*top, i);
             }
+        } else if (late && *r.key &&
+                   !shortcutOwner_.contains(QKeySequence::fromString(QLatin1String(r.key)))) {
+            makeItem(i);
         }
-        if (*r.handler) bind(a, command(QLatin1StringView(r.handler)));
     }
     File1 = findChild<QMenu*>(QStringLiteral("File1"));
     actions_.insert(QStringLiteral("Reopen1"),
@@ -430,14 +414,82 @@ void TEditForm::buildMenus()
         SetPopUpItems();
         MemoPopUp->exec(Memo1->mapToGlobal(pos));
     });
-    // The window's menus act only while they are in the frame's menu bar; the memo's own
-    // copies of the keys are routed through isEnabledShortcut.
+    // The window's menus act only while they are in the frame's menu bar, and its short-cuts
+    // only while the frame holds them (shortcutItems); the memo's own copies of the keys are
+    // routed through isEnabledShortcut.
 }
 
 bool TEditForm::isEnabledShortcut(const QKeySequence& key) const
 {
     const QAction* a = shortcutOwner_.value(key);
     return a && a->isEnabled();
+}
+
+QAction* TEditForm::makeItem(qsizetype row)
+{
+    const MenuRow& r = kMenus[row];
+    const QString name = QLatin1String(r.name);
+    const QString caption = QString::fromUtf8(r.caption);
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    actions_.insert(name, a);
+    const QKeySequence key = QKeySequence::fromString(QLatin1String(r.key));
+    if (!key.isEmpty()) {
+        // The first item in menu order owns a key; a later item with the same key only shows
+        // it, so no key is ever ambiguous.
+        if (!shortcutOwner_.contains(key)) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WindowShortcut);
+            shortcutOwner_.insert(key, a);
+        } else {
+            a->setText(caption + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
+        }
+    }
+    if (*r.handler) bind(a, command(QLatin1StringView(r.handler)));
+    return a;
+}
+
+void TEditForm::fillMenu(QMenu& top, qsizetype topRow)
+{
+    QMenu* sub = nullptr;
+    const qsizetype n = std::size(kMenus);
+    for (qsizetype i = topRow + 1; i < n && kMenus[i].depth > 0; ++i) {
+        const MenuRow& r = kMenus[i];
+        QMenu* parent = r.depth == 1 ? &top : sub;
+        const QString name = QLatin1String(r.name);
+        if (name == QLatin1String("-")) {
+            parent->addSeparator();
+            continue;
+        }
+        if (i + 1 < n && kMenus[i + 1].depth > r.depth) {
+            sub = parent->addMenu(QString::fromUtf8(r.caption));
+            sub->setObjectName(name);
+            sub->menuAction()->setObjectName(name);
+            actions_.insert(name, sub->menuAction());
+            continue;
+        }
+        QAction* a = actions_.value(name);
+        parent->addAction(a ? a : makeItem(i));
+    }
+}
+
+void TEditForm::fillLateMenu()
+{
+    if (lateMenuFilled_) return;
+    lateMenuFilled_ = true;
+    fillMenu(*Tag1, lateMenuRow_);
+}
+
+QAction* TEditForm::action(const QString& name)
+{
+    if (QAction* a = actions_.value(name)) return a;
+    fillLateMenu();
+    return actions_.value(name);
+}
+
+QList<QAction*> TEditForm::shortcutItems() const
+{
+    return shortcutOwner_.values();
 }
 
 namespace

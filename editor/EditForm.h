@@ -70,8 +70,12 @@ public:
     // Every line break becomes `to`, as one undo step.
     void convertLineEnds(LineEnd to);
     TagWriter& writer() { return writer_; }
-    // A menu item or button of the window by its name ("Cut1", "ItemBold", "StructBtn" ...).
-    QAction* action(const QString& name) const { return actions_.value(name); }
+    // A menu item of the window by its name ("Cut1", "ItemBold" ...); an item of a menu not
+    // yet opened fills that menu.
+    QAction* action(const QString& name);
+    // The items that own a key. The frame holds them while this window's menus are in its bar,
+    // so they act from the start, also those of a menu not filled yet.
+    QList<QAction*> shortcutItems() const;
     // A button of a palette page not yet shown makes that page's buttons.
     QToolButton* button(const QString& name);
     int currentPage() const;
@@ -176,6 +180,9 @@ private:
     void FormCreate();
     void buildLayout();
     void buildMenus();
+    QAction* makeItem(qsizetype row);
+    void fillMenu(QMenu& top, qsizetype topRow);
+    void fillLateMenu();
     void buildPalette();
     void buildPage(int index);
     void buildToolbar();
@@ -226,6 +233,8 @@ private:
     QHash<QString, QToolButton*> buttons_;
     std::vector<bool> pageBuilt_;                 // which palette pages have their buttons
     QHash<QKeySequence, QAction*> shortcutOwner_; // the first item in menu order with a key
+    qsizetype lateMenuRow_ = 0;                   // the menu filled when first opened
+    bool lateMenuFilled_ = false;
 };
 
 } // namespace vek

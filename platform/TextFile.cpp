@@ -15,6 +15,11 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__SSE2__) && !defined(VEK_NO_SIMD)
+#define VEK_BREAKS_SSE2 1
+#include <emmintrin.h>
+#endif
+
 namespace vek
 {
 namespace
@@ -275,6 +280,17 @@ public:
         if (used_ == kPiece) flush();
         buffer_[size_t(used_++)] = c;
     }
+    // Room for n more bytes (n at most 2 * kSlack) at the returned place, free to be written
+    // past what advance() then keeps (by up to kSlack bytes beyond the piece).
+    char* room(qsizetype n)
+    {
+        if (used_ + n > kPiece) flush();
+        return buffer_.get() + used_;
+    }
+    void advance(qsizetype n) { used_ += n; }
+    // How many bytes can be written from room() before the piece is full.
+    qsizetype left() const { return kPiece - used_; }
+    static constexpr qsizetype kSlack = 64;
     bool flush()
     {
         if (used_ > 0) ok_ = ok_ && sink_(QByteArrayView(buffer_.get(), used_));
@@ -286,10 +302,67 @@ public:
 private:
     static constexpr qsizetype kPiece = 256 * 1024;
     const ByteSink& sink_;
-    std::unique_ptr<char[]> buffer_{new char[kPiece]};
+    std::unique_ptr<char[]> buffer_{new char[kPiece + kSlack]};
     qsizetype used_ = 0;
     bool ok_ = true;
 };
+
+// UTF-8 text with every '\n' written as brk (CR LF or CR): the usual save of a document whose
+// breaks are all alike. Sixteen bytes at a time where the build has SSE2: a block without a break
+// is stored whole; in one with breaks, each stretch up to a break is stored as sixteen bytes from
+// its start and the break written over what follows it.
+void appendWithBreaks(Pieces& out, const char* p, const char* end, QByteArrayView brk)
+{
+#ifdef VEK_BREAKS_SSE2
+    const char b0 = brk[0];
+    const qsizetype brkSize = brk.size();
+    const __m128i newline = _mm_set1_epi8('\n');
+    const auto load = [](const char* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    const auto store = [](char* at, __m128i v) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+    };
+    // A block reads up to 32 bytes from its start, keeps at most 32 and writes at most 16
+    // beyond those: stay that clear of the text's end and of the piece's.
+    while (end - p >= 32 && out.ok()) {
+        char* o = out.room(2 * Pieces::kSlack);
+        char* const stop = o + (out.left() - Pieces::kSlack);
+        char* const start = o;
+        for (; o < stop && end - p >= 32; p += 16) {
+            const __m128i v = load(p);
+            unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, newline)));
+            if (!mask) {
+                store(o, v);
+                o += 16;
+                continue;
+            }
+            const char* from = p;
+            do {
+                const int i = __builtin_ctz(mask);
+                store(o, load(from));
+                o += p + i - from;
+                o[0] = b0;
+                o[1] = '\n';
+                o += brkSize;
+                from = p + i + 1;
+                mask &= mask - 1;
+            } while (mask);
+            store(o, load(from));
+            o += p + 16 - from;
+        }
+        out.advance(o - start);
+    }
+#endif
+    while (p < end && out.ok()) {
+        const char* nl = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+        const char* stop = nl ? nl : end;
+        out.append(p, stop - p);
+        if (!nl) break;
+        out.append(brk);
+        p = nl + 1;
+    }
+}
 
 } // namespace
 
@@ -309,6 +382,11 @@ bool encodeFileTo(QByteArrayView u, TextEncoding encoding, const LineEnds& ends,
     }
     Pieces out(sink);
     if (bom && encoding == TextEncoding::Utf8) out.append("\xEF\xBB\xBF");
+    if (encoding == TextEncoding::Utf8 && ends.exceptions.isEmpty()) {
+        appendWithBreaks(out, u.data(), u.data() + u.size(), dominant);
+        if (finalBreak) out.append(dominant);
+        return out.flush();
+    }
     auto next = ends.exceptions.cbegin();
     const auto last = ends.exceptions.cend();
     int line = 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format of the committed sources, builds, and runs every
-# test (unit tests offscreen, end-to-end tests under their own Xvfb). The search is also built
-# and tested once without its SIMD path, in build-nosimd/ (only the targets that needs).
+# test (unit tests offscreen, end-to-end tests under their own Xvfb). The search and the writing
+# of line breaks are also built and tested once without their SIMD paths, in build-nosimd/ (only
+# the targets that needs).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/deps.sh"
@@ -16,8 +17,8 @@ werror=OFF
 [[ -n "${CI:-}" ]] && werror=ON
 cmake -S "$here" -B "$nosimd" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_SIMD=OFF \
     -DVEK_WERROR=$werror -DVEK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$nosimd" --parallel "$(nproc)" --target editor_search_tests tags_tests
-(cd "$nosimd" && ctest --output-on-failure -R '^(editor_search_tests|tags_tests)$')
+cmake --build "$nosimd" --parallel "$(nproc)" --target editor_search_tests tags_tests platform_tests
+(cd "$nosimd" && ctest --output-on-failure -R '^(editor_search_tests|tags_tests|platform_tests)$')
 
 cd "${VEK_BUILD_DIR:-$here/build}"
 ctest --output-on-failure --parallel "$(nproc)" "$@"

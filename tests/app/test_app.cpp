@@ -2,7 +2,9 @@
 
 #include "app/AboutDlg.h"
 #include "app/FormsFactory.h"
+#include "app/Pictures.h"
 #include "app/SplashForm.h"
+#include "app/StartupStyle.h"
 #include "app/VekForm.h"
 #include "common/Dialogs.h"
 #include "common/Fixtures.h"
@@ -80,6 +82,10 @@ private Q_SLOTS:
     void closingAsksEveryDocument();
     void closingShowsTheWindowAsked();
     void splashAndAbout();
+    void programPictureInEverySize_data();
+    void programPictureInEverySize();
+    void styleDrawsItsBasesPictures_data();
+    void styleDrawsItsBasesPictures();
 };
 
 void AppTest::initTestCase()
@@ -540,6 +546,49 @@ void AppTest::splashAndAbout()
     QVERIFY(shown);
     // Centred on the screen, not on the frame (which leaves 28 pixels free below it).
     QCOMPARE(centre, about->screen()->geometry().center());
+}
+
+void AppTest::programPictureInEverySize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("splash") << QSize(320, 200);
+    QTest::newRow("About box") << QSize(160, 100);
+    QTest::newRow("window icon") << QSize(64, 64);
+    QTest::newRow("another size, scaled") << QSize(48, 30);
+}
+
+void AppTest::programPictureInEverySize()
+{
+    QFETCH(QSize, size);
+    const QImage picture = programPicture(size).toImage();
+    QCOMPARE(picture.size(), size);
+    // The sky at the top left, the sheet of paper in the middle.
+    QVERIFY(picture.pixel(1, 1) != picture.pixel(size.width() * 2 / 5, size.height() / 2));
+}
+
+void AppTest::styleDrawsItsBasesPictures_data()
+{
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("size");
+    // The two read when first painted, and one the style leaves to its base.
+    QTest::newRow("horizontal extension") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 16;
+    QTest::newRow("vertical extension") << int(QStyle::SP_ToolBarVerticalExtensionButton) << 8;
+    QTest::newRow("ok button") << int(QStyle::SP_DialogOkButton) << 16;
+}
+
+void AppTest::styleDrawsItsBasesPictures()
+{
+    QFETCH(int, picture);
+    QFETCH(int, size);
+    const auto sp = QStyle::StandardPixmap(picture);
+    StartupStyle style;
+    const QIcon deferred = style.standardIcon(sp);
+    const QIcon base = style.baseStyle()->standardIcon(sp);
+    QVERIFY(!deferred.isNull());
+    QCOMPARE(deferred.availableSizes(), base.availableSizes());
+    const QImage expected = base.pixmap(QSize(size, size)).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(deferred.pixmap(QSize(size, size)).toImage(), expected);
 }
 
 QTEST_MAIN(AppTest)

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QSet>
 #include <QStackedWidget>
@@ -144,6 +146,8 @@ private Q_SLOTS:
     void everyButtonRunsOneRow();
     void everyKeyRunsItsItemsRow_data();
     void everyKeyRunsItsItemsRow();
+    void keyRunsOnlyTheActiveWindowsRow_data();
+    void keyRunsOnlyTheActiveWindowsRow();
     void everyRowIsReached();
     void everyFrameItemRunsItsRow_data();
     void everyFrameItemRunsItsRow();
@@ -156,6 +160,8 @@ void CommandTableTest::everyItemRunsItsRow_data()
     QTest::addColumn<QString>("item");
     QList<const Command*> ran;
     TEditForm* probe = openDocument(ran);
+    // The Tags menu fills itself when first opened, as a user would open it.
+    Q_EMIT probe->Tag1->aboutToShow();
     QList<QAction*> items;
     for (const QMenu* m : {probe->File1, probe->Edit1, probe->Tag1, probe->Text1, probe->MemoPopUp})
         collectItems(m, items);
@@ -240,6 +246,40 @@ void CommandTableTest::everyKeyRunsItsItemsRow()
     QTest::keySequence(doc->Memo1->editorWidget(), key);
     QCOMPARE(ran.size(), 1);
     QCOMPARE(ran.first(), &command(QLatin1StringView(handlerOf(item).toLatin1())));
+}
+
+void CommandTableTest::keyRunsOnlyTheActiveWindowsRow_data()
+{
+    QTest::addColumn<QString>("item");
+    // Items of the Tags menu, filled when first opened, and of the Edit menu.
+    for (const char* item : {"ItemBold", "ItemH3", "GoToLine1"})
+        QTest::newRow(item) << QString::fromLatin1(item);
+}
+
+void CommandTableTest::keyRunsOnlyTheActiveWindowsRow()
+{
+    QFETCH(QString, item);
+    QList<const Command*> ranFirst;
+    QList<const Command*> ranSecond;
+    TEditForm* first = openDocument(ranFirst);
+    // The first window's Tags menu is filled, the second's is not.
+    Q_EMIT first->Tag1->aboutToShow();
+    TEditForm* second = openDocument(ranSecond);
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    QCOMPARE(frame->activeDocument(), second);
+    const QKeySequence key = first->action(item)->shortcut();
+    QVERIFY(!key.isEmpty());
+    const Command* row = &command(QLatin1StringView(handlerOf(item).toLatin1()));
+    QTest::keySequence(second->Memo1->editorWidget(), key);
+    QCOMPARE(ranFirst, QList<const Command*>());
+    QCOMPARE(ranSecond, QList<const Command*>{row});
+
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    QCOMPARE(frame->activeDocument(), first);
+    first->Memo1->setFocus();
+    QTest::keySequence(first->Memo1->editorWidget(), key);
+    QCOMPARE(ranFirst, QList<const Command*>{row});
+    QCOMPARE(ranSecond, QList<const Command*>{row});
 }
 
 void CommandTableTest::everyRowIsReached()

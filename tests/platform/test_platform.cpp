@@ -40,6 +40,8 @@ private Q_SLOTS:
     void encode_data();
     void encode();
     void crlfRoundTripIsExact();
+    void breaksWrittenAlike_data();
+    void breaksWrittenAlike();
     void readRefusesNulBytes();
     void readMissingFileFails();
     void shellWords_data();
@@ -250,6 +252,49 @@ void PlatformTest::crlfRoundTripIsExact()
     TextEncoding enc;
     const QString text = decodeText(bytes, &enc);
     QCOMPARE(encodeText(text, enc), bytes);
+}
+
+void PlatformTest::breaksWrittenAlike_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("lineEnd");
+    // Breaks at every place in and around sixteen-byte blocks, runs of them, and texts longer
+    // than one piece written (256 KB), with a break across its end.
+    QByteArray everyFew;
+    for (int i = 0; everyFew.size() < 300000; ++i)
+        everyFew += QByteArray(i % 41, char('a' + i % 26)) + '\n';
+    const struct {
+        const char* name;
+        QByteArray text;
+    } texts[] = {
+        {"empty", QByteArray()},
+        {"one break", "\n"},
+        {"breaks only", QByteArray(40, '\n')},
+        {"no final break", "abc\ndef"},
+        {"15 then break", QByteArray(15, 'x') + "\nend"},
+        {"16 then break", QByteArray(16, 'x') + "\nend"},
+        {"17 then break", QByteArray(17, 'x') + "\n"},
+        {"two breaks in a block", "ab\ncd\nef\ngh\nijklmnopqrstuvw\n"},
+        {"utf-8", "caf\xc3\xa9 \xe2\x82\xac\n\xf0\x9f\x98\x80 and more text\n"},
+        {"lines of every length", everyFew},
+        {"a line longer than a piece", QByteArray(300000, 'y') + "\nz\n"},
+    };
+    for (const auto& t : texts) {
+        QTest::addRow("%s, CR LF", t.name) << t.text << int(LineEnd::CrLf);
+        QTest::addRow("%s, CR", t.name) << t.text << int(LineEnd::Cr);
+    }
+}
+
+void PlatformTest::breaksWrittenAlike()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, lineEnd);
+    LineEnds ends;
+    ends.dominant = LineEnd(lineEnd);
+    QByteArray expected = text;
+    expected.replace('\n', lineEndBytes(ends.dominant).toByteArray());
+    QCOMPARE(encodeFile(text, TextEncoding::Utf8, ends, false, false), expected);
+    QCOMPARE(encodeFile(text, TextEncoding::Utf8, ends, true, false), "\xEF\xBB\xBF" + expected);
 }
 
 void PlatformTest::readRefusesNulBytes()
