@@ -1,8 +1,8 @@
 #include "dialogs/forms/InputDlg.h"
 
 #include "dialogs/ComboBoxes.h"
-#include "dialogs/ValuesFromTag.h"
 #include "dialogs/RadioGroup.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"

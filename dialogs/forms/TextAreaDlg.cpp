@@ -1,7 +1,7 @@
 #include "dialogs/forms/TextAreaDlg.h"
 
-#include "dialogs/ValuesFromTag.h"
 #include "dialogs/RadioGroup.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -109,7 +109,8 @@ TextAreaValues textAreaValuesFrom(const StartTag& tag)
     v.name = tag.value(u"name");
     v.rows = tag.value(u"rows");
     v.cols = tag.value(u"cols");
-    if (const TagAttribute* wrap = tag.find(u"wrap")) v.wrap = matchingItem(wrapItems(), wrap->value);
+    if (const TagAttribute* wrap = tag.find(u"wrap"))
+        v.wrap = matchingItem(wrapItems(), wrap->value);
     return v;
 }
 

@@ -1,8 +1,8 @@
 #include "dialogs/lists/UnOrdListDlg.h"
 
-#include "dialogs/ValuesFromTag.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/TagEditing.h"
+#include "dialogs/ValuesFromTag.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/ListItems.h"
 #include "dialogs/text/DialogBuild.h"
