@@ -24,31 +24,6 @@ namespace vek
 namespace
 {
 
-struct NamedColor {
-    const char* name;
-    TColor value;
-};
-
-// The combo box's list, in its order.
-constexpr std::array<NamedColor, 16> namedColors{{
-    {"Black", clBlack},
-    {"Maroon", clMaroon},
-    {"Green", clGreen},
-    {"Olive", clOlive},
-    {"Navy", clNavy},
-    {"Purple", clPurple},
-    {"Teal", clTeal},
-    {"Gray", clGray},
-    {"Silver", clSilver},
-    {"Red", clRed},
-    {"Lime", clLime},
-    {"Yellow", clYellow},
-    {"Blue", clBlue},
-    {"Fuchsia", clFuchsia},
-    {"Aqua", clAqua},
-    {"White", clWhite},
-}};
-
 QScrollBar* makeBar(QWidget* parent, const QString& name)
 {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);

@@ -74,28 +74,6 @@ QString ColorToHex(TColor c)
 
 std::optional<TColor> colorFromText(QStringView text)
 {
-    struct Named {
-        const char* name;
-        TColor value;
-    };
-    static constexpr std::array<Named, 16> names{{
-        {"Black", clBlack},
-        {"Maroon", clMaroon},
-        {"Green", clGreen},
-        {"Olive", clOlive},
-        {"Navy", clNavy},
-        {"Purple", clPurple},
-        {"Teal", clTeal},
-        {"Gray", clGray},
-        {"Silver", clSilver},
-        {"Red", clRed},
-        {"Lime", clLime},
-        {"Yellow", clYellow},
-        {"Blue", clBlue},
-        {"Fuchsia", clFuchsia},
-        {"Aqua", clAqua},
-        {"White", clWhite},
-    }};
     if (text.size() == 7 && text.front() == u'#') {
         uint rgb = 0;
         for (QChar c : text.mid(1)) {
@@ -113,7 +91,7 @@ std::optional<TColor> colorFromText(QStringView text)
         }
         return static_cast<TColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
     }
-    for (const Named& n : names)
+    for (const NamedColor& n : namedColors)
         if (text.compare(QLatin1StringView(n.name), Qt::CaseInsensitive) == 0) return n.value;
     return std::nullopt;
 }
