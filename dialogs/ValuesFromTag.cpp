@@ -10,6 +10,20 @@ QString matchingItem(const QStringList& items, QStringView value)
     return QString();
 }
 
+const QStringList& blockAlignItems()
+{
+    static const QStringList items{QStringLiteral("Center"), QStringLiteral("Justify"),
+                                   QStringLiteral("Left"), QStringLiteral("Right")};
+    return items;
+}
+
+const QStringList& blockClearItems()
+{
+    static const QStringList items{QStringLiteral("All"), QStringLiteral("Left"),
+                                   QStringLiteral("Right")};
+    return items;
+}
+
 HolderColor holderColorFrom(const StartTag& tag, QStringView name, TColor neutral)
 {
     const TagAttribute* a = tag.find(name);

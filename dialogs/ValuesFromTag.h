@@ -15,6 +15,11 @@ namespace vek
 // no item does.
 QString matchingItem(const QStringList& items, QStringView value);
 
+// The Align and Clear lists of the paragraph, heading and division dialogs, in their order: the
+// items the groups show and the names a tag's values are read against.
+const QStringList& blockAlignItems();
+const QStringList& blockClearItems();
+
 // For a list that also takes typed text: the item value names, else the value as written.
 inline QString itemOrValue(const QStringList& items, const QString& value)
 {

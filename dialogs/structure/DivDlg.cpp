@@ -26,20 +26,6 @@ const QStringList& classItems()
     return items;
 }
 
-const QStringList& alignItems()
-{
-    static const QStringList items{QStringLiteral("Center"), QStringLiteral("Justify"),
-                                   QStringLiteral("Left"), QStringLiteral("Right")};
-    return items;
-}
-
-const QStringList& clearItems()
-{
-    static const QStringList items{QStringLiteral("All"), QStringLiteral("Left"),
-                                   QStringLiteral("Right")};
-    return items;
-}
-
 } // namespace
 
 TDivDlg::TDivDlg(QWidget* parent) : TElementDlg(parent)
@@ -49,10 +35,10 @@ TDivDlg::TDivDlg(QWidget* parent) : TElementDlg(parent)
 
     ClassRadioGroup =
         named(new RadioGroup(QStringLiteral("Class"), classItems(), 2, this), "ClassRadioGroup");
-    AlignRadioGroup =
-        named(new RadioGroup(QStringLiteral("Align"), alignItems(), 2, this), "AlignRadioGroup");
-    ClearRadioGroup =
-        named(new RadioGroup(QStringLiteral("Clear"), clearItems(), 1, this), "ClearRadioGroup");
+    AlignRadioGroup = named(new RadioGroup(QStringLiteral("Align"), blockAlignItems(), 2, this),
+                            "AlignRadioGroup");
+    ClearRadioGroup = named(new RadioGroup(QStringLiteral("Clear"), blockClearItems(), 1, this),
+                            "ClearRadioGroup");
     NoWrapCheckBox = named(new QCheckBox(QStringLiteral("NoWrap"), this), "NoWrapCheckBox");
 
     auto* grid = new QGridLayout;
@@ -112,8 +98,8 @@ QString DivAttributes(const DivValues& v)
 DivValues divValuesFrom(const StartTag& tag)
 {
     return {matchingItem(classItems(), tag.value(u"class")),
-            matchingItem(alignItems(), tag.value(u"align")),
-            matchingItem(clearItems(), tag.value(u"clear")), tag.has(u"nowrap")};
+            matchingItem(blockAlignItems(), tag.value(u"align")),
+            matchingItem(blockClearItems(), tag.value(u"clear")), tag.has(u"nowrap")};
 }
 
 std::optional<EditedAttributes> editDivTag(const StartTag& tag)

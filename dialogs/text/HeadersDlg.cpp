@@ -18,32 +18,13 @@
 namespace vek
 {
 
-namespace
-{
-
-const QStringList& alignItems()
-{
-    static const QStringList items{QStringLiteral("Center"), QStringLiteral("Justify"),
-                                   QStringLiteral("Left"), QStringLiteral("Right")};
-    return items;
-}
-
-const QStringList& clearItems()
-{
-    static const QStringList items{QStringLiteral("All"), QStringLiteral("Left"),
-                                   QStringLiteral("Right")};
-    return items;
-}
-
-} // namespace
-
 THeadersDlg::THeadersDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("HeadersDlg"));
-    AlignRadioGroup =
-        named(new RadioGroup(QStringLiteral("&Align"), alignItems(), 2, this), "AlignRadioGroup");
-    ClearRadioGroup =
-        named(new RadioGroup(QStringLiteral("C&lear"), clearItems(), 1, this), "ClearRadioGroup");
+    AlignRadioGroup = named(new RadioGroup(QStringLiteral("&Align"), blockAlignItems(), 2, this),
+                            "AlignRadioGroup");
+    ClearRadioGroup = named(new RadioGroup(QStringLiteral("C&lear"), blockClearItems(), 1, this),
+                            "ClearRadioGroup");
     SrcEdit = named(new QLineEdit(this), "SrcEdit");
     URLBtn = makeURLButton(this, SrcEdit);
     MDEdit = named(new QLineEdit(this), "MDEdit");
@@ -141,8 +122,8 @@ QString HeaderAttributes(const HeaderValues& v)
 
 HeaderValues headerValuesFrom(const StartTag& tag)
 {
-    return {matchingItem(alignItems(), tag.value(u"align")),
-            matchingItem(clearItems(), tag.value(u"clear")),
+    return {matchingItem(blockAlignItems(), tag.value(u"align")),
+            matchingItem(blockClearItems(), tag.value(u"clear")),
             tag.value(u"src"),
             tag.value(u"md"),
             tag.value(u"dingbat"),

@@ -15,32 +15,13 @@
 namespace vek
 {
 
-namespace
-{
-
-const QStringList& alignItems()
-{
-    static const QStringList items{QStringLiteral("Center"), QStringLiteral("Justify"),
-                                   QStringLiteral("Left"), QStringLiteral("Right")};
-    return items;
-}
-
-const QStringList& clearItems()
-{
-    static const QStringList items{QStringLiteral("All"), QStringLiteral("Left"),
-                                   QStringLiteral("Right")};
-    return items;
-}
-
-} // namespace
-
 TP_Dlg::TP_Dlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("P_Dlg"));
-    AlignRadioGroup =
-        named(new RadioGroup(QStringLiteral("&Align"), alignItems(), 4, this), "AlignRadioGroup");
-    ClearRadioGroup =
-        named(new RadioGroup(QStringLiteral("C&lear"), clearItems(), 3, this), "ClearRadioGroup");
+    AlignRadioGroup = named(new RadioGroup(QStringLiteral("&Align"), blockAlignItems(), 4, this),
+                            "AlignRadioGroup");
+    ClearRadioGroup = named(new RadioGroup(QStringLiteral("C&lear"), blockClearItems(), 3, this),
+                            "ClearRadioGroup");
     NoWrapCheckBox = named(new QCheckBox(QStringLiteral("&NoWrap"), this), "NoWrapCheckBox");
     BlockCheckBox = named(new QCheckBox(QStringLiteral("&Block"), this), "BlockCheckBox");
 
@@ -102,8 +83,8 @@ QString PAttributes(const PValues& v)
 PValues pValuesFrom(const StartTag& tag)
 {
     PValues v;
-    v.align = matchingItem(alignItems(), tag.value(u"align"));
-    v.clear = matchingItem(clearItems(), tag.value(u"clear"));
+    v.align = matchingItem(blockAlignItems(), tag.value(u"align"));
+    v.clear = matchingItem(blockClearItems(), tag.value(u"clear"));
     v.noWrap = tag.has(u"nowrap");
     return v;
 }
