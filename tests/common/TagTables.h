@@ -1,6 +1,9 @@
 #pragma once
-// Table columns for a dialog filled from a tag on the page: the values read from a tag and the
-// attribute text they give, and an edit through the dialog with the values it remembered before.
+// The shared steps of the tables that fill a dialog from a tag on the page: a start tag read into
+// a values struct (compared with the one expected) and written again as attribute text; a tag as
+// the dialog writes it read back byte for byte; an insertion's tag read and written again; and an
+// edit through the dialog that leaves the values it remembered before as they were. Also the
+// dialogs a test makes for itself and drops again.
 
 #include "common/Showings.h"
 #include "dialogs/TagEditing.h"
@@ -12,13 +15,21 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
-// Compares the values read from a tag with those expected, then the attribute text they build.
-using TagCheck = std::function<void(const vek::StartTag&)>;
-Q_DECLARE_METATYPE(TagCheck)
-// The attribute text that the values read from a tag build.
+// Reads a start tag into a values struct, compares that with the one expected and returns the
+// attribute text written from what was read.
+using ReadTag = std::function<QString(const vek::StartTag&)>;
+Q_DECLARE_METATYPE(ReadTag)
+// The attribute text that the values read from a tag build (the same type as ReadTag).
 using Shown = std::function<QString(const vek::StartTag&)>;
-Q_DECLARE_METATYPE(Shown)
+// An insertion's attribute text, and the text written again from the values read from its tag.
+struct Rewritten {
+    QString written;
+    QString again;
+};
+using Rewrite = std::function<Rewritten()>;
+Q_DECLARE_METATYPE(Rewrite)
 // Puts remembered values into a dialog and gives the check that they are still there.
 using Remember = std::function<std::function<void()>()>;
 Q_DECLARE_METATYPE(Remember)
@@ -28,19 +39,47 @@ Q_DECLARE_METATYPE(vek::test::Answer)
 namespace vek::test
 {
 
+// Each test's own instances of the dialogs it shows, made before a test and dropped after it.
+template <class... D> void makeDialogs()
+{
+    ((formSlot<D>() = new D), ...);
+}
+template <class... D> void dropDialogs()
+{
+    ((delete formSlot<D>(), formSlot<D>() = nullptr), ...);
+}
+
+template <class V> void compareValues(const V& read, const V& expected)
+{
+    QCOMPARE(read, expected);
+}
+
 template <class V, class Write>
-TagCheck reads(V (*from)(const StartTag&), V expected, Write write, QString attributes)
+ReadTag reads(V (*from)(const StartTag&), Write write, const V& expected)
 {
     return [=](const StartTag& tag) {
-        const V v = from(tag);
-        QVERIFY2(v == expected, "the values read are not those expected");
-        QCOMPARE(write(v), attributes);
+        const V read = from(tag);
+        compareValues(read, expected);
+        return QString(write(read));
     };
 }
 
 template <class V, class Write> Shown shown(V (*from)(const StartTag&), Write write)
 {
-    return [=](const StartTag& tag) { return write(from(tag)); };
+    return [=](const StartTag& tag) { return QString(write(from(tag))); };
+}
+
+// `element` is the name the insertion writes before the attribute text.
+template <class V>
+Rewrite rewrites(const char* element, V (*from)(const StartTag&), QString (*write)(const V&),
+                 const V& values)
+{
+    return [=] {
+        const QString written = write(values);
+        const std::optional<StartTag> tag =
+            readStartTag(QLatin1Char('<') + QLatin1String(element) + written + QLatin1Char('>'));
+        return Rewritten{written, tag ? write(from(*tag)) : QStringLiteral("(no start tag)")};
+    };
 }
 
 template <class D, class V> Remember remembers(V kept)
@@ -56,6 +95,62 @@ template <class D, class V> Remember remembers(V kept)
 inline QString writtenAttributes(const QString& tagText, const StartTag& tag)
 {
     return tagText.mid(tag.nameEnd, tag.length - 1 - tag.nameEnd);
+}
+
+// Tag text -> values -> attribute text.
+inline void readTagColumns()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<ReadTag>("read");
+    QTest::addColumn<QString>("attributes");
+}
+
+inline void checkReadTag()
+{
+    QFETCH(QString, tag);
+    QFETCH(ReadTag, read);
+    QFETCH(QString, attributes);
+    const std::optional<StartTag> start = readStartTag(tag);
+    QVERIFY(start);
+    const QString written = read(*start);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(written, attributes);
+}
+
+// A tag as the dialog writes it gives back its own attribute text.
+inline void writtenTagColumns()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<Shown>("attributes");
+}
+
+inline void checkWrittenTag()
+{
+    QFETCH(QString, tag);
+    QFETCH(Shown, attributes);
+    const std::optional<StartTag> read = readStartTag(tag);
+    QVERIFY(read);
+    QCOMPARE(attributes(*read), writtenAttributes(tag, *read));
+}
+
+// Values -> attribute text -> tag -> values -> the same attribute text.
+inline void checkRewrite()
+{
+    QFETCH(Rewrite, rewrite);
+    const Rewritten r = rewrite();
+    QVERIFY(!r.written.isEmpty());
+    QCOMPARE(r.again, r.written);
+}
+
+// What an edit gave back: nothing unless `accepted`, else the attribute text before and after.
+inline void compareEdited(const std::optional<EditedAttributes>& edited, bool accepted,
+                          const QString& before, const QString& after)
+{
+    QCOMPARE(edited.has_value(), accepted);
+    if (edited) {
+        QCOMPARE(edited->before, before);
+        QCOMPARE(edited->after, after);
+    }
 }
 
 // The columns of an edit: the tag, its editor, the dialog's remembered values, the answer to the
@@ -89,11 +184,8 @@ inline void runEdit()
         edited = edit(*read);
         QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
     }
-    QCOMPARE(edited.has_value(), accepted);
-    if (edited) {
-        QCOMPARE(edited->before, before);
-        QCOMPARE(edited->after, after);
-    }
+    compareEdited(edited, accepted, before, after);
+    if (QTest::currentTestFailed()) return;
     stillKept();
 }
 

@@ -3,7 +3,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Showings.h"
-#include "common/TagValuesTables.h"
+#include "common/TagTables.h"
 #include "dialogs/forms/FieldValues.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/forms/InputDlg.h"
@@ -46,12 +46,8 @@ class TestFieldTags : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { formSlot<TInputDlg>() = new TInputDlg; }
-    void cleanupTestCase()
-    {
-        delete formSlot<TInputDlg>();
-        formSlot<TInputDlg>() = nullptr;
-    }
+    void initTestCase() { makeDialogs<TInputDlg>(); }
+    void cleanupTestCase() { dropDialogs<TInputDlg>(); }
     void cleanup() { seam::resetAll(); }
 
     void valuesFromTag_data();

@@ -3,6 +3,7 @@
 // tag as the dialog writes it comes back byte for byte), and the values the dialog remembers for
 // the next insertion kept through an edit.
 
+#include "common/TagTables.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/frames/FrameCommands.h"
 #include "dialogs/frames/FrameDialog.h"
@@ -36,17 +37,13 @@ private Q_SLOTS:
 
 void TestFrameTags::init()
 {
-    formSlot<TFrameDialog>() = new TFrameDialog;
-    formSlot<TJavaDialog>() = new TJavaDialog;
+    test::makeDialogs<TFrameDialog, TJavaDialog>();
 }
 
 void TestFrameTags::cleanup()
 {
     seam::resetAll();
-    delete formSlot<TFrameDialog>();
-    delete formSlot<TJavaDialog>();
-    formSlot<TFrameDialog>() = nullptr;
-    formSlot<TJavaDialog>() = nullptr;
+    test::dropDialogs<TFrameDialog, TJavaDialog>();
 }
 
 void TestFrameTags::tagInDialog_data()
@@ -114,7 +111,7 @@ void TestFrameTags::tagInDialog()
 
     const std::optional<StartTag> read = readStartTag(tag);
     QVERIFY(read);
-    if (asWritten) QCOMPARE(attributes, tag.mid(read->nameEnd, read->length - 1 - read->nameEnd));
+    if (asWritten) QCOMPARE(attributes, test::writtenAttributes(tag, *read));
 
     std::optional<EditedAttributes> edited;
     seam::setModalHandler([](QDialog&) { return int(mrOk); });
@@ -166,11 +163,7 @@ void TestFrameTags::editKeepsTheRememberedValues()
 
     QCOMPARE(shown, QStringList({u"SubFrame"_s, u"menu.htm"_s, u"noresize"_s, u"SrcEdit"_s,
                                  u"can choose SubFrame"_s}));
-    QCOMPARE(edited.has_value(), !after.isEmpty());
-    if (edited) {
-        QCOMPARE(edited->before, u" src=\"menu.htm\" noresize"_s);
-        QCOMPARE(edited->after, after);
-    }
+    test::compareEdited(edited, !after.isEmpty(), u" src=\"menu.htm\" noresize"_s, after);
     QCOMPARE(dlg.values(), remembered);
     for (int i = 0; i < dlg.FramesRadioGroup->count(); ++i)
         QVERIFY(dlg.FramesRadioGroup->button(i)->isEnabled());

@@ -4,7 +4,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Showings.h"
-#include "common/TagValuesTables.h"
+#include "common/TagTables.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/links/LinkValues.h"
@@ -51,16 +51,12 @@ private slots:
 
 void TestLinkTags::initTestCase()
 {
-    formSlot<TLinksDlg>() = new TLinksDlg;
-    formSlot<TImgDlg>() = new TImgDlg;
+    makeDialogs<TLinksDlg, TImgDlg>();
 }
 
 void TestLinkTags::cleanupTestCase()
 {
-    delete formSlot<TLinksDlg>();
-    delete formSlot<TImgDlg>();
-    formSlot<TLinksDlg>() = nullptr;
-    formSlot<TImgDlg>() = nullptr;
+    dropDialogs<TLinksDlg, TImgDlg>();
 }
 
 void TestLinkTags::valuesFromTag_data()

@@ -3,7 +3,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Showings.h"
-#include "common/TagValuesTables.h"
+#include "common/TagTables.h"
 #include "dialogs/lists/GenListDlg.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/OrdListDlg.h"
@@ -39,16 +39,12 @@ private slots:
 
 void TestListTags::initTestCase()
 {
-    formSlot<TOrdListDlg>() = new TOrdListDlg;
-    formSlot<TGenListDlg>() = new TGenListDlg;
+    makeDialogs<TOrdListDlg, TGenListDlg>();
 }
 
 void TestListTags::cleanupTestCase()
 {
-    delete formSlot<TOrdListDlg>();
-    delete formSlot<TGenListDlg>();
-    formSlot<TOrdListDlg>() = nullptr;
-    formSlot<TGenListDlg>() = nullptr;
+    dropDialogs<TOrdListDlg, TGenListDlg>();
 }
 
 void TestListTags::valuesFromTag_data()
@@ -130,11 +126,7 @@ void TestListTags::editKeepsRemembered()
     const std::optional<EditedAttributes> edited = editOrdListTag(*tag);
     QCOMPARE(showings.problems(), QString());
     QCOMPARE(shown, (OrdListValues{u"Capital Letters"_s, u"3"_s, true}));
-    QCOMPARE(edited.has_value(), result == mrOk);
-    if (edited) {
-        QCOMPARE(edited->before, u" compact type=A start=3"_s);
-        QCOMPARE(edited->after, after);
-    }
+    compareEdited(edited, result == mrOk, u" compact type=A start=3"_s, after);
     QCOMPARE(dlg.values(), remembered);
     QVERIFY(!dlg.StartEdit->isEnabled());
 }

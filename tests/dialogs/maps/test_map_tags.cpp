@@ -3,6 +3,7 @@
 // back after an untouched OK (a tag as the dialog writes it comes back byte for byte), Cancel and
 // an emptied name in the prompt, and the values the dialogs remember kept through an edit.
 
+#include "common/TagTables.h"
 #include "dialogs/Conventions.h"
 #include "dialogs/maps/AreaDialog.h"
 #include "dialogs/maps/MapCommands.h"
@@ -41,20 +42,13 @@ private Q_SLOTS:
 
 void TestMapTags::init()
 {
-    formSlot<TAreaDialog>() = new TAreaDialog;
-    formSlot<TSoundDialog>() = new TSoundDialog;
-    formSlot<TMarqueeDialog>() = new TMarqueeDialog;
+    test::makeDialogs<TAreaDialog, TSoundDialog, TMarqueeDialog>();
 }
 
 void TestMapTags::cleanup()
 {
     seam::resetAll();
-    delete formSlot<TAreaDialog>();
-    delete formSlot<TSoundDialog>();
-    delete formSlot<TMarqueeDialog>();
-    formSlot<TAreaDialog>() = nullptr;
-    formSlot<TSoundDialog>() = nullptr;
-    formSlot<TMarqueeDialog>() = nullptr;
+    test::dropDialogs<TAreaDialog, TSoundDialog, TMarqueeDialog>();
 }
 
 void TestMapTags::tagInDialog_data()
@@ -160,7 +154,7 @@ void TestMapTags::tagInDialog()
 
     const std::optional<StartTag> read = readStartTag(tag);
     QVERIFY(read);
-    if (asWritten) QCOMPARE(attributes, tag.mid(read->nameEnd, read->length - 1 - read->nameEnd));
+    if (asWritten) QCOMPARE(attributes, test::writtenAttributes(tag, *read));
 
     // Every dialog and the prompt answered OK as they are shown.
     seam::setModalHandler([](QDialog&) { return int(mrOk); });
@@ -212,11 +206,7 @@ void TestMapTags::mapNameAnswers()
     });
     const auto edited = editMapTag(*readStartTag(u"<map name='M1' id=k>"_s));
     QCOMPARE(asked, QStringList({u"Map Name"_s, u"Define a map name"_s, u"M1"_s}));
-    QCOMPARE(edited.has_value(), !after.isEmpty());
-    if (edited) {
-        QCOMPARE(edited->before, u" name=\"M1\""_s);
-        QCOMPARE(edited->after, after);
-    }
+    test::compareEdited(edited, !after.isEmpty(), u" name=\"M1\""_s, after);
 }
 
 void TestMapTags::editKeepsTheRememberedValues_data()
@@ -256,11 +246,8 @@ void TestMapTags::editKeepsTheRememberedValues()
 
     QCOMPARE(shown, QStringList({u""_s, u"slide"_s, u"50%"_s, u""_s, u"width in percent"_s, u"-"_s,
                                  u"#FF0000"_s}));
-    QCOMPARE(edited.has_value(), !after.isEmpty());
-    if (edited) {
-        QCOMPARE(edited->before, u" behavior=slide width=50% bgcolor=#FF0000"_s);
-        QCOMPARE(edited->after, after);
-    }
+    test::compareEdited(edited, !after.isEmpty(), u" behavior=slide width=50% bgcolor=#FF0000"_s,
+                        after);
     QCOMPARE(dlg.values(), remembered);
 }
 

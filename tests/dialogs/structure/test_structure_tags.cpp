@@ -46,135 +46,114 @@ private slots:
     void cleanup();
 
     void valuesFromTag_data();
-    void valuesFromTag();
+    void valuesFromTag() { test::checkReadTag(); }
     void writtenTagsReadBack_data();
-    void writtenTagsReadBack();
+    void writtenTagsReadBack() { test::checkWrittenTag(); }
     void editKeepsRememberedValues_data();
-    void editKeepsRememberedValues();
+    void editKeepsRememberedValues() { test::runEdit(); }
 };
 
 void StructureTagsTest::init()
 {
-    formSlot<TColorTableDialog>() = new TColorTableDialog;
-    formSlot<TBaseDlg>() = new TBaseDlg;
-    formSlot<TBodyDlg>() = new TBodyDlg;
-    formSlot<TDivDlg>() = new TDivDlg;
-    formSlot<TDocTypeDlg>() = new TDocTypeDlg;
-    formSlot<TIsIndexDlg>() = new TIsIndexDlg;
-    formSlot<TMetaDlg>() = new TMetaDlg;
-    formSlot<TRangeDlg>() = new TRangeDlg;
+    test::makeDialogs<TColorTableDialog, TBaseDlg, TBodyDlg, TDivDlg, TDocTypeDlg, TIsIndexDlg,
+                      TMetaDlg, TRangeDlg>();
 }
 
 void StructureTagsTest::cleanup()
 {
     seam::resetAll();
-    delete formSlot<TColorTableDialog>();
-    delete formSlot<TBaseDlg>();
-    delete formSlot<TBodyDlg>();
-    delete formSlot<TDivDlg>();
-    delete formSlot<TDocTypeDlg>();
-    delete formSlot<TIsIndexDlg>();
-    delete formSlot<TMetaDlg>();
-    delete formSlot<TRangeDlg>();
+    test::dropDialogs<TColorTableDialog, TBaseDlg, TBodyDlg, TDivDlg, TDocTypeDlg, TIsIndexDlg,
+                      TMetaDlg, TRangeDlg>();
 }
 
 void StructureTagsTest::valuesFromTag_data()
 {
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<TagCheck>("check");
-    const auto row = [](const char* name, const QString& tag, const TagCheck& check) {
-        QTest::newRow(name) << tag << check;
+    test::readTagColumns();
+    const auto row = [](const char* name, const QString& tag, const ReadTag& read,
+                        const QString& attributes) {
+        QTest::newRow(name) << tag << read << attributes;
     };
 
     row("base: the address", u"<base URL=\"docs/\">"_s,
-        reads(&baseValuesFrom, BaseValues{.url = u"docs/"_s}, &BaseAttributes,
-              u" URL=\"docs/\""_s));
+        reads(&baseValuesFrom, &BaseAttributes, BaseValues{.url = u"docs/"_s}),
+        u" URL=\"docs/\""_s);
     row("base: a target checks Target; the address stays in its box, not written",
         u"<BASE href=x url='a' target=_top>"_s,
-        reads(&baseValuesFrom,
-              BaseValues{.url = u"a"_s, .targetChecked = true, .target = u"_top"_s},
-              &BaseAttributes, u" Target=\"_top\""_s));
+        reads(&baseValuesFrom, &BaseAttributes,
+              BaseValues{.url = u"a"_s, .targetChecked = true, .target = u"_top"_s}),
+        u" Target=\"_top\""_s);
 
     row("body: colours in hex and by name, one in hex writes all in hex; margin without #",
         u"<body BGCOLOR=\"#ff0000\" text=navy leftmargin=\"#10\">"_s,
-        reads(&bodyValuesFrom,
+        reads(&bodyValuesFrom, &BodyAttributes,
               BodyValues{.bgColor = clRed,
                          .bgColorChanged = true,
                          .textColor = clNavy,
                          .textColorChanged = true,
-                         .leftMargin = u"10"_s},
-              &BodyAttributes, u" bgcolor=\"#FF0000\" text=\"#000080\" leftmargin=\"#10\""_s));
+                         .leftMargin = u"10"_s}),
+        u" bgcolor=\"#FF0000\" text=\"#000080\" leftmargin=\"#10\""_s);
     row("body: every colour by name, without regard to case",
         u"<body text=\"red\" LINK=Blue bgproperties>"_s,
-        reads(&bodyValuesFrom,
+        reads(&bodyValuesFrom, &BodyAttributes,
               BodyValues{.textColor = clRed,
                          .textColorChanged = true,
                          .linkColor = clBlue,
                          .linkColorChanged = true,
                          .bgPropFixed = true,
-                         .colorsByName = true},
-              &BodyAttributes, u" text=\"Red\" link=\"Blue\" bgproperties=fixed"_s));
+                         .colorsByName = true}),
+        u" text=\"Red\" link=\"Blue\" bgproperties=fixed"_s);
     row("body: an empty background is set; colours it cannot hold are not chosen",
         u"<body background=\"\" vlink=\"orange\" alink=\"#12345G\" topmargin=4>"_s,
-        reads(&bodyValuesFrom, BodyValues{.bgChanged = true, .topMargin = u"4"_s}, &BodyAttributes,
-              u" background=\"\" topmargin=\"#4\""_s));
+        reads(&bodyValuesFrom, &BodyAttributes, BodyValues{.bgChanged = true, .topMargin = u"4"_s}),
+        u" background=\"\" topmargin=\"#4\""_s);
 
     row("division: items matched without regard to case",
         u"<DIV Class=chapter ALIGN=\"center\" clear=ALL NoWrap>"_s,
-        reads(
-            &divValuesFrom,
-            DivValues{
-                .classItem = u"Chapter"_s, .align = u"Center"_s, .clear = u"All"_s, .noWrap = true},
-            &DivAttributes, u" class=Chapter align=\"Center\" clear=All nowrap"_s));
+        reads(&divValuesFrom, &DivAttributes,
+              DivValues{.classItem = u"Chapter"_s,
+                        .align = u"Center"_s,
+                        .clear = u"All"_s,
+                        .noWrap = true}),
+        u" class=Chapter align=\"Center\" clear=All nowrap"_s);
     row("division: values no item names choose nothing", u"<div class=\"grid\" align=middle>"_s,
-        reads(&divValuesFrom, DivValues{}, &DivAttributes, QString()));
+        reads(&divValuesFrom, &DivAttributes, DivValues{}), QString());
 
     row("is index: values as written, character references kept",
         u"<isindex prompt='Say \"hi\" &amp; go' href=s.cgi>"_s,
-        reads(&isIndexValuesFrom,
-              IsIndexValues{.href = u"s.cgi"_s, .prompt = u"Say \"hi\" &amp; go"_s},
-              &IsIndexAttributes, u" href=s.cgi prompt=\"Say &quot;hi&quot; &amp; go\""_s));
+        reads(&isIndexValuesFrom, &IsIndexAttributes,
+              IsIndexValues{.href = u"s.cgi"_s, .prompt = u"Say \"hi\" &amp; go"_s}),
+        u" href=s.cgi prompt=\"Say &quot;hi&quot; &amp; go\""_s);
 
     row("meta: an HTTP-Equiv item chosen without regard to case",
         u"<meta HTTP-EQUIV=\"Expires\" content=\"0\">"_s,
-        reads(&metaValuesFrom,
-              MetaValues{.httpEquivIndex = 1, .httpEquivText = u"expires"_s, .content = u"0"_s},
-              &MetaAttributes, u" http-equiv=\"expires\" content=\"0\""_s));
+        reads(&metaValuesFrom, &MetaAttributes,
+              MetaValues{.httpEquivIndex = 1, .httpEquivText = u"expires"_s, .content = u"0"_s}),
+        u" http-equiv=\"expires\" content=\"0\""_s);
     row("meta: another HTTP-Equiv goes into the box as text, never written",
         u"<meta http-equiv=\"Content-Type\" content=\"text/html\" name=x url=y>"_s,
-        reads(&metaValuesFrom,
+        reads(&metaValuesFrom, &MetaAttributes,
               MetaValues{.name = u"x"_s,
                          .httpEquivText = u"Content-Type"_s,
                          .content = u"text/html"_s,
-                         .url = u"y"_s},
-              &MetaAttributes, u" name=\"x\" content=\"text/html\" URL=\"y\""_s));
+                         .url = u"y"_s}),
+        u" name=\"x\" content=\"text/html\" URL=\"y\""_s);
     row("meta: no HTTP-Equiv, nothing chosen", u"<meta name=a>"_s,
-        reads(&metaValuesFrom, MetaValues{.name = u"a"_s}, &MetaAttributes, u" name=\"a\""_s));
+        reads(&metaValuesFrom, &MetaAttributes, MetaValues{.name = u"a"_s}), u" name=\"a\""_s);
 
     row("range: both marks", u"<range until=\"b 2\" FROM=a1>"_s,
-        reads(&rangeValuesFrom, RangeValues{.from = u"a1"_s, .until = u"b 2"_s}, &RangeAttributes,
-              u" from=a1 until=\"b 2\""_s));
+        reads(&rangeValuesFrom, &RangeAttributes, RangeValues{.from = u"a1"_s, .until = u"b 2"_s}),
+        u" from=a1 until=\"b 2\""_s);
     row("next id", u"<nextid n=z27>"_s,
-        reads(&nextIdValuesFrom, DocTypeValues{u"z27"_s}, &NextIdAttributes, u" N=z27"_s));
+        reads(&nextIdValuesFrom, &NextIdAttributes, DocTypeValues{u"z27"_s}), u" N=z27"_s);
     row("spot", u"<spot id='a1'>"_s,
-        reads(&spotValuesFrom, DocTypeValues{u"a1"_s}, &SpotAttributes, u" ID=a1"_s));
+        reads(&spotValuesFrom, &SpotAttributes, DocTypeValues{u"a1"_s}), u" ID=a1"_s);
     row("style", u"<style notation=x type=\"text/css\">"_s,
-        reads(&styleValuesFrom, DocTypeValues{u"x"_s}, &StyleAttributes, u" notation=x"_s));
-}
-
-void StructureTagsTest::valuesFromTag()
-{
-    QFETCH(QString, tag);
-    QFETCH(TagCheck, check);
-    const std::optional<StartTag> read = readStartTag(tag);
-    QVERIFY(read);
-    check(*read);
+        reads(&styleValuesFrom, &StyleAttributes, DocTypeValues{u"x"_s}), u" notation=x"_s);
 }
 
 void StructureTagsTest::writtenTagsReadBack_data()
 {
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<Shown>("attributes");
+    test::writtenTagColumns();
     const Shown base = shown(&baseValuesFrom, &BaseAttributes);
     const Shown body = shown(&bodyValuesFrom, &BodyAttributes);
     const Shown isIndex = shown(&isIndexValuesFrom, &IsIndexAttributes);
@@ -202,15 +181,6 @@ void StructureTagsTest::writtenTagsReadBack_data()
     QTest::newRow("next id") << u"<nextid N=z27>"_s << shown(&nextIdValuesFrom, &NextIdAttributes);
     QTest::newRow("spot") << u"<spot ID=a1>"_s << shown(&spotValuesFrom, &SpotAttributes);
     QTest::newRow("style") << u"<style notation=x>"_s << shown(&styleValuesFrom, &StyleAttributes);
-}
-
-void StructureTagsTest::writtenTagsReadBack()
-{
-    QFETCH(QString, tag);
-    QFETCH(Shown, attributes);
-    const std::optional<StartTag> read = readStartTag(tag);
-    QVERIFY(read);
-    QCOMPARE(attributes(*read), test::writtenAttributes(tag, *read));
 }
 
 void StructureTagsTest::editKeepsRememberedValues_data()
@@ -264,11 +234,6 @@ void StructureTagsTest::editKeepsRememberedValues_data()
                d.AlignRadioGroup->setItemIndex(3);
            })
         << true << QString() << u" align=\"Right\""_s;
-}
-
-void StructureTagsTest::editKeepsRememberedValues()
-{
-    test::runEdit();
 }
 
 } // namespace vek

@@ -47,50 +47,43 @@ private slots:
     void cleanup();
 
     void valuesFromTag_data();
-    void valuesFromTag();
+    void valuesFromTag() { test::checkReadTag(); }
     void writtenTagsReadBack_data();
-    void writtenTagsReadBack();
+    void writtenTagsReadBack() { test::checkWrittenTag(); }
     void editKeepsRememberedValues_data();
-    void editKeepsRememberedValues();
+    void editKeepsRememberedValues() { test::runEdit(); }
 };
 
 void TextTagsTest::init()
 {
-    formSlot<TP_Dlg>() = new TP_Dlg;
-    formSlot<THeadersDlg>() = new THeadersDlg;
-    formSlot<TBRDialog>() = new TBRDialog;
-    formSlot<THRDlg>() = new THRDlg;
-    formSlot<TFontDialog>() = new TFontDialog;
+    test::makeDialogs<TP_Dlg, THeadersDlg, TBRDialog, THRDlg, TFontDialog>();
 }
 
 void TextTagsTest::cleanup()
 {
     seam::resetAll();
-    delete formSlot<TP_Dlg>();
-    delete formSlot<THeadersDlg>();
-    delete formSlot<TBRDialog>();
-    delete formSlot<THRDlg>();
-    delete formSlot<TFontDialog>();
+    test::dropDialogs<TP_Dlg, THeadersDlg, TBRDialog, THRDlg, TFontDialog>();
 }
 
 void TextTagsTest::valuesFromTag_data()
 {
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<TagCheck>("check");
-    const auto row = [](const char* name, const QString& tag, const TagCheck& check) {
-        QTest::newRow(name) << tag << check;
+    test::readTagColumns();
+    const auto row = [](const char* name, const QString& tag, const ReadTag& read,
+                        const QString& attributes) {
+        QTest::newRow(name) << tag << read << attributes;
     };
 
     row("paragraph: items matched without regard to case; Block is no attribute",
         u"<P ALIGN=justify Clear=\"all\" nowrap>"_s,
-        reads(&pValuesFrom, PValues{.align = u"Justify"_s, .clear = u"All"_s, .noWrap = true},
-              &PAttributes, u" align=JUSTIFY clear=ALL nowrap"_s));
+        reads(&pValuesFrom, &PAttributes,
+              PValues{.align = u"Justify"_s, .clear = u"All"_s, .noWrap = true}),
+        u" align=JUSTIFY clear=ALL nowrap"_s);
     row("paragraph: values no item names choose nothing", u"<p align=middle clear=both>"_s,
-        reads(&pValuesFrom, PValues{}, &PAttributes, QString()));
+        reads(&pValuesFrom, &PAttributes, PValues{}), QString());
 
     row("heading: every attribute, written back in the dialog's order",
         u"<h2 nowrap seqnum=2 skip=1 dingbat=d md='hi' src=i.gif clear=left align=CENTER>"_s,
-        reads(&headerValuesFrom,
+        reads(&headerValuesFrom, &HeaderAttributes,
               HeaderValues{.align = u"Center"_s,
                            .clear = u"Left"_s,
                            .src = u"i.gif"_s,
@@ -98,60 +91,49 @@ void TextTagsTest::valuesFromTag_data()
                            .dingbat = u"d"_s,
                            .skip = u"1"_s,
                            .seq = u"2"_s,
-                           .noWrap = true},
-              &HeaderAttributes,
-              u" align=CENTER clear=LEFT src=i.gif md=\"hi\" dingbat=d skip=1 seqnum=2 nowrap"_s));
+                           .noWrap = true}),
+        u" align=CENTER clear=LEFT src=i.gif md=\"hi\" dingbat=d skip=1 seqnum=2 nowrap"_s);
 
     row("line break: list items matched without regard to case",
         u"<br CLEAR=All align=\"Right\">"_s,
-        reads(&brValuesFrom, BRValues{.align = u"right"_s, .clear = u"all"_s}, &BRAttributes,
-              u" align=right clear=all"_s));
+        reads(&brValuesFrom, &BRAttributes, BRValues{.align = u"right"_s, .clear = u"all"_s}),
+        u" align=right clear=all"_s);
     row("line break: a value no item names chooses nothing", u"<br clear=both>"_s,
-        reads(&brValuesFrom, BRValues{}, &BRAttributes, QString()));
+        reads(&brValuesFrom, &BRAttributes, BRValues{}), QString());
 
     row("rule: a width in percent checks Percent",
         u"<hr size=2 width=\"50%\" align=center noshade>"_s,
-        reads(&hrValuesFrom,
+        reads(&hrValuesFrom, &HRAttributes,
               HRValues{.size = u"2"_s,
                        .width = u"50"_s,
                        .percent = true,
                        .align = u"Center"_s,
-                       .noShade = true},
-              &HRAttributes, u" size=2 width=50% align=CENTER noshade"_s));
+                       .noShade = true}),
+        u" size=2 width=50% align=CENTER noshade"_s);
     row("rule: a width in pixels", u"<hr width=300>"_s,
-        reads(&hrValuesFrom, HRValues{.width = u"300"_s}, &HRAttributes, u" width=300"_s));
+        reads(&hrValuesFrom, &HRAttributes, HRValues{.width = u"300"_s}), u" width=300"_s);
 
     row("font: a relative size and a colour in hex", u"<font size=\"+3\" color=\"#ff0000\">"_s,
-        reads(&fontValuesFrom,
-              FontValues{.sizeItem = 0, .fontSize = 3, .colorChecked = true, .color = clRed},
-              &fontAttributes, u" size=\"+3\" color=\"#FF0000\""_s));
+        reads(&fontValuesFrom, &fontAttributes,
+              FontValues{.sizeItem = 0, .fontSize = 3, .colorChecked = true, .color = clRed}),
+        u" size=\"+3\" color=\"#FF0000\""_s);
     row("font: a smaller size and a colour by name, written in hex", u"<font size=-2 color=Navy>"_s,
-        reads(&fontValuesFrom,
-              FontValues{.sizeItem = 0, .fontSize = -2, .colorChecked = true, .color = clNavy},
-              &fontAttributes, u" size=\"-2\" color=\"#000080\""_s));
+        reads(&fontValuesFrom, &fontAttributes,
+              FontValues{.sizeItem = 0, .fontSize = -2, .colorChecked = true, .color = clNavy}),
+        u" size=\"-2\" color=\"#000080\""_s);
     row("font: a plain size", u"<font size=4>"_s,
-        reads(&fontValuesFrom, FontValues{.sizeItem = 0, .fontSize = 4}, &fontAttributes,
-              u" size=\"+4\""_s));
+        reads(&fontValuesFrom, &fontAttributes, FontValues{.sizeItem = 0, .fontSize = 4}),
+        u" size=\"+4\""_s);
     row("font: a size the spin box cannot hold and a colour it does not know",
         u"<font size=\"+12\" color=\"rainbow\">"_s,
-        reads(&fontValuesFrom, FontValues{}, &fontAttributes, QString()));
+        reads(&fontValuesFrom, &fontAttributes, FontValues{}), QString());
     row("font: a size that is no number", u"<font size=big face=Arial>"_s,
-        reads(&fontValuesFrom, FontValues{}, &fontAttributes, QString()));
-}
-
-void TextTagsTest::valuesFromTag()
-{
-    QFETCH(QString, tag);
-    QFETCH(TagCheck, check);
-    const std::optional<StartTag> read = readStartTag(tag);
-    QVERIFY(read);
-    check(*read);
+        reads(&fontValuesFrom, &fontAttributes, FontValues{}), QString());
 }
 
 void TextTagsTest::writtenTagsReadBack_data()
 {
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<Shown>("attributes");
+    test::writtenTagColumns();
     const Shown header = shown(&headerValuesFrom, &HeaderAttributes);
     const Shown rule = shown(&hrValuesFrom, &HRAttributes);
     const Shown font = shown(&fontValuesFrom, &fontAttributes);
@@ -168,15 +150,6 @@ void TextTagsTest::writtenTagsReadBack_data()
     QTest::newRow("rule, a quoted size") << u"<hr size=\"a b\">"_s << rule;
     QTest::newRow("font, zero") << u"<font size=\"-0\" color=\"#00FF00\">"_s << font;
     QTest::newRow("font, the largest") << u"<font size=\"+10\">"_s << font;
-}
-
-void TextTagsTest::writtenTagsReadBack()
-{
-    QFETCH(QString, tag);
-    QFETCH(Shown, attributes);
-    const std::optional<StartTag> read = readStartTag(tag);
-    QVERIFY(read);
-    QCOMPARE(attributes(*read), test::writtenAttributes(tag, *read));
 }
 
 void TextTagsTest::editKeepsRememberedValues_data()
@@ -221,11 +194,6 @@ void TextTagsTest::editKeepsRememberedValues_data()
                d.FSizeSpin->setValue(5);
            })
         << false << QString() << QString();
-}
-
-void TextTagsTest::editKeepsRememberedValues()
-{
-    test::runEdit();
 }
 
 } // namespace vek
