@@ -3,6 +3,7 @@
 // and reading its values, and every control reached by Tab and by its access key.
 
 #include "common/Dialogs.h"
+#include "common/TagTables.h"
 #include "dialogs/IdClassLanguageDialog.h"
 #include "platform/Forms.h"
 #include "tags/TagReader.h"
@@ -60,7 +61,7 @@ void IdClassLanguageTest::valuesFromTag()
     const CommonAttributeValues v = commonAttributeValuesFrom(*read);
     QCOMPARE(v, values);
     QCOMPARE(CommonAttributes(v), attributes);
-    if (roundTrip) QCOMPARE(attributes, tag.mid(read->nameEnd, tag.size() - 1 - read->nameEnd));
+    if (roundTrip) QCOMPARE(attributes, test::writtenAttributes(tag, *read));
 }
 
 void IdClassLanguageTest::dialogLoadsAndReads()

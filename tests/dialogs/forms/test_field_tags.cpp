@@ -155,9 +155,7 @@ void TestFieldTags::editKeepsRemembered()
     const std::optional<EditedAttributes> edited = editInputTag(*tag);
     QCOMPARE(showings.problems(), QString());
     QCOMPARE(shown, (InputValues{.type = u"text"_s, .width = u"30"_s, .sizesUsable = true}));
-    QVERIFY(edited);
-    QCOMPARE(edited->before, u" type=\"TEXT\" size=30,1"_s);
-    QCOMPARE(edited->after, u" type=\"TEXT\" size=40,1"_s);
+    compareEdited(edited, true, u" type=\"TEXT\" size=30,1"_s, u" type=\"TEXT\" size=40,1"_s);
     QCOMPARE(dlg.values(), remembered);
     QVERIFY(!dlg.WidthEdit->isEnabled());
 }

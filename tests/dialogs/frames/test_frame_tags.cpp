@@ -122,9 +122,7 @@ void TestFrameTags::tagInDialog()
         QCOMPARE(frameValuesFrom(*read), values.value<FrameValues>());
         edited = editFrameTag(*read);
     }
-    QVERIFY(edited);
-    QCOMPARE(edited->before, attributes);
-    QCOMPARE(edited->after, attributes);
+    test::compareEdited(edited, true, attributes, attributes);
 }
 
 void TestFrameTags::editKeepsTheRememberedValues_data()

@@ -178,9 +178,7 @@ void TestMapTags::tagInDialog()
         edited = editMapTag(*read);
         QCOMPARE(prompted, values.toString());
     }
-    QVERIFY(edited);
-    QCOMPARE(edited->before, attributes);
-    QCOMPARE(edited->after, attributes);
+    test::compareEdited(edited, true, attributes, attributes);
 }
 
 void TestMapTags::mapNameAnswers_data()
