@@ -105,6 +105,13 @@ inline void readTagColumns()
     QTest::addColumn<QString>("attributes");
 }
 
+// One row of that table.
+inline void readTagRow(const char* name, const QString& tag, const ReadTag& read,
+                       const QString& attributes)
+{
+    QTest::newRow(name) << tag << read << attributes;
+}
+
 inline void checkReadTag()
 {
     QFETCH(QString, tag);

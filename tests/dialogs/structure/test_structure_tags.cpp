@@ -69,10 +69,7 @@ void StructureTagsTest::cleanup()
 void StructureTagsTest::valuesFromTag_data()
 {
     test::readTagColumns();
-    const auto row = [](const char* name, const QString& tag, const ReadTag& read,
-                        const QString& attributes) {
-        QTest::newRow(name) << tag << read << attributes;
-    };
+    const auto row = test::readTagRow;
 
     row("base: the address", u"<base URL=\"docs/\">"_s,
         reads(&baseValuesFrom, &BaseAttributes, BaseValues{.url = u"docs/"_s}),

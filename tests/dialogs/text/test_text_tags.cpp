@@ -68,10 +68,7 @@ void TextTagsTest::cleanup()
 void TextTagsTest::valuesFromTag_data()
 {
     test::readTagColumns();
-    const auto row = [](const char* name, const QString& tag, const ReadTag& read,
-                        const QString& attributes) {
-        QTest::newRow(name) << tag << read << attributes;
-    };
+    const auto row = test::readTagRow;
 
     row("paragraph: items matched without regard to case; Block is no attribute",
         u"<P ALIGN=justify Clear=\"all\" nowrap>"_s,
