@@ -127,10 +127,7 @@ void TestFrameTags::tagInDialog()
 
 void TestFrameTags::editKeepsTheRememberedValues_data()
 {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("after"); // empty: nothing to write back
-    QTest::newRow("OK") << int(mrOk) << u" src=\"menu.htm\" name=\"menu\" noresize"_s;
-    QTest::newRow("Cancel") << int(mrCancel) << QString();
+    test::okAndCancelRows(u" src=\"menu.htm\" name=\"menu\" noresize"_s);
 }
 
 void TestFrameTags::editKeepsTheRememberedValues()

@@ -209,10 +209,7 @@ void TestMapTags::mapNameAnswers()
 
 void TestMapTags::editKeepsTheRememberedValues_data()
 {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("after"); // empty: nothing to write back
-    QTest::newRow("OK") << int(mrOk) << u" behavior=slide loop=3 width=50% bgcolor=#FF0000"_s;
-    QTest::newRow("Cancel") << int(mrCancel) << QString();
+    test::okAndCancelRows(u" behavior=slide loop=3 width=50% bgcolor=#FF0000"_s);
 }
 
 void TestMapTags::editKeepsTheRememberedValues()
