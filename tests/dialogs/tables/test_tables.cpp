@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/MemoFixture.h"
 #include "common/Showings.h"
+#include "common/TagTables.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/tables/TableCaptionDialog.h"
 #include "dialogs/tables/TableCommands.h"
@@ -507,7 +508,7 @@ void TestTables::valuesFromTag()
         written = read->element == "tr"_L1 ? TableRowAttributes(v) : TableCellAttributes(v);
     }
     QCOMPARE(written, attributes);
-    if (roundTrip) QCOMPARE(written, tag.mid(read->nameEnd, tag.size() - 1 - read->nameEnd));
+    if (roundTrip) QCOMPARE(written, test::writtenAttributes(tag, *read));
 }
 
 // ---- Markup
