@@ -82,12 +82,15 @@ Rewrite rewrites(const char* element, V (*from)(const StartTag&), QString (*writ
     };
 }
 
-template <class D, class V> Remember remembers(V kept)
+// `after`, when given, checks more of the dialog once the edit is over.
+template <class D, class V> Remember remembers(V kept, std::function<void(D&)> after = {})
 {
-    return [kept] {
+    return [kept, after] {
         form<D>().setValues(kept);
-        return std::function<void()>(
-            [kept] { QVERIFY2(form<D>().values() == kept, "the remembered values changed"); });
+        return std::function<void()>([kept, after] {
+            QVERIFY2(form<D>().values() == kept, "the remembered values changed");
+            if (after) after(form<D>());
+        });
     };
 }
 

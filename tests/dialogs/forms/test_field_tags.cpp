@@ -54,7 +54,8 @@ private slots:
     void valuesFromTag() { checkReadTag(); }
     void roundTrip_data();
     void roundTrip() { checkRewrite(); }
-    void editKeepsRemembered();
+    void editKeepsRemembered_data();
+    void editKeepsRemembered() { runEdit(); }
 };
 
 void TestFieldTags::valuesFromTag_data()
@@ -140,24 +141,21 @@ void TestFieldTags::roundTrip_data()
                                            TextAreaValues{u"t"_s, u"5"_s, u"40"_s, u"virtual"_s});
 }
 
-void TestFieldTags::editKeepsRemembered()
+void TestFieldTags::editKeepsRemembered_data()
 {
-    TInputDlg& dlg = *dialog<TInputDlg>();
-    const InputValues remembered{.name = u"last"_s, .type = u"radio"_s, .checksUsable = true};
-    dlg.setValues(remembered);
-    const std::optional<StartTag> tag = readStartTag(u"<input type=text size=30 class=c>"_s);
-    QVERIFY(tag);
-    InputValues shown;
-    Showings showings(Answers{{ok<TInputDlg>([&shown](TInputDlg& d) {
-        shown = d.values();
-        d.WidthEdit->setText(u"40"_s);
-    })}});
-    const std::optional<EditedAttributes> edited = editInputTag(*tag);
-    QCOMPARE(showings.problems(), QString());
-    QCOMPARE(shown, (InputValues{.type = u"text"_s, .width = u"30"_s, .sizesUsable = true}));
-    compareEdited(edited, true, u" type=\"TEXT\" size=30,1"_s, u" type=\"TEXT\" size=40,1"_s);
-    QCOMPARE(dlg.values(), remembered);
-    QVERIFY(!dlg.WidthEdit->isEnabled());
+    editColumns();
+    QTest::newRow("text input: shown from the tag, a width changed")
+        << u"<input type=text size=30 class=c>"_s << TagEditor(&editInputTag)
+        << remembers<TInputDlg>(
+               InputValues{.name = u"last"_s, .type = u"radio"_s, .checksUsable = true},
+               std::function<void(TInputDlg&)>(
+                   [](TInputDlg& d) { QVERIFY(!d.WidthEdit->isEnabled()); }))
+        << ok<TInputDlg>([](TInputDlg& d) {
+               QCOMPARE(d.values(),
+                        (InputValues{.type = u"text"_s, .width = u"30"_s, .sizesUsable = true}));
+               d.WidthEdit->setText(u"40"_s);
+           })
+        << true << u" type=\"TEXT\" size=30,1"_s << u" type=\"TEXT\" size=40,1"_s;
 }
 
 QTEST_MAIN(TestFieldTags)

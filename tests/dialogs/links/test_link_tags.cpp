@@ -46,7 +46,8 @@ private slots:
     void valuesFromTag() { checkReadTag(); }
     void roundTrip_data();
     void roundTrip() { checkRewrite(); }
-    void editKeepsRemembered();
+    void editKeepsRemembered_data();
+    void editKeepsRemembered() { runEdit(); }
 };
 
 void TestLinkTags::initTestCase()
@@ -168,28 +169,21 @@ void TestLinkTags::roundTrip_data()
     QTest::newRow("image as the dialog starts, with a picture") << image({.src = u"a.gif"_s});
 }
 
-void TestLinkTags::editKeepsRemembered()
+void TestLinkTags::editKeepsRemembered_data()
 {
-    TLinksDlg& dlg = *dialog<TLinksDlg>();
-    LinksValues remembered{.href = u"last.htm"_s, .rel = u"Home"_s, .kind = u"link"_s};
-    dlg.setValues(remembered);
-    const std::optional<StartTag> tag = readStartTag(u"<a href=\"#top\" class=c>"_s);
-    QVERIFY(tag);
-    LinksValues shown;
-    // The author gives a title and closes with the Link button.
-    Showings showings(Answers{{ok<TLinksDlg>([&shown](TLinksDlg& d) {
-        shown = d.values();
-        d.TitleEdit->setText(u"Up"_s);
-        d.LinkKind = u"link"_s;
-    })}});
-    const std::optional<EditedAttributes> edited = editLinksTag(*tag);
-    QCOMPARE(showings.problems(), QString());
-    QCOMPARE(shown, (LinksValues{.name = u"top"_s}));
-    QVERIFY(edited);
-    QCOMPARE(edited->before, u" href=\"#top\""_s);
-    // Still the anchor's own form, whichever button closed the dialog.
-    QCOMPARE(edited->after, u" href=\"#top\" title=\"Up\""_s);
-    QCOMPARE(dlg.values(), remembered);
+    editColumns();
+    // The author gives a title and closes with the Link button; the anchor keeps its own form
+    // whichever button closed the dialog.
+    QTest::newRow("anchor to a name: a title given, closed with Link")
+        << u"<a href=\"#top\" class=c>"_s << TagEditor(&editLinksTag)
+        << remembers<TLinksDlg>(
+               LinksValues{.href = u"last.htm"_s, .rel = u"Home"_s, .kind = u"link"_s})
+        << ok<TLinksDlg>([](TLinksDlg& d) {
+               QCOMPARE(d.values(), (LinksValues{.name = u"top"_s}));
+               d.TitleEdit->setText(u"Up"_s);
+               d.LinkKind = u"link"_s;
+           })
+        << true << u" href=\"#top\""_s << u" href=\"#top\" title=\"Up\""_s;
 }
 
 QTEST_MAIN(TestLinkTags)

@@ -32,7 +32,7 @@ private slots:
     void roundTrip_data();
     void roundTrip() { checkRewrite(); }
     void editKeepsRemembered_data();
-    void editKeepsRemembered();
+    void editKeepsRemembered() { runEdit(); }
     void captionFollowsElement_data();
     void captionFollowsElement();
 };
@@ -101,34 +101,20 @@ void TestListTags::roundTrip_data()
 
 void TestListTags::editKeepsRemembered_data()
 {
-    QTest::addColumn<int>("result");
-    QTest::addColumn<QString>("after"); // unused after Cancel
-    QTest::newRow("ok") << int(mrOk) << " type=A start=3";
-    QTest::newRow("cancel") << int(mrCancel) << "";
-}
-
-void TestListTags::editKeepsRemembered()
-{
-    QFETCH(int, result);
-    QFETCH(QString, after);
-    TOrdListDlg& dlg = *dialog<TOrdListDlg>();
-    const OrdListValues remembered{u"Default"_s, {}, true};
-    dlg.setValues(remembered);
-    const std::optional<StartTag> tag = readStartTag(u"<ol compact type=A start=3 class=x>"_s);
-    QVERIFY(tag);
-    OrdListValues shown;
-    Showings showings(Answers{{answer<TOrdListDlg>(
-        [&shown](TOrdListDlg& d) {
-            shown = d.values();
-            d.CompactCheckBox->setChecked(false);
-        },
-        result)}});
-    const std::optional<EditedAttributes> edited = editOrdListTag(*tag);
-    QCOMPARE(showings.problems(), QString());
-    QCOMPARE(shown, (OrdListValues{u"Capital Letters"_s, u"3"_s, true}));
-    compareEdited(edited, result == mrOk, u" compact type=A start=3"_s, after);
-    QCOMPARE(dlg.values(), remembered);
-    QVERIFY(!dlg.StartEdit->isEnabled());
+    editColumns();
+    const QString tag = u"<ol compact type=A start=3 class=x>"_s;
+    const Remember remember =
+        remembers<TOrdListDlg>(OrdListValues{u"Default"_s, {}, true},
+                               std::function<void(TOrdListDlg&)>(
+                                   [](TOrdListDlg& d) { QVERIFY(!d.StartEdit->isEnabled()); }));
+    const auto untick = [](TOrdListDlg& d) {
+        QCOMPARE(d.values(), (OrdListValues{u"Capital Letters"_s, u"3"_s, true}));
+        d.CompactCheckBox->setChecked(false);
+    };
+    QTest::newRow("ok") << tag << TagEditor(&editOrdListTag) << remember << ok<TOrdListDlg>(untick)
+                        << true << u" compact type=A start=3"_s << u" type=A start=3"_s;
+    QTest::newRow("cancel") << tag << TagEditor(&editOrdListTag) << remember
+                            << cancel<TOrdListDlg>(untick) << false << QString() << QString();
 }
 
 void TestListTags::captionFollowsElement_data()
