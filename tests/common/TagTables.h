@@ -163,15 +163,6 @@ inline void compareEdited(const std::optional<EditedAttributes>& edited, bool ac
     }
 }
 
-// An edit answered OK, which writes `okAfter`, and one answered Cancel, which writes nothing.
-inline void okAndCancelRows(const QString& okAfter)
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("after"); // empty: nothing to write back
-    QTest::newRow("OK") << int(mrOk) << okAfter;
-    QTest::newRow("Cancel") << int(mrCancel) << QString();
-}
-
 // The columns of an edit: the tag, its editor, the dialog's remembered values, the answer to the
 // showing, and the two attribute texts (or none when the edit is cancelled).
 inline void editColumns()

@@ -32,7 +32,7 @@ private Q_SLOTS:
     void tagInDialog_data();
     void tagInDialog();
     void editKeepsTheRememberedValues_data();
-    void editKeepsTheRememberedValues();
+    void editKeepsTheRememberedValues() { test::runEdit(); }
 };
 
 void TestFrameTags::init()
@@ -127,41 +127,37 @@ void TestFrameTags::tagInDialog()
 
 void TestFrameTags::editKeepsTheRememberedValues_data()
 {
-    test::okAndCancelRows(u" src=\"menu.htm\" name=\"menu\" noresize"_s);
-}
-
-void TestFrameTags::editKeepsTheRememberedValues()
-{
-    QFETCH(int, answer);
-    QFETCH(QString, after);
-
-    TFrameDialog& dlg = form<TFrameDialog>();
-    const FrameValues remembered{.frameSet = u"Cols:"_s,
-                                 .cols = u"1%,2%"_s,
-                                 .colUnit = u"Percent"_s,
-                                 .src = u"old.htm"_s,
-                                 .scrolling = u"no"_s};
-    dlg.setValues(remembered);
-
-    QStringList shown;
-    seam::setModalHandler([&](QDialog&) {
-        RadioGroup* g = dlg.FramesRadioGroup;
-        shown << g->currentText() << dlg.SrcEdit->text()
-              << (dlg.NoResizeCheckBox->isChecked() ? u"noresize"_s : u"-"_s)
-              << dlg.focusWidget()->objectName();
+    test::editColumns();
+    const QString tag = u"<frame src=\"menu.htm\" id=m noresize>"_s;
+    // Every Frames item can be chosen again once the edit is over.
+    const Remember remember =
+        test::remembers<TFrameDialog>(FrameValues{.frameSet = u"Cols:"_s,
+                                                  .cols = u"1%,2%"_s,
+                                                  .colUnit = u"Percent"_s,
+                                                  .src = u"old.htm"_s,
+                                                  .scrolling = u"no"_s},
+                                      std::function<void(TFrameDialog&)>([](TFrameDialog& d) {
+                                          for (int i = 0; i < d.FramesRadioGroup->count(); ++i)
+                                              QVERIFY(d.FramesRadioGroup->button(i)->isEnabled());
+                                      }));
+    const auto nameIt = [](TFrameDialog& d) {
+        QStringList shown;
+        RadioGroup* g = d.FramesRadioGroup;
+        shown << g->currentText() << d.SrcEdit->text()
+              << (d.NoResizeCheckBox->isChecked() ? u"noresize"_s : u"-"_s)
+              << d.focusWidget()->objectName();
         for (int i = 0; i < g->count(); ++i)
             if (g->button(i)->isEnabled()) shown << u"can choose "_s + g->itemText(i);
-        dlg.NameEdit->setText(u"menu"_s);
-        return answer;
-    });
-    const auto edited = editFrameTag(*readStartTag(u"<frame src=\"menu.htm\" id=m noresize>"_s));
-
-    QCOMPARE(shown, QStringList({u"SubFrame"_s, u"menu.htm"_s, u"noresize"_s, u"SrcEdit"_s,
-                                 u"can choose SubFrame"_s}));
-    test::compareEdited(edited, !after.isEmpty(), u" src=\"menu.htm\" noresize"_s, after);
-    QCOMPARE(dlg.values(), remembered);
-    for (int i = 0; i < dlg.FramesRadioGroup->count(); ++i)
-        QVERIFY(dlg.FramesRadioGroup->button(i)->isEnabled());
+        QCOMPARE(shown, QStringList({u"SubFrame"_s, u"menu.htm"_s, u"noresize"_s, u"SrcEdit"_s,
+                                     u"can choose SubFrame"_s}));
+        d.NameEdit->setText(u"menu"_s);
+    };
+    QTest::newRow("OK") << tag << TagEditor(&editFrameTag) << remember
+                        << test::ok<TFrameDialog>(nameIt) << true << u" src=\"menu.htm\" noresize"_s
+                        << u" src=\"menu.htm\" name=\"menu\" noresize"_s;
+    QTest::newRow("Cancel") << tag << TagEditor(&editFrameTag) << remember
+                            << test::cancel<TFrameDialog>(nameIt) << false << QString()
+                            << QString();
 }
 
 QTEST_MAIN(TestFrameTags)

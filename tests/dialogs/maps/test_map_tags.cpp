@@ -37,7 +37,7 @@ private Q_SLOTS:
     void mapNameAnswers_data();
     void mapNameAnswers();
     void editKeepsTheRememberedValues_data();
-    void editKeepsTheRememberedValues();
+    void editKeepsTheRememberedValues() { test::runEdit(); }
 };
 
 void TestMapTags::init()
@@ -209,41 +209,32 @@ void TestMapTags::mapNameAnswers()
 
 void TestMapTags::editKeepsTheRememberedValues_data()
 {
-    test::okAndCancelRows(u" behavior=slide loop=3 width=50% bgcolor=#FF0000"_s);
-}
-
-void TestMapTags::editKeepsTheRememberedValues()
-{
-    QFETCH(int, answer);
-    QFETCH(QString, after);
-
-    TMarqueeDialog& dlg = form<TMarqueeDialog>();
-    const MarqueeValues remembered{.align = u"bottom"_s,
-                                   .hSpace = u"9"_s,
-                                   .height = u"10%"_s,
-                                   .heightPercent = true,
-                                   .loop = u"2"_s,
-                                   .panelColor = clLime};
-    dlg.setValues(remembered);
-
-    QStringList shown;
-    seam::setModalHandler([&](QDialog&) {
-        shown << dlg.AlignComboBox->currentText() << dlg.BehaviorComboBox->currentText()
-              << dlg.WidthEdit->text() << dlg.HeightEdit->text()
-              << (dlg.VPercentCheckBox->isChecked() ? u"width in percent"_s : u"-"_s)
-              << (dlg.HPercentCheckBox->isChecked() ? u"height in percent"_s : u"-"_s)
-              << (dlg.BgColorCheckBox->isChecked() ? ColorToHex(holderColor(dlg.BGPanel)) : u"-"_s);
-        dlg.LoopEdit->setText(u"3"_s);
-        return answer;
-    });
-    const auto edited =
-        editMarqueeTag(*readStartTag(u"<marquee behavior=Slide bgcolor=red width=50% class=k>"_s));
-
-    QCOMPARE(shown, QStringList({u""_s, u"slide"_s, u"50%"_s, u""_s, u"width in percent"_s, u"-"_s,
-                                 u"#FF0000"_s}));
-    test::compareEdited(edited, !after.isEmpty(), u" behavior=slide width=50% bgcolor=#FF0000"_s,
-                        after);
-    QCOMPARE(dlg.values(), remembered);
+    test::editColumns();
+    const QString tag = u"<marquee behavior=Slide bgcolor=red width=50% class=k>"_s;
+    const Remember remember = test::remembers<TMarqueeDialog>(MarqueeValues{.align = u"bottom"_s,
+                                                                            .hSpace = u"9"_s,
+                                                                            .height = u"10%"_s,
+                                                                            .heightPercent = true,
+                                                                            .loop = u"2"_s,
+                                                                            .panelColor = clLime});
+    const auto loopIt = [](TMarqueeDialog& d) {
+        QStringList shown;
+        shown << d.AlignComboBox->currentText() << d.BehaviorComboBox->currentText()
+              << d.WidthEdit->text() << d.HeightEdit->text()
+              << (d.VPercentCheckBox->isChecked() ? u"width in percent"_s : u"-"_s)
+              << (d.HPercentCheckBox->isChecked() ? u"height in percent"_s : u"-"_s)
+              << (d.BgColorCheckBox->isChecked() ? ColorToHex(holderColor(d.BGPanel)) : u"-"_s);
+        QCOMPARE(shown, QStringList({u""_s, u"slide"_s, u"50%"_s, u""_s, u"width in percent"_s,
+                                     u"-"_s, u"#FF0000"_s}));
+        d.LoopEdit->setText(u"3"_s);
+    };
+    QTest::newRow("OK") << tag << TagEditor(&editMarqueeTag) << remember
+                        << test::ok<TMarqueeDialog>(loopIt) << true
+                        << u" behavior=slide width=50% bgcolor=#FF0000"_s
+                        << u" behavior=slide loop=3 width=50% bgcolor=#FF0000"_s;
+    QTest::newRow("Cancel") << tag << TagEditor(&editMarqueeTag) << remember
+                            << test::cancel<TMarqueeDialog>(loopIt) << false << QString()
+                            << QString();
 }
 
 QTEST_MAIN(TestMapTags)
