@@ -8,6 +8,7 @@
 #include "common/Showings.h"
 #include "dialogs/TagEditing.h"
 #include "platform/Forms.h"
+#include "platform/Seams.h"
 #include "tags/TagReader.h"
 
 #include <QMetaType>
@@ -33,6 +34,9 @@ Q_DECLARE_METATYPE(Rewrite)
 // Puts remembered values into a dialog and gives the check that they are still there.
 using Remember = std::function<std::function<void()>()>;
 Q_DECLARE_METATYPE(Remember)
+// Compares the values read from a tag with those expected, then edits the tag in its dialog.
+using OpenTag = std::function<std::optional<vek::EditedAttributes>(const vek::StartTag&)>;
+Q_DECLARE_METATYPE(OpenTag)
 Q_DECLARE_METATYPE(vek::TagEditor)
 Q_DECLARE_METATYPE(vek::test::Answer)
 
@@ -152,6 +156,15 @@ inline void checkRewrite()
     QCOMPARE(r.again, r.written);
 }
 
+template <class V> OpenTag opens(V (*from)(const StartTag&), TagEditor edit, const V& expected)
+{
+    return [=](const StartTag& tag) -> std::optional<EditedAttributes> {
+        compareValues(from(tag), expected);
+        if (QTest::currentTestFailed()) return std::nullopt;
+        return edit(tag);
+    };
+}
+
 // What an edit gave back: nothing unless `accepted`, else the attribute text before and after.
 inline void compareEdited(const std::optional<EditedAttributes>& edited, bool accepted,
                           const QString& before, const QString& after)
@@ -161,6 +174,31 @@ inline void compareEdited(const std::optional<EditedAttributes>& edited, bool ac
         QCOMPARE(edited->before, before);
         QCOMPARE(edited->after, after);
     }
+}
+
+// A tag opened in its dialog and the dialog closed with OK as it was shown: the values read, the
+// attribute text given back before and after, and whether that text is the tag's own.
+inline void tagInDialogColumns()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<OpenTag>("open");
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<bool>("asWritten");
+}
+
+inline void checkTagInDialog()
+{
+    QFETCH(QString, tag);
+    QFETCH(OpenTag, open);
+    QFETCH(QString, attributes);
+    QFETCH(bool, asWritten);
+    const std::optional<StartTag> read = readStartTag(tag);
+    QVERIFY(read);
+    if (asWritten) QCOMPARE(attributes, writtenAttributes(tag, *read));
+    seam::setModalHandler([](QDialog&) { return int(mrOk); });
+    const std::optional<EditedAttributes> edited = open(*read);
+    if (QTest::currentTestFailed()) return;
+    compareEdited(edited, true, attributes, attributes);
 }
 
 // The columns of an edit: the tag, its editor, the dialog's remembered values, the answer to the

@@ -20,9 +20,6 @@
 using namespace vek;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(vek::FrameValues)
-Q_DECLARE_METATYPE(vek::JavaValues)
-
 class TestFrameTags : public QObject
 {
     Q_OBJECT
@@ -30,7 +27,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void tagInDialog_data();
-    void tagInDialog();
+    void tagInDialog() { test::checkTagInDialog(); }
     void editKeepsTheRememberedValues_data();
     void editKeepsTheRememberedValues() { test::runEdit(); }
 };
@@ -48,13 +45,13 @@ void TestFrameTags::cleanup()
 
 void TestFrameTags::tagInDialog_data()
 {
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<QVariant>("values"); // FrameValues or JavaValues
-    QTest::addColumn<QString>("attributes");
-    QTest::addColumn<bool>("asWritten"); // the attribute text is the tag's own
-
-    const auto frame = [](FrameValues v) { return QVariant::fromValue(v); };
-    const auto script = [](JavaValues v) { return QVariant::fromValue(v); };
+    test::tagInDialogColumns();
+    const auto frame = [](const FrameValues& v) {
+        return test::opens(&frameValuesFrom, TagEditor(&editFrameTag), v);
+    };
+    const auto script = [](const JavaValues& v) {
+        return test::opens(&javaValuesFrom, TagEditor(&editJavaTag), v);
+    };
 
     QTest::newRow("frameset rows in percent, as written")
         << u"<frameset rows=\"30%,70%\">"_s
@@ -100,29 +97,6 @@ void TestFrameTags::tagInDialog_data()
         << u"<script src=app.js type=\"text/javascript\">"_s << script({u""_s, u"app.js"_s})
         << u" src=\"app.js\""_s << false;
     QTest::newRow("bare script") << u"<script>"_s << script({u""_s, u""_s}) << u""_s << true;
-}
-
-void TestFrameTags::tagInDialog()
-{
-    QFETCH(QString, tag);
-    QFETCH(QVariant, values);
-    QFETCH(QString, attributes);
-    QFETCH(bool, asWritten);
-
-    const std::optional<StartTag> read = readStartTag(tag);
-    QVERIFY(read);
-    if (asWritten) QCOMPARE(attributes, test::writtenAttributes(tag, *read));
-
-    std::optional<EditedAttributes> edited;
-    seam::setModalHandler([](QDialog&) { return int(mrOk); });
-    if (values.metaType() == QMetaType::fromType<JavaValues>()) {
-        QCOMPARE(javaValuesFrom(*read), values.value<JavaValues>());
-        edited = editJavaTag(*read);
-    } else {
-        QCOMPARE(frameValuesFrom(*read), values.value<FrameValues>());
-        edited = editFrameTag(*read);
-    }
-    test::compareEdited(edited, true, attributes, attributes);
 }
 
 void TestFrameTags::editKeepsTheRememberedValues_data()

@@ -19,12 +19,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <memory>
+#include <type_traits>
+
 using namespace vek;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(vek::AreaValues)
-Q_DECLARE_METATYPE(vek::SoundValues)
-Q_DECLARE_METATYPE(vek::MarqueeValues)
 
 class TestMapTags : public QObject
 {
@@ -33,7 +32,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void tagInDialog_data();
-    void tagInDialog();
+    void tagInDialog() { test::checkTagInDialog(); }
     void mapNameAnswers_data();
     void mapNameAnswers();
     void editKeepsTheRememberedValues_data();
@@ -53,13 +52,30 @@ void TestMapTags::cleanup()
 
 void TestMapTags::tagInDialog_data()
 {
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<QVariant>(
-        "values"); // the dialog's values struct, or the name the prompt shows
-    QTest::addColumn<QString>("attributes");
-    QTest::addColumn<bool>("asWritten"); // the attribute text is the tag's own
-
-    const auto v = [](auto values) { return QVariant::fromValue(values); };
+    test::tagInDialogColumns();
+    // The dialog's values struct, or the name the prompt shows; the prompt is answered OK as it
+    // is shown.
+    const auto v = [](const auto& values) -> OpenTag {
+        using V = std::decay_t<decltype(values)>;
+        if constexpr (std::is_same_v<V, AreaValues>)
+            return test::opens(&areaValuesFrom, TagEditor(&editAreaTag), values);
+        else if constexpr (std::is_same_v<V, SoundValues>)
+            return test::opens(&soundValuesFrom, TagEditor(&editSoundTag), values);
+        else if constexpr (std::is_same_v<V, MarqueeValues>)
+            return test::opens(&marqueeValuesFrom, TagEditor(&editMarqueeTag), values);
+        else
+            return [name = QString(values)](const StartTag& tag) {
+                const auto prompted = std::make_shared<QString>();
+                seam::setInputHandler(
+                    [prompted](const QString&, const QString&, const QString& shown) {
+                        *prompted = shown;
+                        return seam::InputAnswer{true, shown};
+                    });
+                const std::optional<EditedAttributes> edited = editMapTag(tag);
+                test::compareValues(*prompted, name);
+                return edited;
+            };
+    };
 
     QTest::newRow("map name, as written")
         << u"<map name=\"MAP1\">"_s << v(u"MAP1"_s) << u" name=\"MAP1\""_s << true;
@@ -143,42 +159,6 @@ void TestMapTags::tagInDialog_data()
     QTest::newRow("marquee: values no item or colour reads choose nothing")
         << u"<marquee behavior=bounce direction=up bgcolor=#12345>"_s << v(MarqueeValues{}) << u""_s
         << false;
-}
-
-void TestMapTags::tagInDialog()
-{
-    QFETCH(QString, tag);
-    QFETCH(QVariant, values);
-    QFETCH(QString, attributes);
-    QFETCH(bool, asWritten);
-
-    const std::optional<StartTag> read = readStartTag(tag);
-    QVERIFY(read);
-    if (asWritten) QCOMPARE(attributes, test::writtenAttributes(tag, *read));
-
-    // Every dialog and the prompt answered OK as they are shown.
-    seam::setModalHandler([](QDialog&) { return int(mrOk); });
-    QString prompted;
-    seam::setInputHandler([&prompted](const QString&, const QString&, const QString& shown) {
-        prompted = shown;
-        return seam::InputAnswer{true, shown};
-    });
-    std::optional<EditedAttributes> edited;
-    const QMetaType type = values.metaType();
-    if (type == QMetaType::fromType<AreaValues>()) {
-        QCOMPARE(areaValuesFrom(*read), values.value<AreaValues>());
-        edited = editAreaTag(*read);
-    } else if (type == QMetaType::fromType<SoundValues>()) {
-        QCOMPARE(soundValuesFrom(*read), values.value<SoundValues>());
-        edited = editSoundTag(*read);
-    } else if (type == QMetaType::fromType<MarqueeValues>()) {
-        QCOMPARE(marqueeValuesFrom(*read), values.value<MarqueeValues>());
-        edited = editMarqueeTag(*read);
-    } else {
-        edited = editMapTag(*read);
-        QCOMPARE(prompted, values.toString());
-    }
-    test::compareEdited(edited, true, attributes, attributes);
 }
 
 void TestMapTags::mapNameAnswers_data()
