@@ -1,9 +1,10 @@
 #pragma once
 // The shared steps of the tables that fill a dialog from a tag on the page: a start tag read into
 // a values struct (compared with the one expected) and written again as attribute text; a tag as
-// the dialog writes it read back byte for byte; an insertion's tag read and written again; and an
-// edit through the dialog that leaves the values it remembered before as they were. Also the
-// dialogs a test makes for itself and drops again.
+// the dialog writes it read back byte for byte; an insertion's tag read and written again; a tag
+// opened in its dialog and given back unchanged by OK; and an edit through the dialog that leaves
+// the values it remembered before as they were. Also the dialogs a test makes for itself and
+// drops again.
 
 #include "common/Showings.h"
 #include "dialogs/TagEditing.h"
