@@ -30,7 +30,6 @@ struct TagInText {
 // The start tag at the caret (or the selection's start): the tag the caret is in, or the start
 // tag that an end tag there closes. Only that tag, and for an end tag the text back to its start
 // tag, is read. Nothing, and the status bar says why, when there is none.
-
 std::optional<TagInText> startTagAtCaret(TEditForm& w)
 {
     TMemo* memo = w.Memo1;
