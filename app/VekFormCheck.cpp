@@ -8,6 +8,7 @@
 #include "editor/EditForm.h"
 #include "platform/Memo.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -49,7 +50,10 @@ void TVekForm::CheckPage1Click()
     if (!doc) return;
     checkedDocument_ = doc;
     CheckCache cache;
+    // A large page takes a moment (a second for a few megabytes): the cursor says so.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const PageReport report = checkPage(doc->Memo1->text(), doc->FileName, QString(), cache);
+    QApplication::restoreOverrideCursor();
     checkList()->showPage(doc->caption(), report.findings);
 }
 
