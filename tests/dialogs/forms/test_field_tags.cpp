@@ -1,8 +1,6 @@
 // A form element's start tag on the page shown in its dialog: the values read from the tag, the
 // attribute text written from them, and the dialog's remembered values kept by an edit.
 
-#include "common/Dialogs.h"
-#include "common/Showings.h"
 #include "common/TagTables.h"
 #include "dialogs/forms/FieldValues.h"
 #include "dialogs/forms/FormCommands.h"

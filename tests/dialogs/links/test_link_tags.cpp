@@ -2,8 +2,6 @@
 // values read from the tag, the attribute text written from them, and the dialog's remembered
 // values kept by an edit.
 
-#include "common/Dialogs.h"
-#include "common/Showings.h"
 #include "common/TagTables.h"
 #include "dialogs/links/ImgDlg.h"
 #include "dialogs/links/LinkCommands.h"

@@ -2,7 +2,6 @@
 // each tag gives and the attribute text they build, the tags the dialogs write read back byte for
 // byte, and an edit that leaves the dialog's remembered values as they were.
 
-#include "common/Dialogs.h"
 #include "common/TagTables.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/text/BRDialog.h"
