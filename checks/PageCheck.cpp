@@ -610,68 +610,51 @@ QSet<QString> pageAnchors(const QString& text)
     return anchorsOf(ParsedPage(text));
 }
 
-template <typename T> void CheckCache::bound(QHash<QString, T>& hash)
+// The value kept for key, made (outside the lock, so threads read files side by side) when
+// there is none yet. The hash is emptied when it reaches its bound.
+template <typename T, typename Make>
+T CheckCache::cached(QHash<QString, T>& hash, const QString& key, Make make)
 {
+    {
+        QMutexLocker lock(&mutex_);
+        if (auto it = hash.constFind(key); it != hash.cend()) return *it;
+    }
+    const T value = make();
+    QMutexLocker lock(&mutex_);
     if (hash.size() >= kCacheBound) hash.clear();
+    hash.insert(key, value);
+    return value;
 }
 
 QSet<QString> CheckCache::anchors(const QString& page)
 {
-    {
-        QMutexLocker lock(&mutex_);
-        if (auto it = anchors_.constFind(page); it != anchors_.cend()) return *it;
-    }
-    QString text;
-    TextEncoding encoding;
-    QSet<QString> found;
-    if (readTextFile(page, text, encoding, nullptr)) found = pageAnchors(text);
-    QMutexLocker lock(&mutex_);
-    bound(anchors_);
-    anchors_.insert(page, found);
-    return found;
+    return cached(anchors_, page, [&page] {
+        QString text;
+        TextEncoding encoding;
+        return readTextFile(page, text, encoding, nullptr) ? pageAnchors(text) : QSet<QString>();
+    });
 }
 
 QSize CheckCache::pictureSize(const QString& picture)
 {
-    {
-        QMutexLocker lock(&mutex_);
-        if (auto it = pictures_.constFind(picture); it != pictures_.cend()) return *it;
-    }
-    const QSize size = readPictureSize(picture);
-    QMutexLocker lock(&mutex_);
-    bound(pictures_);
-    pictures_.insert(picture, size);
-    return size;
+    return cached(pictures_, picture, [&picture] { return readPictureSize(picture); });
 }
 
 MapFile CheckCache::mapFile(const QString& path)
 {
-    {
-        QMutexLocker lock(&mutex_);
-        if (auto it = maps_.constFind(path); it != maps_.cend()) return *it;
-    }
-    QString text;
-    TextEncoding encoding;
-    MapFile map;
-    if (readTextFile(path, text, encoding, nullptr)) map = parseMapFile(text);
-    QMutexLocker lock(&mutex_);
-    bound(maps_);
-    maps_.insert(path, map);
-    return map;
+    return cached(maps_, path, [&path] {
+        QString text;
+        TextEncoding encoding;
+        return readTextFile(path, text, encoding, nullptr) ? parseMapFile(text) : MapFile();
+    });
 }
 
 QStringList CheckCache::entries(const QString& folder)
 {
-    {
-        QMutexLocker lock(&mutex_);
-        if (auto it = folders_.constFind(folder); it != folders_.cend()) return *it;
-    }
-    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                     QDir::System | QDir::NoDotAndDotDot);
-    QMutexLocker lock(&mutex_);
-    bound(folders_);
-    folders_.insert(folder, names);
-    return names;
+    return cached(folders_, folder, [&folder] {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot);
+    });
 }
 
 PageReport checkPage(const QString& text, const QString& fileName, const QString& siteRoot,

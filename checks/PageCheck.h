@@ -46,7 +46,8 @@ public:
     QStringList entries(const QString& folder);
 
 private:
-    template <typename T> void bound(QHash<QString, T>& hash);
+    template <typename T, typename Make>
+    T cached(QHash<QString, T>& hash, const QString& key, Make make);
     QMutex mutex_;
     QHash<QString, QSet<QString>> anchors_;
     QHash<QString, QSize> pictures_;
