@@ -139,6 +139,38 @@ void addKeyColumns()
     QTest::addColumn<bool>("on"); // closing tags and completion switched on
 }
 
+enum class Offer { ClosingTag, Completion };
+
+// One row of the key columns: the text loaded, the typing, the list it brings up (or none), the
+// keys pressed then, and the text they leave. Only the offer under test is switched on (when the
+// row says so). A closing tag's offer is always gone afterwards; completion's when keys were
+// pressed.
+void typeAndAnswer(Offer offer)
+{
+    QFETCH(const QString, text);
+    QFETCH(const QString, typed);
+    QFETCH(const QStringList, offered);
+    QFETCH(const QKeySequence, keys);
+    QFETCH(const QString, expected);
+    QFETCH(const bool, on);
+    TMemo memo(nullptr, true);
+    memo.setMarkupWords(&htmlMarkupWords());
+    memo.setCloseTags(offer == Offer::ClosingTag && on);
+    memo.setCompleteTags(offer == Offer::Completion && on);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    test::loadMarked(memo, text);
+    QTest::keyClicks(memo.editorWidget(), typed);
+    // A list comes up with the key that asks for it, or not at all.
+    if (offered.isEmpty())
+        QCOMPARE(memo.offeredWords(), QStringList());
+    else
+        QTRY_COMPARE(memo.offeredWords().mid(0, offered.size()), offered);
+    QTest::keySequence(memo.editorWidget(), keys);
+    QCOMPARE(test::markedText(memo), expected);
+    if (offer == Offer::ClosingTag || !keys.isEmpty()) QCOMPARE(memo.offeredWords(), QStringList());
+}
+
 } // namespace
 
 void MemoTagsTest::closingTag_data()
@@ -201,28 +233,7 @@ void MemoTagsTest::closingTag_data()
 
 void MemoTagsTest::closingTag()
 {
-    QFETCH(const QString, text);
-    QFETCH(const QString, typed);
-    QFETCH(const QStringList, offered);
-    QFETCH(const QKeySequence, keys);
-    QFETCH(const QString, expected);
-    QFETCH(const bool, on);
-    TMemo memo(nullptr, true);
-    memo.setMarkupWords(&htmlMarkupWords());
-    memo.setCloseTags(on);
-    memo.setCompleteTags(false);
-    memo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&memo));
-    test::loadMarked(memo, text);
-    QTest::keyClicks(memo.editorWidget(), typed);
-    // A list comes up with the key that asks for it, or not at all.
-    if (offered.isEmpty())
-        QCOMPARE(memo.offeredWords(), QStringList());
-    else
-        QTRY_COMPARE(memo.offeredWords().mid(0, offered.size()), offered);
-    QTest::keySequence(memo.editorWidget(), keys);
-    QCOMPARE(test::markedText(memo), expected);
-    QCOMPARE(memo.offeredWords(), QStringList());
+    typeAndAnswer(Offer::ClosingTag);
 }
 
 void MemoTagsTest::completion_data()
@@ -288,28 +299,7 @@ void MemoTagsTest::completion_data()
 
 void MemoTagsTest::completion()
 {
-    QFETCH(const QString, text);
-    QFETCH(const QString, typed);
-    QFETCH(const QStringList, offered);
-    QFETCH(const QKeySequence, keys);
-    QFETCH(const QString, expected);
-    QFETCH(const bool, on);
-    TMemo memo(nullptr, true);
-    memo.setMarkupWords(&htmlMarkupWords());
-    memo.setCloseTags(false);
-    memo.setCompleteTags(on);
-    memo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&memo));
-    test::loadMarked(memo, text);
-    QTest::keyClicks(memo.editorWidget(), typed);
-    // A list comes up with the key that asks for it, or not at all.
-    if (offered.isEmpty())
-        QCOMPARE(memo.offeredWords(), QStringList());
-    else
-        QTRY_COMPARE(memo.offeredWords().mid(0, offered.size()), offered);
-    QTest::keySequence(memo.editorWidget(), keys);
-    QCOMPARE(test::markedText(memo), expected);
-    if (!keys.isEmpty()) QCOMPARE(memo.offeredWords(), QStringList());
+    typeAndAnswer(Offer::Completion);
 }
 
 QTEST_MAIN(MemoTagsTest)
