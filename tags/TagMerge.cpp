@@ -15,19 +15,14 @@ namespace
 // (the offsets of its attributes point into `text`).
 struct DialogAttributes {
     QString text;
-    QList<TagAttribute> list;
+    StartTag tag;
 
     explicit DialogAttributes(const QString& attributes)
-        : text(QStringLiteral("<x") + attributes + QLatin1Char('>'))
+        : text(QStringLiteral("<x") + attributes + QLatin1Char('>')),
+          tag(readStartTag(text).value_or(StartTag{}))
     {
-        if (const std::optional<StartTag> t = readStartTag(text)) list = t->attributes;
     }
-    const TagAttribute* find(const QString& name) const
-    {
-        for (const TagAttribute& a : list)
-            if (a.name == name) return &a;
-        return nullptr;
-    }
+    const TagAttribute* find(const QString& name) const { return tag.find(name); }
     // The attribute as the dialog wrote it: name, and "=value" with its quotes.
     QString written(const TagAttribute& a) const { return text.mid(a.start, a.end - a.start); }
     // The "=value" part alone; empty for an attribute without a value.
@@ -65,7 +60,7 @@ QString mergeStartTag(const QString& tagText, const QString& before, const QStri
 
     std::vector<Edit> edits;
     QString added;
-    for (const TagAttribute& a : now.list) {
+    for (const TagAttribute& a : now.tag.attributes) {
         const TagAttribute* old = was.find(a.name);
         if (old && sameAttribute(*old, a)) continue;
         if (const TagAttribute* t = tag->find(a.name))
@@ -73,7 +68,7 @@ QString mergeStartTag(const QString& tagText, const QString& before, const QStri
         else
             added += QLatin1Char(' ') + now.written(a);
     }
-    for (const TagAttribute& a : was.list) {
+    for (const TagAttribute& a : was.tag.attributes) {
         if (now.find(a.name)) continue;
         const TagAttribute* t = tag->find(a.name);
         if (!t) continue;
