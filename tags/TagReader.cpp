@@ -131,10 +131,4 @@ std::optional<StartTag> readStartTag(const QString& tagText)
     return tag;
 }
 
-QList<TagAttribute> readAttributes(const QString& attributeText)
-{
-    const std::optional<StartTag> tag = readStartTag(QStringLiteral("<x") + attributeText + u'>');
-    return tag ? tag->attributes : QList<TagAttribute>();
-}
-
 } // namespace vek

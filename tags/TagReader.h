@@ -45,8 +45,4 @@ struct StartTag {
 // (an end tag, a comment, an unfinished tag, text after the '>').
 std::optional<StartTag> readStartTag(const QString& tagText);
 
-// The attributes of an attribute text as the dialogs write it (" border=2 nowrap"), read as the
-// attributes of a start tag would be.
-QList<TagAttribute> readAttributes(const QString& attributeText);
-
 } // namespace vek
