@@ -6,12 +6,16 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <future>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vek
 {
@@ -138,6 +142,52 @@ bool writeBackup(const QString& real, const QString& bak, const QByteArray& old,
     return ok;
 }
 
+// A second name for `file` among the document's temporary files; empty when none can be made
+// (a file system without hard links).
+QByteArray linkAsTemp(const QString& real, const QByteArray& file)
+{
+    const QString prefix = tempPrefix(real);
+    for (int tries = 0; tries < 16; ++tries) {
+        static const char letters[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        const QByteArray name = native(prefix + suffix);
+        if (::link(file.constData(), name.constData()) == 0) return name;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+// Removals of replaced backups still running. Their futures wait in their destructors, so the
+// program's end waits for them rather than cutting one short.
+struct Removals {
+    std::mutex lock;
+    std::vector<std::future<void>> running;
+};
+
+Removals& removals()
+{
+    static Removals r;
+    return r;
+}
+
+// Takes away a name of the backup just replaced. Removing the last name of a large file frees
+// all its storage, which takes about as long as writing it did: that happens beside the
+// program, so the save that made it redundant does not wait for it. A removal that never ran
+// (the program was killed) leaves a temporary name the next save of the document removes.
+void removeAside(QByteArray name)
+{
+    Removals& r = removals();
+    const std::lock_guard<std::mutex> hold(r.lock);
+    std::erase_if(r.running, [](const std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    r.running.push_back(
+        std::async(std::launch::async, [name = std::move(name)] { ::unlink(name.constData()); }));
+}
+
 // The current version of the document becomes its backup: a second name for it, then that name
 // renamed over the old backup in one step. Where the file system has no hard links, a copy.
 bool replaceBackup(const QString& real, const QString& bak, QString* why)
@@ -145,28 +195,24 @@ bool replaceBackup(const QString& real, const QString& bak, QString* why)
     // A save killed between the two renames left the backup as a second name of the current
     // version: that is the backup wanted (and a rename between two names of one file would do
     // nothing, leaving the temporary name behind).
+    const QByteArray bakName = native(bak);
     struct stat r {
     }, b{};
-    if (::stat(native(real).constData(), &r) == 0 && ::stat(native(bak).constData(), &b) == 0 &&
-        r.st_dev == b.st_dev && r.st_ino == b.st_ino)
+    const bool hadBackup = ::stat(bakName.constData(), &b) == 0;
+    if (::stat(native(real).constData(), &r) == 0 && hadBackup && r.st_dev == b.st_dev &&
+        r.st_ino == b.st_ino)
         return true;
-    const QString prefix = tempPrefix(real);
-    QByteArray linkName;
-    int linked = -1;
-    for (int tries = 0; tries < 16 && linked != 0; ++tries) {
-        static const char letters[] =
-            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        QString suffix;
-        for (int i = 0; i < 6; ++i)
-            suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-        linkName = native(prefix + suffix);
-        linked = ::link(native(real).constData(), linkName.constData());
-        if (linked != 0 && errno != EEXIST) break;
-    }
-    if (linked == 0) {
-        if (::rename(linkName.constData(), native(bak).constData()) == 0) return true;
+    const QByteArray linkName = linkAsTemp(real, native(real));
+    if (!linkName.isEmpty()) {
+        // The old backup keeps a name until the rename has put the new one in its place.
+        const QByteArray old = hadBackup ? linkAsTemp(real, bakName) : QByteArray();
+        if (::rename(linkName.constData(), bakName.constData()) == 0) {
+            if (!old.isEmpty()) removeAside(old);
+            return true;
+        }
         *why = lastError();
         ::unlink(linkName.constData());
+        if (!old.isEmpty()) ::unlink(old.constData());
         return false;
     }
     QFile in(real);
@@ -235,6 +281,13 @@ long long otherNames(const struct stat& st, const QString& bak)
 }
 
 } // namespace
+
+void waitForRemovals()
+{
+    Removals& r = removals();
+    const std::lock_guard<std::mutex> hold(r.lock);
+    r.running.clear();
+}
 
 QString backupName(const QString& fileName)
 {

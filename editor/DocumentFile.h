@@ -28,4 +28,8 @@ using ByteSource = std::function<bool(const ByteSink& sink)>;
 bool saveWithBackup(const QString& fileName, const ByteSource& source, QString* error,
                     QString* notice = nullptr);
 
+// A save that replaces a backup removes the old one beside the program (freeing a large file
+// takes as long as writing it); this waits until every such removal is done.
+void waitForRemovals();
+
 } // namespace vek

@@ -50,9 +50,11 @@ int lineEnd(const TMemo& memo, int line)
     return line + 1 < memo.lineCount() ? memo.lineStart(line + 1) - 1 : memo.length();
 }
 
-// The names in a folder, hidden ones included, in order, separated by blanks.
+// The names in a folder, hidden ones included, in order, separated by blanks, once the old
+// backups the saves replaced are removed.
 QString entries(const QString& folder)
 {
+    waitForRemovals();
     return QDir(folder)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                    QDir::Name)
@@ -290,6 +292,21 @@ void FilesTest::saveKeepsOneBackup()
     QVERIFY(w.Save1Click());
     QCOMPARE(readAll(name), QByteArray("first\r\nsecond\r\nthird\r\n"));
     QCOMPARE(readAll(path("keep.BAK")), QByteArray("first\r\nsecond\r\n"));
+    // The replaced backup is removed beside the program; a name the author gave it elsewhere
+    // keeps its bytes, and the save's own second name for it is gone once the removal is done.
+    const QString kept = path("kept-copy.htm");
+    QCOMPARE(::link(QFile::encodeName(path("keep.BAK")).constData(),
+                    QFile::encodeName(kept).constData()),
+             0);
+    typeAtEnd(w, QStringLiteral("fourth"));
+    QVERIFY(w.Save1Click());
+    waitForRemovals();
+    QCOMPARE(readAll(path("keep.BAK")), QByteArray("first\r\nsecond\r\nthird\r\n"));
+    QCOMPARE(readAll(kept), QByteArray("first\r\nsecond\r\n"));
+    struct stat st {
+    };
+    QCOMPARE(::stat(QFile::encodeName(kept).constData(), &st), 0);
+    QCOMPARE(st.st_nlink, nlink_t(1));
 }
 
 void FilesTest::saveNewDocumentAsksForName()
@@ -405,6 +422,7 @@ void FilesTest::saveKeepsWhatTheFileIs()
         QCOMPARE(st.st_uid, owner);
     }
     // No temporary file is left behind.
+    waitForRemovals();
     QCOMPARE(QDir(d.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden).size(),
              kind == QLatin1String("no backup") ? 1 : 2);
 }
@@ -471,6 +489,7 @@ void FilesTest::saveInReadOnlyFolder()
         QVERIFY2(parts[1].contains("no .BAK could be made"), parts[1].constData());
         QCOMPARE(readAll(name), bytes);
     }
+    waitForRemovals();
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("page.htm")});
 }
