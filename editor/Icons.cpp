@@ -150,7 +150,23 @@ const QHash<QString, Draw>& drawings()
              p.drawRect(QRectF(3.5, 4.5, 6, 5));
              p.drawEllipse(QRectF(9.5, 8.5, 6, 5));
          }},
-        {QStringLiteral("HelpBtn"), tile("?", 0xfff0f080)},
+        // Drawn, not lettered: the frame's only tile, and a letter there would load a bold
+        // face at start-up for one glyph.
+        {QStringLiteral("HelpBtn"),
+         [](QPainter& p) {
+             p.setBrush(QColor::fromRgba(0xfff0f080));
+             p.drawRoundedRect(QRectF(0.5, 0.5, 17, 17), 3, 3);
+             p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+             QPainterPath mark;
+             mark.moveTo(6, 7);
+             mark.cubicTo(6, 3, 12, 3, 12, 6.5);
+             mark.cubicTo(12, 9, 9, 9, 9, 11.5);
+             p.drawPath(mark);
+             p.setPen(Qt::NoPen);
+             p.setBrush(Qt::black);
+             p.drawEllipse(QPointF(9, 14.5), 1.2, 1.2);
+         }},
         {QStringLiteral("BrowserBtn"),
          [](QPainter& p) {
              page(p, QRectF(1.5, 1.5, 10, 14));
