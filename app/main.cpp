@@ -1,4 +1,3 @@
-#include "app/FontWarmUp.h"
 #include "app/FormsFactory.h"
 #include "app/Pictures.h"
 #include "app/SplashForm.h"
@@ -14,8 +13,6 @@
 
 int main(int argc, char* argv[])
 {
-    // Read beside the connection to the display, ready before the first text is measured.
-    vek::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vek"));
     QApplication::setWindowIcon(QIcon(vek::programPicture(QSize(64, 64))));
@@ -27,7 +24,6 @@ int main(int argc, char* argv[])
     // The program's title is the frame's caption (TVekForm sets it). No application display
     // name is set: Qt would append it to every window's caption ("Atention!!!! — ...").
     vek::Forms& forms = vek::forms();
-    fonts.wait();
     vek::createForms(forms);
     vek::TVekForm* frame = forms.VekForm;
     frame->setRecoveryStore(&recovery);

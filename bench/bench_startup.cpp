@@ -2,7 +2,6 @@
 // shown), beside a bare QMainWindow holding a QMdiArea shown the same way. Also, in a fresh
 // process: the first showing of the largest dialogs, and the memory of many open documents.
 
-#include "app/FontWarmUp.h"
 #include "app/FormsFactory.h"
 #include "app/Pictures.h"
 #include "app/VekForm.h"
@@ -23,7 +22,6 @@
 #include <QMdiArea>
 
 #include <cstdio>
-#include <optional>
 
 namespace
 {
@@ -106,11 +104,6 @@ void documents(int n)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program's start-up reads the font configuration beside the application's own.
-    const bool onceVek = argc >= 3 && qstrcmp(argv[1], "--once") == 0 &&
-                         (qstrcmp(argv[2], "vek") == 0 || qstrcmp(argv[2], "trace") == 0);
-    std::optional<vek::FontWarmUp> fonts;
-    if (onceVek) fonts.emplace();
     QApplication app(argc, argv);
     // --once vek|floor: one start-up in this fresh process, for whole-process timing;
     // --once body|table: the first showing of that dialog; --once documents [n]: memory.
@@ -129,8 +122,6 @@ int main(int argc, char** argv)
         } else if (qstrcmp(argv[2], "trace") == 0) {
             QElapsedTimer t;
             t.start();
-            if (fonts) fonts->wait();
-            const qint64 w = t.nsecsElapsed();
             vek::readSettings();
             const qint64 a = t.nsecsElapsed();
             vek::createForms(vek::forms());
@@ -138,12 +129,11 @@ int main(int argc, char** argv)
             vek::forms().VekForm->show();
             QApplication::processEvents();
             const qint64 c = t.nsecsElapsed();
-            std::printf("fonts wait %.1f ms, settings %.1f ms, forms %.1f ms, show %.1f ms\n",
-                        w / 1e6, (a - w) / 1e6, (b - a) / 1e6, (c - b) / 1e6);
+            std::printf("settings %.1f ms, forms %.1f ms, show %.1f ms\n", a / 1e6, (b - a) / 1e6,
+                        (c - b) / 1e6);
             vek::destroyForms(vek::forms());
         } else {
             vek::readSettings();
-            if (fonts) fonts->wait();
             vek::createForms(vek::forms());
             vek::forms().VekForm->show();
             QApplication::processEvents();
