@@ -1,5 +1,6 @@
 // Start-up to the frame window shown (the frame and the splash; dialogs are made when first
-// shown), beside a bare QMainWindow holding a QMdiArea shown the same way. Also, in a fresh
+// shown), beside a bare QMainWindow holding a QMdiArea shown the same way, and beside that window
+// with only the text and the splash any start-up of the program shows. Also, in a fresh
 // process: the first showing of the largest dialogs, and the memory of many open documents.
 
 #include "app/FormsFactory.h"
@@ -18,8 +19,10 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 
 #include <cstdio>
 
@@ -105,12 +108,29 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // --once vek|floor: one start-up in this fresh process, for whole-process timing;
+    // --once vek|floor|shell: one start-up in this fresh process, for whole-process timing;
     // --once body|table: the first showing of that dialog; --once documents [n]: memory.
     if (argc >= 3 && qstrcmp(argv[1], "--once") == 0) {
         if (qstrcmp(argv[2], "floor") == 0) {
             QMainWindow w;
             w.setCentralWidget(new QMdiArea);
+            w.show();
+            QApplication::processEvents();
+        } else if (qstrcmp(argv[2], "shell") == 0) {
+            // The floor with the least any start-up of this program shows: the frame's four
+            // menu titles, and a splash window with its title in bold italic Arial. The first
+            // text a process shows reads the font configuration.
+            QWidget splash(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+            splash.setFixedSize(549, 277);
+            auto* title = new QLabel(QStringLiteral("HTML Editor"), &splash);
+            QFont font(QStringLiteral("Arial"), 20, QFont::Bold);
+            font.setItalic(true);
+            title->setFont(font);
+            splash.show();
+            QMainWindow w;
+            w.setCentralWidget(new QMdiArea);
+            for (const char* menu : {"&File", "&Options", "&Windows", "&About..."})
+                w.menuBar()->addMenu(QString::fromLatin1(menu));
             w.show();
             QApplication::processEvents();
         } else if (qstrcmp(argv[2], "body") == 0) {
