@@ -14,6 +14,7 @@
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -184,8 +185,12 @@ void removeAside(QByteArray name)
     std::erase_if(r.running, [](const std::future<void>& f) {
         return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    r.running.push_back(
-        std::async(std::launch::async, [name = std::move(name)] { ::unlink(name.constData()); }));
+    try {
+        r.running.push_back(std::async(std::launch::async, [name] { ::unlink(name.constData()); }));
+    } catch (const std::system_error&) {
+        // No thread to be had: removed here, the save waiting for it.
+        ::unlink(name.constData());
+    }
 }
 
 // The current version of the document becomes its backup: a second name for it, then that name
