@@ -44,23 +44,26 @@ struct Host : vek::DocumentHost {
     vek::FileDialog& saveFileDialog() override { return save; }
 };
 
-// About 16 MB of markup in some 400,000 CR LF lines.
-QByteArray makeDocument(qsizetype bytes)
+// About 16 MB of markup in some 400,000 CR LF lines: UTF-8, or (latin) Windows-1252 bytes with
+// accented letters on every fourth line, read as such because they are no UTF-8.
+QByteArray makeDocument(qsizetype bytes, bool latin)
 {
-    return vek::bench::makeHtmlDocument(bytes)
-        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
-        .toUtf8();
+    QString text =
+        vek::bench::makeHtmlDocument(bytes).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (!latin) return text.toUtf8();
+    return text.replace(QStringLiteral("bold"), QStringLiteral("negrito ç\u00e3o")).toLatin1();
 }
 
-QString documentPath()
+QString documentPath(bool latin = false)
 {
     static QTemporaryDir dir;
-    static QString path;
+    static QString paths[2];
+    QString& path = paths[latin];
     if (path.isEmpty()) {
-        path = dir.filePath(QStringLiteral("large.htm"));
+        path = dir.filePath(latin ? QStringLiteral("large-1252.htm") : QStringLiteral("large.htm"));
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        f.write(makeDocument(16 * 1024 * 1024));
+        f.write(makeDocument(16 * 1024 * 1024, latin));
     }
     return path;
 }
@@ -73,11 +76,12 @@ void settle(QWidget& w)
 }
 
 // Floor: read the file, decode it the plain way and show it in a bare editor.
-void loadFloor(const QString& path)
+void loadFloor(const QString& path, bool latin)
 {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
-    const QString text = QString::fromUtf8(f.readAll());
+    const QByteArray bytes = f.readAll();
+    const QString text = latin ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
     QPlainTextEdit edit;
     edit.resize(800, 600);
     edit.setPlainText(text);
@@ -109,46 +113,48 @@ void loadAndStyle(const QString& path, Host& host)
     std::printf("styled: painted %.3f s, all styled %.3f s\n", painted, t.nsecsElapsed() / 1e9);
 }
 
+// Argument 1: the Windows-1252 document.
 void BM_LoadFloor(benchmark::State& state)
 {
-    const QString path = documentPath();
+    const QString path = documentPath(state.range(0));
     for (auto _ : state)
-        loadFloor(path);
+        loadFloor(path, state.range(0));
 }
-BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(1);
 
 void BM_LoadVek(benchmark::State& state)
 {
-    const QString path = documentPath();
+    const QString path = documentPath(state.range(0));
     Host host;
     for (auto _ : state)
         loadVek(path, host);
 }
-BENCHMARK(BM_LoadVek)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadVek)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(1);
 
 void BM_SaveFloor(benchmark::State& state)
 {
     // Floor: the same bytes as the saved file, written out plainly.
-    QFile f(documentPath());
+    QFile f(documentPath(state.range(0)));
     f.open(QIODevice::ReadOnly);
     const QByteArray bytes = f.readAll();
-    const QString out = documentPath() + QStringLiteral(".floor");
+    const QString out = documentPath(state.range(0)) + QStringLiteral(".floor");
     for (auto _ : state) {
         QFile o(out);
         o.open(QIODevice::WriteOnly);
         o.write(bytes);
     }
 }
-BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
 
 void BM_SaveVek(benchmark::State& state)
 {
     Host host;
     vek::TEditForm w(&host);
-    w.Open(documentPath());
-    const QString copy = documentPath() + QStringLiteral(".copy.htm");
+    const QString path = documentPath(state.range(0));
+    w.Open(path);
+    const QString copy = path + QStringLiteral(".copy.htm");
     QFile::remove(copy);
-    QFile::copy(documentPath(), copy);
+    QFile::copy(path, copy);
     w.FileName = copy;
     for (auto _ : state) {
         w.Memo1->setModified(true);
@@ -160,7 +166,7 @@ void BM_SaveVek(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SaveVek)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SaveVek)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
 
 } // namespace
 
@@ -175,7 +181,7 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         if (std::strcmp(argv[2], "floor") == 0)
-            loadFloor(path);
+            loadFloor(path, false);
         else if (std::strcmp(argv[2], "styled") == 0)
             loadAndStyle(path, host);
         else
@@ -190,7 +196,7 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--make") == 0) {
         QFile f(QString::fromLocal8Bit(argv[2]));
         f.open(QIODevice::WriteOnly);
-        f.write(makeDocument(qsizetype(argc >= 4 ? std::atoi(argv[3]) : 16) << 20));
+        f.write(makeDocument(qsizetype(argc >= 4 ? std::atoi(argv[3]) : 16) << 20, false));
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace vek
@@ -371,11 +372,10 @@ bool TEditForm::writeFile(const QString& name)
         enc = *declared;
     QStringList notes;
     if (enc != TextEncoding::Utf8) {
-        const QString text = Memo1->text();
         bool inComment = false;
-        const qsizetype at = unencodableInScript(text, enc, &inComment);
+        const qsizetype at = unencodableInScript(utf8, enc, &inComment);
         if (at >= 0) {
-            const int line = int(QStringView(text).left(at).count(QLatin1Char('\n'))) + 1;
+            const int line = int(std::count(utf8.cbegin(), utf8.cbegin() + at, '\n')) + 1;
             const QString question =
                 QStringLiteral("Line %1 has a character in %2 that %3, the page's character set, "
                                "cannot hold. Save the page in UTF-8?")

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <bit>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -70,6 +71,26 @@ char16_t singleByteChar(TextEncoding encoding, uchar b)
     if (encoding == TextEncoding::Windows1252 && b >= 0x80 && b < 0xA0)
         return kCp1252High[b - 0x80];
     return b;
+}
+
+// Where the run of ASCII bytes from p ends: the first byte at or above 0x80, or end. Eight bytes
+// at a time, so that text in a single-byte encoding, mostly ASCII, is copied in runs.
+const uchar* asciiRunEnd(const uchar* p, const uchar* end)
+{
+    constexpr quint64 kHigh = 0x8080808080808080ull;
+    for (; end - p >= 8; p += 8) {
+        quint64 w;
+        memcpy(&w, p, sizeof w);
+        if (const quint64 high = w & kHigh) {
+            if constexpr (std::endian::native == std::endian::little)
+                return p + std::countr_zero(high) / 8;
+            else
+                return p + std::countl_zero(high) / 8;
+        }
+    }
+    while (p < end && *p < 0x80)
+        ++p;
+    return p;
 }
 
 void appendUtf8(QByteArray& out, char32_t c)
@@ -246,11 +267,14 @@ DecodedFile decodeFile(QByteArray bytes, std::optional<TextEncoding> forced)
         return file;
     }
     file.utf8.reserve(bytes.size() + high * 2);
-    for (char c : std::as_const(bytes)) {
-        if (uchar(c) < 0x80)
-            file.utf8.append(c);
-        else
-            appendUtf8(file.utf8, singleByteChar(enc, uchar(c)));
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const uchar* const end = p + bytes.size();
+    while (p < end) {
+        const uchar* run = asciiRunEnd(p, end);
+        file.utf8.append(reinterpret_cast<const char*>(p), run - p);
+        if (run == end) break;
+        appendUtf8(file.utf8, singleByteChar(enc, *run));
+        p = run + 1;
     }
     return file;
 }
@@ -400,8 +424,9 @@ bool encodeFileTo(QByteArrayView u, TextEncoding encoding, const LineEnds& ends,
             p = stop;
         } else {
             while (p < stop) {
-                if (*p < 0x80) {
-                    out.append(char(*p++));
+                if (const uchar* run = asciiRunEnd(p, stop); run > p) {
+                    out.append(reinterpret_cast<const char*>(p), run - p);
+                    p = run;
                     continue;
                 }
                 const char32_t cp = nextCodePoint(p, stop);
@@ -669,31 +694,76 @@ std::optional<TextEncoding> declaredEncoding(QByteArrayView bytes)
     return std::nullopt;
 }
 
-qsizetype unencodableInScript(const QString& text, TextEncoding encoding, bool* inComment)
+namespace
+{
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// Whether the bytes at p begin with word (lower case), in any case.
+bool startsWithNoCase(const char* p, const char* end, QByteArrayView word)
+{
+    if (end - p < word.size()) return false;
+    for (qsizetype i = 0; i < word.size(); ++i)
+        if (asciiLower(p[i]) != word[i]) return false;
+    return true;
+}
+
+// The first "</name" (in any case) from p, or end.
+const char* endTag(const char* p, const char* end, QByteArrayView name)
+{
+    while (const char* lt = static_cast<const char*>(memchr(p, '<', size_t(end - p)))) {
+        if (lt + 1 < end && lt[1] == '/' && startsWithNoCase(lt + 2, end, name)) return lt;
+        p = lt + 1;
+    }
+    return end;
+}
+
+} // namespace
+
+qsizetype unencodableInScript(QByteArrayView utf8, TextEncoding encoding, bool* inComment)
 {
     if (encoding == TextEncoding::Utf8) return -1;
-    static const QRegularExpression open(QStringLiteral("<(script|style)(?=[\\s>/])|<!--"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    for (qsizetype at = 0;;) {
-        const auto m = open.match(text, at);
-        if (!m.hasMatch()) return -1;
-        const qsizetype start = m.capturedEnd();
-        const bool comment = m.capturedLength(1) == 0;
-        qsizetype end = comment ? text.indexOf(QStringLiteral("-->"), start)
-                                : text.indexOf(QStringLiteral("</") + m.captured(1), start,
-                                               Qt::CaseInsensitive);
-        if (end < 0) end = text.size();
-        for (qsizetype i = start; i < end; ++i) {
-            char32_t c = text.at(i).unicode();
-            if (QChar::isHighSurrogate(c) && i + 1 < end && text.at(i + 1).isLowSurrogate())
-                c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            if (!canEncode(encoding, c)) {
+    const char* const begin = utf8.data();
+    const char* const end = begin + utf8.size();
+    for (const char* p = begin;;) {
+        const char* lt = static_cast<const char*>(memchr(p, '<', size_t(end - p)));
+        if (!lt) return -1;
+        p = lt + 1;
+        const char* start = nullptr;
+        const char* stop = nullptr;
+        bool comment = false;
+        if (startsWithNoCase(p, end, "!--")) {
+            comment = true;
+            start = p + 3;
+            const qsizetype close = QByteArrayView(start, end - start).indexOf("-->");
+            stop = close < 0 ? end : start + close;
+        } else {
+            const QByteArrayView name =
+                startsWithNoCase(p, end, "script")  ? QByteArrayView("script")
+                : startsWithNoCase(p, end, "style") ? QByteArrayView("style")
+                                                    : QByteArrayView();
+            const char* after = p + name.size();
+            if (name.isEmpty() || after >= end ||
+                !(*after == '>' || *after == '/' || *after == ' ' ||
+                  (*after >= '\t' && *after <= '\r')))
+                continue;
+            start = after;
+            stop = endTag(start, end, name);
+        }
+        const auto* q = reinterpret_cast<const uchar*>(start);
+        const auto* const qEnd = reinterpret_cast<const uchar*>(stop);
+        while ((q = asciiRunEnd(q, qEnd)) < qEnd) {
+            const uchar* at = q;
+            if (!canEncode(encoding, nextCodePoint(q, qEnd))) {
                 if (inComment) *inComment = comment;
-                return i;
+                return reinterpret_cast<const char*>(at) - begin;
             }
         }
-        at = end;
-        if (at >= text.size()) return -1;
+        if (stop >= end) return -1;
+        p = stop;
     }
 }
 

@@ -78,10 +78,10 @@ QByteArray encodeText(const QString& text, TextEncoding encoding);
 std::optional<TextEncoding> declaredEncoding(QByteArrayView bytes);
 // Where the charset label of that <meta> tag lies in the bytes ({-1, -1} for none).
 std::pair<qsizetype, qsizetype> declaredCharsetRange(QByteArrayView bytes);
-// The position of the first character inside a <script> or <style> element, or an HTML comment,
-// that the encoding cannot hold (a character reference means nothing there), or -1. *inComment
-// says which it was.
-qsizetype unencodableInScript(const QString& text,
+// The offset in UTF-8 text of the first character inside a <script> or <style> element, or an
+// HTML comment, that the encoding cannot hold (a character reference means nothing there), or -1.
+// *inComment says which it was.
+qsizetype unencodableInScript(QByteArrayView utf8,
                               TextEncoding encoding = TextEncoding::Windows1252,
                               bool* inComment = nullptr);
 

@@ -40,6 +40,9 @@ private Q_SLOTS:
     void encode_data();
     void encode();
     void crlfRoundTripIsExact();
+    void singleByteTextAtEveryOffset();
+    void unencodableInScript_data();
+    void unencodableInScript();
     void breaksWrittenAlike_data();
     void breaksWrittenAlike();
     void readRefusesNulBytes();
@@ -252,6 +255,72 @@ void PlatformTest::crlfRoundTripIsExact()
     TextEncoding enc;
     const QString text = decodeText(bytes, &enc);
     QCOMPARE(encodeText(text, enc), bytes);
+}
+
+// Windows-1252 and Latin-1 are read and written in runs of ASCII eight bytes at a time: a byte
+// above 0x7F at every place in and around those runs, and runs that end a line.
+void PlatformTest::singleByteTextAtEveryOffset()
+{
+    for (int before = 0; before < 20; ++before) {
+        for (int between = 0; between < 10; between += 3) {
+            const QByteArray a(before, 'a');
+            const QByteArray b(between, 'b');
+            const QByteArray bytes = a + "\xe9" + b + "\x80xyz\r\n" + b + "\xff\r\n";
+            const QString text = QString::fromLatin1(a) + u'\u00e9' + QString::fromLatin1(b) +
+                                 QStringLiteral("\u20acxyz\n") + QString::fromLatin1(b) +
+                                 QStringLiteral("\u00ff\n");
+            const DecodedFile read = decodeFile(bytes, TextEncoding::Windows1252);
+            QCOMPARE(QString::fromUtf8(read.utf8), text);
+            QCOMPARE(encodeFile(read.utf8, TextEncoding::Windows1252, read.ends, false, false),
+                     bytes);
+            // Latin-1 has no euro: the same bytes read as U+0080.
+            const DecodedFile latin = decodeFile(bytes, TextEncoding::Latin1);
+            QCOMPARE(QString::fromUtf8(latin.utf8),
+                     QString(text).replace(QChar(0x20AC), QChar(0x80)));
+            QCOMPARE(encodeFile(latin.utf8, TextEncoding::Latin1, latin.ends, false, false), bytes);
+        }
+    }
+}
+
+void PlatformTest::unencodableInScript_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("inComment");
+    const int w1252 = int(TextEncoding::Windows1252);
+    const int latin1 = int(TextEncoding::Latin1);
+    // U+2192 (three bytes) no single-byte set holds; the euro 1252 holds and Latin-1 does not.
+    QTest::newRow("outside any script")
+        << QByteArray("<p>\xe2\x86\x92</p>") << w1252 << -1 << false;
+    QTest::newRow("in a script") << QByteArray("<script>a=\"\xe2\x86\x92\"</script>") << w1252 << 11
+                                 << false;
+    QTest::newRow("upper case, after a tab")
+        << QByteArray("<p>\xc3\xa9<SCRIPT\ttype=x>\xe2\x86\x92") << w1252 << 20 << false;
+    QTest::newRow("a style the set holds")
+        << QByteArray("<style>\xe2\x82\xac</style>") << w1252 << -1 << false;
+    QTest::newRow("a style Latin-1 cannot hold")
+        << QByteArray("<style>\xe2\x82\xac</style>") << latin1 << 7 << false;
+    QTest::newRow("in a comment") << QByteArray("x<!-- \xe2\x86\x92 -->") << w1252 << 6 << true;
+    QTest::newRow("after the end tag, any case")
+        << QByteArray("<script>x</ScRiPt>\xe2\x86\x92") << w1252 << -1 << false;
+    QTest::newRow("not a script element")
+        << QByteArray("<scripts>\xe2\x86\x92</scripts>") << w1252 << -1 << false;
+    QTest::newRow("after a comment, in a script")
+        << QByteArray("<!-- a --><script>\xf0\x9f\x98\x80</script>") << w1252 << 18 << false;
+    QTest::newRow("UTF-8 holds everything")
+        << QByteArray("<script>\xe2\x86\x92</script>") << int(TextEncoding::Utf8) << -1 << false;
+}
+
+void PlatformTest::unencodableInScript()
+{
+    QFETCH(QByteArray, utf8);
+    QFETCH(int, encoding);
+    QFETCH(int, offset);
+    QFETCH(bool, inComment);
+    bool comment = !inComment;
+    QCOMPARE(vek::unencodableInScript(utf8, TextEncoding(encoding), &comment), qsizetype(offset));
+    if (offset >= 0) QCOMPARE(comment, inComment);
 }
 
 void PlatformTest::breaksWrittenAlike_data()
