@@ -795,6 +795,9 @@ void FilesTest::largeFilesRoundTrip_data()
     QTest::newRow("Windows-1252, mixed breaks")
         << QByteArray("caf\xe9\r\n\x80\rb\r\n").repeated(50000)
         << QStringLiteral("caf\u00e9\n\u20ac\nb\n").repeated(50000);
+    QTest::newRow("Windows-1252, runs longer than a piece")
+        << QByteArray(300000, 'x') + "\xe9" + QByteArray(300000, 'y') + "\x80\r\n"
+        << QString(300000, u'x') + QChar(0xE9) + QString(300000, u'y') + QStringLiteral("\u20ac\n");
     QTest::newRow("a line longer than a piece, no final break")
         << QByteArray("<p>\r\n") + QByteArray(700000, 'x') + QByteArray("\r\n</p>")
         << QStringLiteral("<p>\n") + QString(700000, u'x') + QStringLiteral("\n</p>");
