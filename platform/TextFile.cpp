@@ -697,18 +697,10 @@ std::optional<TextEncoding> declaredEncoding(QByteArrayView bytes)
 namespace
 {
 
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-}
-
-// Whether the bytes at p begin with word (lower case), in any case.
+// Whether the bytes at p begin with word, in any case.
 bool startsWithNoCase(const char* p, const char* end, QByteArrayView word)
 {
-    if (end - p < word.size()) return false;
-    for (qsizetype i = 0; i < word.size(); ++i)
-        if (asciiLower(p[i]) != word[i]) return false;
-    return true;
+    return end - p >= word.size() && qstrnicmp(p, word.size(), word.data(), word.size()) == 0;
 }
 
 // The first "</name" (in any case) from p, or end.
@@ -735,7 +727,7 @@ qsizetype unencodableInScript(QByteArrayView utf8, TextEncoding encoding, bool* 
         const char* start = nullptr;
         const char* stop = nullptr;
         bool comment = false;
-        if (startsWithNoCase(p, end, "!--")) {
+        if (QByteArrayView(p, end - p).startsWith("!--")) {
             comment = true;
             start = p + 3;
             const qsizetype close = QByteArrayView(start, end - start).indexOf("-->");
@@ -747,8 +739,7 @@ qsizetype unencodableInScript(QByteArrayView utf8, TextEncoding encoding, bool* 
                                                     : QByteArrayView();
             const char* after = p + name.size();
             if (name.isEmpty() || after >= end ||
-                !(*after == '>' || *after == '/' || *after == ' ' ||
-                  (*after >= '\t' && *after <= '\r')))
+                !(QChar::isSpace(uchar(*after)) || *after == '>' || *after == '/'))
                 continue;
             start = after;
             stop = endTag(start, end, name);
