@@ -39,12 +39,17 @@ void lines(QPainter& p, const QRectF& r)
     p.restore();
 }
 
+void roundedTile(QPainter& p, QRgb color)
+{
+    p.setBrush(QColor::fromRgba(color));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 17, 17), 3, 3);
+}
+
 // A rounded tile with letters, for the palette's page buttons.
 Draw tile(const char* letters, QRgb color)
 {
     return [letters, color](QPainter& p) {
-        p.setBrush(QColor::fromRgba(color));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 17, 17), 3, 3);
+        roundedTile(p, color);
         QFont f = p.font();
         f.setPixelSize(9);
         f.setBold(true);
@@ -154,8 +159,7 @@ const QHash<QString, Draw>& drawings()
         // face at start-up for one glyph.
         {QStringLiteral("HelpBtn"),
          [](QPainter& p) {
-             p.setBrush(QColor::fromRgba(0xfff0f080));
-             p.drawRoundedRect(QRectF(0.5, 0.5, 17, 17), 3, 3);
+             roundedTile(p, 0xfff0f080);
              p.setBrush(Qt::NoBrush);
              p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
              QPainterPath mark;
