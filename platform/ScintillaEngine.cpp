@@ -1,12 +1,13 @@
 // The memo on Scintilla: a gap buffer with a line index, laid out and styled lazily, so large
-// files open fast; its HTML lexer colours the markup. Scintilla counts UTF-8 bytes; its UTF-16
+// files open fast; a lexer of our own colours the markup. Scintilla counts UTF-8 bytes; its UTF-16
 // line index turns the memo's positions (QString indexes) into bytes and back.
 
+#include "MarkupLexer.h"
 #include "MemoEngines.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
-#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qscilexercustom.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessibleWidget>
@@ -157,8 +158,79 @@ protected:
     }
 };
 
+// The markup's styles, set by Scintilla as it shows or searches the text ("container"
+// styling): the state at each line's end is kept as the line's state, so styling starts again
+// at any line.
+class MarkupLexer final : public QsciLexerCustom
+{
+public:
+    using QsciLexerCustom::QsciLexerCustom;
+
+    const char* language() const override { return "HTML"; }
+    // Only styles with a description take the colours and fonts set for all styles.
+    QString description(int style) const override
+    {
+        switch (style) {
+        case markup::Text:
+            return QStringLiteral("Text");
+        case markup::Tag:
+            return QStringLiteral("Tag");
+        case markup::Attribute:
+            return QStringLiteral("Attribute");
+        case markup::DoubleQuoted:
+            return QStringLiteral("Double-quoted value");
+        case markup::SingleQuoted:
+            return QStringLiteral("Single-quoted value");
+        case markup::OtherInTag:
+            return QStringLiteral("Other text in a tag");
+        case markup::Comment:
+            return QStringLiteral("Comment");
+        case markup::Entity:
+            return QStringLiteral("Character reference");
+        case markup::TagEnd:
+            return QStringLiteral("End of a self-closing tag");
+        case markup::Instruction:
+            return QStringLiteral("Processing instruction");
+        case markup::CData:
+            return QStringLiteral("CDATA section");
+        case markup::Value:
+            return QStringLiteral("Unquoted value");
+        case markup::Declaration:
+            return QStringLiteral("Declaration");
+        case markup::ScriptText:
+            return QStringLiteral("Script");
+        default:
+            return {};
+        }
+    }
+    void styleText(int start, int end) override
+    {
+        QsciScintilla* e = editor();
+        if (!e || end <= start) return;
+        const long length = e->SendScintilla(Sci::SCI_GETLENGTH);
+        const long available = std::min(length, long(end) + kMarkupLookAhead);
+        const auto* text = reinterpret_cast<const char*>(
+            e->SendScintilla(Sci::SCI_GETRANGEPOINTER, start, available - start));
+        if (!text) return;
+        const long line = e->SendScintilla(Sci::SCI_LINEFROMPOSITION, start);
+        const int state = line > 0 ? int(e->SendScintilla(Sci::SCI_GETLINESTATE, line - 1)) : 0;
+        styles_.resize(size_t(end - start));
+        lineStates_.clear();
+        styleMarkup(text, end - start, available - start, available == length, state,
+                    styles_.data(), [this](long, int s) { lineStates_.push_back(s); });
+        e->SendScintilla(Sci::SCI_STARTSTYLING, start);
+        e->SendScintilla(Sci::SCI_SETSTYLINGEX, styles_.size(), styles_.data());
+        for (size_t k = 0; k < lineStates_.size(); ++k)
+            e->SendScintilla(Sci::SCI_SETLINESTATE, line + long(k), lineStates_[k]);
+    }
+
+private:
+    std::vector<char> styles_;
+    std::vector<int> lineStates_;
+};
+
 // Tags, attribute names, values, comments and entities in colour; text black on the paper.
-void styleLexer(QsciLexerHTML& lexer, const QFont& font, const QColor& paper, bool colours)
+void styleLexer(QsciLexer& lexer, const QFont& font, const QColor& paper, bool colours)
 {
     lexer.setDefaultFont(font);
     lexer.setFont(font, -1);
@@ -172,22 +244,15 @@ void styleLexer(QsciLexerHTML& lexer, const QFont& font, const QColor& paper, bo
     const QColor value(0x90, 0x00, 0x90);
     const QColor comment(0x00, 0x70, 0x00);
     const QColor entity(0x99, 0x33, 0x00);
-    for (int s : {QsciLexerHTML::Tag, QsciLexerHTML::UnknownTag, QsciLexerHTML::XMLTagEnd,
-                  QsciLexerHTML::XMLStart, QsciLexerHTML::XMLEnd, QsciLexerHTML::SGMLDefault,
-                  QsciLexerHTML::SGMLCommand})
+    using namespace markup;
+    for (int s : {Tag, TagEnd, Instruction, Declaration})
         lexer.setColor(tag, s);
-    for (int s : {QsciLexerHTML::Attribute, QsciLexerHTML::UnknownAttribute})
-        lexer.setColor(attribute, s);
-    for (int s : {QsciLexerHTML::HTMLNumber, QsciLexerHTML::HTMLDoubleQuotedString,
-                  QsciLexerHTML::HTMLSingleQuotedString, QsciLexerHTML::OtherInTag,
-                  QsciLexerHTML::HTMLValue, QsciLexerHTML::SGMLParameter,
-                  QsciLexerHTML::SGMLDoubleQuotedString, QsciLexerHTML::SGMLSingleQuotedString})
+    lexer.setColor(attribute, Attribute);
+    for (int s : {DoubleQuoted, SingleQuoted, OtherInTag, Value})
         lexer.setColor(value, s);
-    for (int s : {QsciLexerHTML::HTMLComment, QsciLexerHTML::SGMLComment,
-                  QsciLexerHTML::SGMLParameterComment})
+    for (int s : {Comment, CData})
         lexer.setColor(comment, s);
-    for (int s : {QsciLexerHTML::Entity, QsciLexerHTML::SGMLEntity})
-        lexer.setColor(entity, s);
+    lexer.setColor(entity, Entity);
 }
 
 // The binding's own accessible for its editors counts the characters from the start of the text
@@ -587,7 +652,9 @@ private:
 
     // ---- Matching tags. A '<' opens a tag where the lexer styled it as a tag's start, so
     // comments, scripts and attribute values are not taken for tags. The search reads from the
-    // tag at the caret towards its partner only, and no further than kTagReach bytes.
+    // tag at the caret towards its partner only, and no further than kTagReach bytes; a tag
+    // itself is read whole, whatever its length. Styling and completion look kTagLength bytes
+    // around a position.
     static constexpr int kTagIndicator = 8;
     static constexpr long kTagReach = 1L << 20;
     static constexpr long kTagLength = 4096;
@@ -637,17 +704,26 @@ private:
     }
 
     char charAt(long byte) const { return char(sci(Sci::SCI_GETCHARAT, byte)); }
+    // The style of a byte, styled again when an edit after it may have changed it (Scintilla
+    // styles again from the edit on, but a byte's style looks at the bytes after it).
     int styleAt(long byte) const
     {
         const long styled = sci(Sci::SCI_GETENDSTYLED);
-        if (styled <= byte) sci(Sci::SCI_COLOURISE, styled, std::min(bytes(), byte + kTagLength));
+        if (styled <= byte + kMarkupLookAhead)
+            sci(Sci::SCI_COLOURISE, styled, std::min(bytes(), byte + kTagLength));
         return int(sci(Sci::SCI_GETSTYLEAT, byte));
     }
     bool opensTag(long byte) const
     {
         if (charAt(byte) != '<') return false;
         const int s = styleAt(byte);
-        return s == QsciLexerHTML::Tag || s == QsciLexerHTML::UnknownTag;
+        return s == markup::Tag;
+    }
+    // Whether the '>' at `byte` ends a tag (not one inside a quoted value or a comment).
+    bool closesTag(long byte) const
+    {
+        const int s = styleAt(byte);
+        return s == markup::Tag || s == markup::TagEnd;
     }
     static bool isNameChar(char c)
     {
@@ -662,12 +738,12 @@ private:
         QByteArray name;    // lower case
         QByteArray written; // as written
     };
-    // The tag whose '<' is at `from`, read up to its '>'.
+    // The tag whose '<' is at `from`, read up to its '>', whatever its length.
     Tag readTag(long from) const
     {
         Tag t;
         t.from = from;
-        const long n = std::min(bytes(), from + kTagLength);
+        const long n = bytes();
         long p = from + 1;
         if (p < n && charAt(p) == '/') {
             t.closing = true;
@@ -677,11 +753,8 @@ private:
             t.written += charAt(p);
             t.name += char(std::tolower(uchar(charAt(p))));
         }
-        for (; p < n; ++p) {
-            if (charAt(p) != '>') continue;
-            const int s = styleAt(p);
-            if (s == QsciLexerHTML::Tag || s == QsciLexerHTML::UnknownTag ||
-                s == QsciLexerHTML::XMLTagEnd) {
+        for (; (p = nextOf(p, n, '>')) < n; ++p) {
+            if (closesTag(p)) {
                 t.to = p + 1;
                 t.selfClosing = p > from && charAt(p - 1) == '/';
                 return t;
@@ -703,14 +776,13 @@ private:
     {
         return words_ && words_->isVoid(QLatin1StringView(name));
     }
-    // The tag a byte position is in: between its '<' and its '>', either side included.
+    // The tag a byte position is in: between its '<' and its '>', either side included,
+    // whatever its length.
     Tag tagAtByte(long c) const
     {
-        const long n = bytes();
-        for (long p = std::min(c, n - 1); p >= 0 && p > c - kTagLength; --p) {
-            const char ch = charAt(p);
-            if (ch == '>' && p < c - 1) return {};
-            if (ch == '<' && opensTag(p)) {
+        for (long p = std::min(c, bytes() - 1); (p = previousOf(p, 0, "<>")) >= 0; --p) {
+            if (charAt(p) == '>' && p < c - 1 && closesTag(p)) return {};
+            if (charAt(p) == '<' && opensTag(p)) {
                 Tag t = readTag(p);
                 if (t.to < 0 || c > t.to) return {};
                 return t;
@@ -756,7 +828,12 @@ private:
         return {0, 0};
     }
     // The last '<' at or before `from` and at or after `end` (end - 1: none).
-    long previousLessThan(long from, long end) const
+    long previousLessThan(long from, long end) const { return previousOf(from, end, "<"); }
+    // The next '<' at or after `from` before `end` (end: none).
+    long nextLessThan(long from, long end) const { return nextOf(from, end, '<'); }
+    // The last byte of `bytes` at or before `from` and at or after `end` (end - 1: none), read
+    // from the text in pieces.
+    long previousOf(long from, long end, const char* bytes) const
     {
         constexpr long kPiece = 65536;
         while (from >= end) {
@@ -765,20 +842,20 @@ private:
             const auto* p = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, start, n));
             if (!p) return end - 1;
             for (long i = n - 1; i >= 0; --i)
-                if (p[i] == '<') return start + i;
+                if (p[i] && std::strchr(bytes, p[i])) return start + i;
             from = start - 1;
         }
         return end - 1;
     }
-    // The next '<' at or after `from` before `end`, read from the text in pieces.
-    long nextLessThan(long from, long end) const
+    // The next `byte` at or after `from` before `end` (end: none).
+    long nextOf(long from, long end, char byte) const
     {
         constexpr long kPiece = 65536;
         while (from < end) {
             const long n = std::min(kPiece, end - from);
             const auto* p = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, from, n));
             if (!p) return end;
-            if (const void* hit = memchr(p, '<', size_t(n)))
+            if (const void* hit = memchr(p, byte, size_t(n)))
                 return from + (static_cast<const char*>(hit) - p);
             from += n;
         }
@@ -871,9 +948,7 @@ private:
     QByteArray startTagAround(long at) const
     {
         const int s = styleAt(at);
-        if (s != QsciLexerHTML::OtherInTag && s != QsciLexerHTML::Tag &&
-            s != QsciLexerHTML::UnknownTag)
-            return {};
+        if (s != markup::OtherInTag && s != markup::Tag) return {};
         const long end = std::max(0L, at - kTagLength);
         for (long p = at; p >= end; --p) {
             p = previousLessThan(p, end);
@@ -896,7 +971,7 @@ private:
         // Styled once up to the tag, then read straight from the text: one look at a style per
         // '<', whatever the length of the names.
         const long styled = sci(Sci::SCI_GETENDSTYLED);
-        if (styled < before) sci(Sci::SCI_COLOURISE, styled, before);
+        if (styled < before + kMarkupLookAhead) sci(Sci::SCI_COLOURISE, styled, before);
         const long n = before - end;
         const auto* text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
         if (!text) return {};
@@ -905,7 +980,7 @@ private:
         for (long i = n - 1; i >= 0; --i) {
             if (text[i] != '<') continue;
             const int style = int(sci(Sci::SCI_GETSTYLEAT, end + i));
-            if (style != QsciLexerHTML::Tag && style != QsciLexerHTML::UnknownTag) continue;
+            if (style != markup::Tag) continue;
             const bool closing = i + 1 < n && text[i + 1] == '/';
             name.clear();
             for (long k = i + (closing ? 2 : 1); k < n && isNameChar(text[k]); ++k)
@@ -961,13 +1036,9 @@ private:
         // Matching tags, closing tags and completion read the lexer's styles to tell tags from
         // text: without highlighting it runs with every style black.
         if (highlight_ || matchTags_ || closeTags_ || completeTags_) {
-            if (!lexer_) lexer_ = new QsciLexerHTML(view_);
+            if (!lexer_) lexer_ = new MarkupLexer(view_);
             styleLexer(*lexer_, font_, paper_, highlight_);
             view_->setLexer(lexer_);
-            // No margin shows folds: the lexer computes no fold levels, which would otherwise
-            // be a fifth of its work and redraw a margin nothing shows.
-            view_->SendScintilla(Sci::SCI_SETPROPERTY, "fold", "0");
-            view_->SendScintilla(Sci::SCI_SETPROPERTY, "fold.html", "0");
             // The markup is coloured in idle time after loading too, so that a jump to the end
             // of a large document does not wait for the whole text to be styled.
             // Black styles for matching tags alone are made as the text is shown or searched:
@@ -1137,7 +1208,7 @@ private:
     };
     mutable Pending pending_;
     std::vector<std::function<void(bool)>> undoActions_;
-    QsciLexerHTML* lexer_ = nullptr;
+    MarkupLexer* lexer_ = nullptr;
     QFont font_;
     bool lineNumbers_ = false;
     int marginDigits_ = 0; // the digits the number margin is sized for; -1 to measure again

@@ -17,3 +17,9 @@ clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -DQT_NO_CAST
     -I"$root" $(pkg-config --cflags Qt6Core) \
     "$root/tests/fuzz/textfile_fuzz.cpp" "$root/platform/TextFile.cpp" \
     $(pkg-config --libs Qt6Core) -o "$out/textfile_fuzz"
+
+# The markup's styling: it ends, and styles the same from any line start or cut short.
+#   build-fuzz/markup_fuzz -max_total_time=300 build-fuzz/markup_corpus tests/fuzz/markup_corpus
+mkdir -p "$out/markup_corpus"
+clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I"$root" \
+    "$root/tests/fuzz/markup_fuzz.cpp" "$root/platform/MarkupLexer.cpp" -o "$out/markup_fuzz"

@@ -2,6 +2,7 @@
 
 #include "common/IdleWork.h"
 #include "common/MarkedText.h"
+#include "platform/MarkupLexer.h"
 #include "platform/Memo.h"
 
 #include <QAccessible>
@@ -10,6 +11,8 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <Qsci/qsciscintillabase.h>
+
+#include <random>
 
 using namespace vek;
 
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void idleWorkEnds_data();
     void idleWorkEnds();
     void highlightingMarksNoFolds();
+    void stylesFollowEdits();
 };
 
 void MemoTest::keys_data()
@@ -340,6 +344,52 @@ void MemoTest::highlightingMarksNoFolds()
     for (long line = 0; line < lines; ++line)
         QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, line),
                  long(QsciScintillaBase::SC_FOLDLEVELBASE));
+}
+
+// Texts made of the pieces markup is made of, the ones that once aborted the styling among
+// them, are styled as they are edited: styling again from an edit on, with the states kept at
+// the line ends, gives the styles of the whole text styled at once.
+void MemoTest::stylesFollowEdits()
+{
+    static const char* const pieces[] = {
+        "<",         "</",         ">",   "/>",       "&",        "&amp;",    "&#x4E;",
+        ";",         "<!--",       "-->", "<!",       "<?",       "?>",       "]]>",
+        "<![CDATA[", "=",          "\"",  "'",        " ",        "\n",       "\r\n",
+        "\r",        "AT&T",       "<p>", "<a href=", "<script>", "</script", "<title>",
+        "</title>",  "<textarea>", "x",   "é",        "€",        "\t",       "nbsp",
+        "<b",        "<!-- c -->"};
+    std::mt19937 random(20270104);
+    const auto piece = [&] { return QString::fromUtf8(pieces[random() % std::size(pieces)]); };
+    TMemo m(nullptr, true);
+    auto* view = m.findChild<QsciScintillaBase*>();
+    QVERIFY(view);
+    const auto styles = [view] {
+        const long n = view->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        QByteArray s(n, 0);
+        for (long i = 0; i < n; ++i)
+            s[i] = char(view->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i));
+        return s;
+    };
+    for (int round = 0; round < 300; ++round) {
+        QString text;
+        for (int k = int(random() % 40); k > 0; --k)
+            text += piece();
+        m.setText(text);
+        view->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        for (int edit = 0; edit < 8; ++edit) {
+            const int length = m.length();
+            const int from = length ? int(random() % (length + 1)) : 0;
+            const int to = std::min(length, from + int(random() % 4));
+            m.replace(from, random() % 3 ? from : to, random() % 4 ? piece() : QString());
+            const long styled = view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+            view->SendScintilla(QsciScintillaBase::SCI_COLOURISE, styled, -1L);
+            const QByteArray utf8 = m.utf8Text();
+            QByteArray whole(utf8.size(), 0);
+            styleMarkup(utf8.constData(), utf8.size(), utf8.size(), true, 0, whole.data(),
+                        [](long, int) {});
+            if (styles() != whole) QFAIL(qPrintable(QStringLiteral("styled apart: ") + m.text()));
+        }
+    }
 }
 
 QTEST_MAIN(MemoTest)

@@ -77,6 +77,19 @@ void MemoTagsTest::partner_data()
     QTest::newRow("caret in text") << "<div>te|xt</div>";
     QTest::newRow("caret in a comment") << "<div><!-- <d|iv> --></div>";
     QTest::newRow("doctype") << "<!DOC|TYPE html><html></html>";
+    QTest::newRow("unended reference before a comment") << "<d|iv>AT&T<!-- c -->[</div>]";
+    QTest::newRow("unended reference before <!") << "[<p>]&nbsp<!-- x -->&<!x></p|>";
+    QTest::newRow("references") << "<d|iv>&amp;&#233;&#xE9;&nbsp;[</div>]";
+    QTest::newRow("quoted > is no end") << "<a title=\"a>b\" hr|ef=x>y[</a>]";
+    QTest::newRow("textarea holds text") << "<d|iv><textarea><div></textarea>[</div>]";
+    QTest::newRow("title holds text") << "<h|ead><title>a <head> b</title>[</head>]";
+    QTest::newRow("style holds text") << "<b|ody><style>p<b{}</style>[</body>]";
+    const QString picture = QStringLiteral("data:image/png;base64,") + QString(6000, u'Q');
+    QTest::newRow("longer than 4,096 bytes")
+        << QStringLiteral("<d|iv title=\"%1\" id=x>y[</div>]").arg(picture);
+    QTest::newRow("caret before a long tag's end")
+        << QStringLiteral("<b><a href=\"%1\"|>x[</a>]").arg(picture);
+    QTest::newRow("attributes over lines") << "<p\nclass\n=\n\"a\nb\"|\n>x[</p>]";
 }
 
 void MemoTagsTest::partner()
@@ -212,6 +225,12 @@ void MemoTagsTest::closingTag_data()
     QTest::newRow("end of a script")
         << "<script>if (a<b) x();|"
         << "</" << words("script>") << enter << "<script>if (a<b) x();</script>|" << true;
+    QTest::newRow("end of a title")
+        << "<title>a <b>|"
+        << "</" << words("title>") << enter << "<title>a <b></title>|" << true;
+    QTest::newRow("end of a textarea before text")
+        << "<textarea>x|\n<p>y</p>"
+        << "</" << words("textarea>") << enter << "<textarea>x</textarea>|\n<p>y</p>" << true;
     QTest::newRow("nothing open: Enter breaks the line")
         << "<p>a</p>|"
         << "</" << none << enter << "<p>a</p></\n|" << true;
