@@ -2,6 +2,8 @@
 
 #include "Pictures.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
@@ -48,6 +50,8 @@ TSplashForm::TSplashForm(QWidget* parent)
     Timer1->setInterval(3500);
     connect(Timer1, &QTimer::timeout, this, &TSplashForm::Timer1Timer);
     Timer1->start();
+    // Every window shown while the splash is up passes here: a dialog makes it go.
+    qApp->installEventFilter(this);
     show();
 }
 
@@ -55,6 +59,21 @@ void TSplashForm::Timer1Timer()
 {
     Timer1->stop();
     close();
+}
+
+bool TSplashForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w != this && w->isWindow() && qobject_cast<QDialog*>(w)) Timer1Timer();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSplashForm::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
 }
 
 } // namespace vek

@@ -7,7 +7,8 @@ class QTimer;
 namespace vek
 {
 
-// The splash window: on top while the program starts, gone on the first tick of its timer.
+// The splash window: on top while the program starts, gone on the first tick of its timer, or
+// as soon as a dialog or message box shows, which it would otherwise cover.
 class TSplashForm : public QWidget
 {
     Q_OBJECT
@@ -16,6 +17,10 @@ public:
 
     QTimer* Timer1;
     void Timer1Timer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };
 
 } // namespace vek

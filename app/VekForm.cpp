@@ -2,7 +2,7 @@
 
 #include "AboutDlg.h"
 #include "FormsFactory.h"
-#include "SplashForm.h"
+#include "editor/DocumentRecovery.h"
 #include "editor/EditForm.h"
 #include "editor/Icons.h"
 #include "editor/RecoveryDialog.h"
@@ -337,6 +337,8 @@ void TVekForm::FormCreate()
 void TVekForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // A window maximised or restored puts its caption in the frame's, or takes it out.
+    if (event->type() == QEvent::WindowTitleChange) updateModifiedMark();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         action(QStringLiteral("Exit1"))->setText(QStringLiteral("E&xit"));
 }
@@ -361,6 +363,7 @@ TEditForm* TVekForm::createChild()
     connect(form, &QObject::destroyed, this, &TVekForm::updateMenus, Qt::QueuedConnection);
     connect(form, &TEditForm::fileStateChanged, this, &TVekForm::updateStatus);
     connect(form, &TEditForm::fileNamed, this, &noteRecentFile);
+    connect(form->Memo1, &TMemo::modificationChanged, this, &TVekForm::updateModifiedMark);
     connect(form->Memo1, &TMemo::caretMoved, this, [this, form] {
         if (activeDocument() == form) updateStatus();
     });
@@ -489,22 +492,54 @@ void TVekForm::openCommandLineFile(const QStringList& arguments)
 
 void TVekForm::refuseCommandLineFile(const QString& error)
 {
-    // The splash stays on top of the screen's middle, where the box comes: it makes way.
-    if (TSplashForm* splash = forms().SplashForm) splash->hide();
+    // The splash makes way for the box by itself.
     seam::errorBox(error);
+}
+
+void TVekForm::setRecoveryStore(RecoveryStore* store)
+{
+    if (recovery_) disconnect(recovery_, nullptr, this, nullptr);
+    recovery_ = store;
+    // Queued: the message box is not shown from inside the write that failed.
+    if (recovery_)
+        connect(recovery_, &RecoveryStore::problemChanged, this, &TVekForm::recoveryProblemChanged,
+                Qt::QueuedConnection);
+}
+
+void TVekForm::recoveryProblemChanged()
+{
+    const QString problem = recovery_ ? recovery_->problem() : QString();
+    if (problem.isEmpty()) {
+        statusBar()->clearMessage();
+        return;
+    }
+    statusBar()->showMessage(notKeptMessage(problem));
+    if (toldRecoveryProblem_) return;
+    toldRecoveryProblem_ = true;
+    seam::messageBox(QApplication::applicationName(), notKeptMessage(problem) + QLatin1Char('.'),
+                     seam::BoxIcon::Warning);
+}
+
+void TVekForm::flushRecovery()
+{
+    for (TEditForm* doc : documents())
+        if (DocumentRecovery* r = doc->recovery()) r->flush();
 }
 
 void TVekForm::offerRecovery()
 {
     if (!recovery_) return;
     const RecoveryStore::Orphans found = recovery_->claimOrphans();
-    for (const QString& message : found.damaged)
+    for (const QString& message : found.damaged + found.leftAlone)
         seam::messageBox(QApplication::applicationName(), message, seam::BoxIcon::Warning);
     if (!found.documents.isEmpty()) {
         TRecoveryDlg dlg(found.documents, this);
-        switch (seam::showModal(dlg)) {
+        const int answer = seam::showModal(dlg);
+        const QList<int> rows = dlg.checkedRows();
+        switch (answer) {
         case TRecoveryDlg::Recover:
-            for (const RecoveredDocument& doc : found.documents) {
+            for (int i : rows) {
+                const RecoveredDocument& doc = found.documents.at(i);
                 TEditForm* form = createChild();
                 form->restoreRecovered(doc, recovery_->adopt(doc));
                 showChild(form, false);
@@ -513,8 +548,8 @@ void TVekForm::offerRecovery()
             UpDateButtons(true);
             break;
         case TRecoveryDlg::Discard:
-            for (const RecoveredDocument& doc : found.documents)
-                recovery_->discard(doc);
+            for (int i : rows)
+                recovery_->discard(found.documents.at(i));
             break;
         default: // Later: asked again at the next start
             break;
@@ -565,6 +600,15 @@ void TVekForm::updateMenus()
     for (QMenu* m : {Options1, Windows1, Hints1})
         bar->addMenu(m);
     updateStatus();
+    updateModifiedMark();
+}
+
+void TVekForm::updateModifiedMark()
+{
+    // A maximised window's caption stands in the frame's as "[NAME[*]]"; Qt sets the frame's
+    // mark only on some changes of the window that set it.
+    TEditForm* doc = activeDocument();
+    setWindowModified(doc && doc->modified() && windowTitle().contains(QLatin1String("[*]")));
 }
 
 QString TVekForm::statusText() const

@@ -73,11 +73,16 @@ public:
     FileDialog& saveFileDialog() override { return SaveFileDialog; }
     RecoveryStore* recoveryStore() override { return recovery_; }
 
-    // Windows made from now on keep recovery files in store.
-    void setRecoveryStore(RecoveryStore* store) { recovery_ = store; }
-    // Offers the texts no running vek owns: Recover opens each in a window, Discard throws them
-    // away, Later keeps them for the next start. A damaged file is reported and set aside.
+    // Windows made from now on keep recovery files in store. While it cannot write, the status
+    // bar says so, and a message says it the first time.
+    void setRecoveryStore(RecoveryStore* store);
+    // Offers the texts no running vek owns: Recover opens each checked one in a window, Discard
+    // throws the checked ones away, Later keeps them for the next start, as it does the rows not
+    // checked. A damaged file is reported and set aside; one of a newer Vek, or a link, is
+    // reported and left alone.
     void offerRecovery();
+    // Writes every window's latest change to its recovery file now (the program is ending).
+    void flushRecovery();
 
     TEditForm* OpenChildParam(const QString& name);
     static void EditFormSize(QWidget* form);
@@ -145,6 +150,9 @@ private:
     void showChild(TEditForm* form, bool centred);
     void updateMenus();
     void updateStatus();
+    // The caption's '*' is that of the window in front.
+    void updateModifiedMark();
+    void recoveryProblemChanged();
     void forward(const std::function<void(TEditForm&)>& command);
     // Selects a finding's place in its document, opening the page when no window shows it.
     void showCheckedPlace(const QString& page, int line, int column, int length);
@@ -152,6 +160,7 @@ private:
     QHash<QString, QToolButton*> buttons_;
     QHash<QString, QAction*> actions_;
     RecoveryStore* recovery_ = nullptr;
+    bool toldRecoveryProblem_ = false; // the message is shown once while vek runs
     CheckList* checkList_ = nullptr;
     QPointer<TEditForm> checkedDocument_; // the window the page check last read
     QWidget* documentKeys_ = nullptr;

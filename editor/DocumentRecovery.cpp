@@ -5,6 +5,7 @@
 #include "platform/Memo.h"
 
 #include <QDateTime>
+#include <QLabel>
 
 namespace vek
 {
@@ -24,6 +25,9 @@ DocumentRecovery::DocumentRecovery(TEditForm* form, RecoveryStore& store)
     connect(&timer_, &QTimer::timeout, this, &DocumentRecovery::writeNow);
     connect(form->Memo1, &TMemo::textChanged, this, &DocumentRecovery::textChanged);
     connect(form->Memo1, &TMemo::modificationChanged, this, &DocumentRecovery::modificationChanged);
+    // Changes outside the text: the line breaks converted, the encoding.
+    connect(form, &TEditForm::fileStateChanged, this, &DocumentRecovery::textChanged);
+    connect(&store, &RecoveryStore::problemChanged, this, &DocumentRecovery::showProblem);
 }
 
 void DocumentRecovery::textChanged()
@@ -44,9 +48,7 @@ void DocumentRecovery::modificationChanged(bool modified)
         return;
     }
     // Saved, or undone back to what was saved.
-    timer_.stop();
-    if (onDisk_) store_.remove(path_);
-    onDisk_ = false;
+    discard();
 }
 
 void DocumentRecovery::writeNow()
@@ -60,10 +62,36 @@ void DocumentRecovery::writeNow()
     info.declared = form_->declaredAtLoad();
     info.ends = form_->Memo1->lineEnds();
     info.changed = QDateTime::currentDateTimeUtc();
+    ReadFile read;
+    if (form_->readFileState(&read.size, &read.mtimeNs)) info.read = read;
     // A copy: the memo's own bytes change with the next key.
     const QByteArray text = form_->Memo1->utf8Text();
     store_.write(path_, info, QByteArray(text.constData(), text.size()));
     onDisk_ = true;
+    showProblem();
+}
+
+void DocumentRecovery::flush()
+{
+    if (!timer_.isActive()) return;
+    timer_.stop();
+    writeNow();
+}
+
+void DocumentRecovery::showProblem()
+{
+    const QString problem = store_.problem();
+    QLabel* bar = form_->StatusBarPanel;
+    if (!problem.isEmpty() && form_->modified()) {
+        const QString line = notKeptMessage(problem);
+        if (shown_.isEmpty()) before_ = bar->text();
+        if (bar->text() != line) bar->setText(line);
+        shown_ = line;
+    } else if (!shown_.isEmpty()) {
+        // Put back what the bar said, unless something else was said since.
+        if (bar->text() == shown_) bar->setText(before_);
+        shown_.clear();
+    }
 }
 
 void DocumentRecovery::adopt(const QString& path)
@@ -78,6 +106,7 @@ void DocumentRecovery::discard()
     timer_.stop();
     if (onDisk_) store_.remove(path_);
     onDisk_ = false;
+    showProblem();
 }
 
 } // namespace vek

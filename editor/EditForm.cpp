@@ -355,8 +355,26 @@ void TEditForm::restoreRecovered(const RecoveredDocument& doc, const QString& re
     Memo1->setUtf8Text(doc.text);
     Memo1->setLineEnds(doc.info.ends);
     Memo1->setModified(true);
+    // The file as it was read before the crash: a version written since by another program is
+    // not replaced without the question Save asks. The recovery dialog has said it changed, so
+    // coming to the front does not ask again.
+    if (!FileName.isEmpty() && doc.info.read) {
+        diskName_ = FileName;
+        seenState_ = diskState(FileName);
+        readState_ = seenState_;
+        if (doc.onDisk == DiskChange::Changed)
+            readState_ = {true, doc.info.read->size, doc.info.read->mtimeNs, 0, 0};
+    }
     Q_EMIT fileStateChanged();
     if (recovery_) recovery_->adopt(recoveryPath);
+}
+
+bool TEditForm::readFileState(qint64* size, qint64* mtimeNs) const
+{
+    if (FileName.isEmpty() || diskName_ != FileName || !readState_.exists) return false;
+    *size = readState_.size;
+    *mtimeNs = readState_.mtimeNs;
+    return true;
 }
 
 bool TEditForm::writeFile(const QString& name)

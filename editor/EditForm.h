@@ -96,6 +96,9 @@ public:
     // Shows a recovered text, modified, tied to its file (untouched until saved); the recovery
     // file now at recoveryPath stays this window's.
     void restoreRecovered(const RecoveredDocument& doc, const QString& recoveryPath);
+    // The size and modification time (ns) of the file as this window last read or saved it;
+    // false while the window holds no file read from disk.
+    bool readFileState(qint64* size, qint64* mtimeNs) const;
     // The window's recovery file keeper; none when the frame keeps no recovery files.
     DocumentRecovery* recovery() const { return recovery_; }
     void Import1Click();

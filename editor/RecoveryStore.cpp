@@ -7,9 +7,13 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,7 +24,8 @@ namespace vek
 namespace
 {
 
-const QByteArray kMagic = QByteArrayLiteral("VEK-RECOVERY 1");
+const QByteArray kPrefix = QByteArrayLiteral("VEK-RECOVERY ");
+const QByteArray kMagic = kPrefix + '1';
 const QString kSuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
 
@@ -96,11 +101,52 @@ QByteArray sha1(QByteArrayView bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
 }
 
+QString reasonOf(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+qint64 mtimeNs(const struct stat& st)
+{
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// The hash of a regular file's bytes, read in pieces; empty when it cannot be read.
+QByteArray hashFile(const QString& path)
+{
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat st {
+    };
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    while (ok) {
+        const ssize_t n = ::read(fd, piece.data(), size_t(piece.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        hash.addData(QByteArrayView(piece.constData(), n));
+    }
+    ::close(fd);
+    return ok ? hash.result().toHex() : QByteArray();
+}
+
 // The session a recovery file belongs to: its name up to the last '-'.
 QString sessionOf(const QString& fileName)
 {
     const qsizetype dash = fileName.lastIndexOf(QLatin1Char('-'));
     return dash > 0 ? fileName.left(dash) : QString();
+}
+
+QString hashKey(const QString& fileName, const ReadFile& read)
+{
+    return QStringLiteral("%1\n%2 %3").arg(fileName).arg(read.size).arg(read.mtimeNs);
+}
+
+QString nameIn(const QString& path)
+{
+    return QFileInfo(path).fileName();
 }
 
 bool writeAll(int fd, QByteArrayView bytes)
@@ -110,7 +156,11 @@ bool writeAll(int fd, QByteArrayView bytes)
     while (left > 0) {
         const ssize_t n = ::write(fd, p, size_t(left));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         p += n;
         left -= n;
     }
@@ -118,26 +168,101 @@ bool writeAll(int fd, QByteArrayView bytes)
 }
 
 // Temporary file, then rename: the name always holds one whole version. Synced before the
-// rename, as this file is what is left after a power cut.
-void writeSafely(const QString& path, const QByteArray& header, const QByteArray& text)
+// rename, as this file is what is left after a power cut. Returns why it failed, or nothing.
+QString writeSafely(int dirFd, const QString& path, const QByteArray& header,
+                    const QByteArray& text)
 {
-    const QByteArray tmp = native(path + QStringLiteral(".tmp"));
-    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    const bool ok = writeAll(fd, header) && writeAll(fd, text) && ::fsync(fd) == 0;
-    if (::close(fd) == 0 && ok && ::rename(tmp.constData(), native(path).constData()) == 0) return;
-    ::unlink(tmp.constData());
+    const QByteArray name = native(nameIn(path));
+    const QByteArray tmp = name + ".tmp";
+    const int fd = ::openat(dirFd, tmp.constData(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return QStringLiteral("%1 cannot be written: %2")
+            .arg(QDir::toNativeSeparators(path), reasonOf(errno));
+    }
+    int error = 0;
+    if (!writeAll(fd, header) || !writeAll(fd, text) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::renameat(dirFd, tmp.constData(), dirFd, name.constData()) == 0) return {};
+    if (!error) error = errno;
+    ::unlinkat(dirFd, tmp.constData(), 0);
+    return QStringLiteral("%1 cannot be written: %2")
+        .arg(QDir::toNativeSeparators(path), reasonOf(error));
 }
 
-// An exclusive lock on a lock file, taken without waiting; -1 when another process holds it.
-int lockFile(const QString& path)
+// Reads a file of the folder without following a link or waiting for a pipe; 0 or the error
+// (ELOOP for a link, EINVAL for what is not a regular file).
+int readAt(int dirFd, const QString& name, QByteArray* out)
 {
-    const int fd = ::open(native(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
+    const int fd =
+        ::openat(dirFd, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat st {
+    };
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (!S_ISREG(st.st_mode))
+        error = EINVAL;
+    out->clear();
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    while (!error) {
+        const ssize_t n = ::read(fd, piece.data(), size_t(piece.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        out->append(piece.constData(), n);
+    }
+    ::close(fd);
+    return error;
+}
+
+// Makes the folder and any missing folder above it, each 0700 whatever the umask, and opens it
+// without following a link. An existing folder of this user is made 0700 too; one of another
+// user, or a link, is refused. Returns the descriptor, or -1 with the reason.
+int openPrivateFolder(const QString& dir, QString* error)
+{
+    const QString path = QDir::cleanPath(QDir(dir).absolutePath());
+    QStringList missing;
+    struct stat st {
+    };
+    for (QString p = path;
+         p.size() > 1 && ::lstat(native(p).constData(), &st) != 0 && errno == ENOENT;
+         p = QFileInfo(p).path())
+        missing.prepend(p);
+    for (const QString& m : missing) {
+        if (::mkdir(native(m).constData(), 0700) != 0 && errno != EEXIST) {
+            *error = QStringLiteral("the folder %1 cannot be made: %2")
+                         .arg(QDir::toNativeSeparators(m), reasonOf(errno));
+            return -1;
+        }
+        // The umask may have taken the owner's bits away.
+        const int fd =
+            ::open(native(m).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fchmod(fd, 0700);
+            ::close(fd);
+        }
+    }
+    const int fd =
+        ::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        if (::lstat(native(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            *error = QStringLiteral("the folder %1 is a symbolic link, which is not followed")
+                         .arg(QDir::toNativeSeparators(path));
+        else
+            *error = QStringLiteral("the folder %1 cannot be made: %2")
+                         .arg(QDir::toNativeSeparators(path), reasonOf(e));
         return -1;
     }
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        *error = QStringLiteral("the folder %1 belongs to another user")
+                     .arg(QDir::toNativeSeparators(path));
+        return -1;
+    }
+    if ((st.st_mode & 07777) != 0700) ::fchmod(fd, 0700);
     return fd;
 }
 
@@ -155,8 +280,35 @@ QByteArray formatRecovery(const RecoveryInfo& info, QByteArrayView text)
     out += "declared " +
            (info.declared ? recoveryEncodingName(*info.declared) : QByteArray("none")) + '\n';
     out += "breaks " + formatBreaks(info.ends) + '\n';
+    if (info.read) {
+        out += "read " + QByteArray::number(info.read->size) + ' ' +
+               QByteArray::number(info.read->mtimeNs) + ' ' +
+               (info.read->sha1.isEmpty() ? QByteArray("-") : info.read->sha1) + '\n';
+    }
     out += '\n';
     return out;
+}
+
+int recoveryVersion(const QByteArray& data)
+{
+    if (!data.startsWith(kPrefix)) return 0;
+    const qsizetype end = data.indexOf('\n');
+    bool ok = false;
+    const int version = end < 0 ? 0 : data.mid(kPrefix.size(), end - kPrefix.size()).toInt(&ok);
+    return ok && version > 0 ? version : 0;
+}
+
+DiskChange compareWithDisk(const RecoveryInfo& info)
+{
+    if (!info.read || info.fileName.isEmpty()) return DiskChange::Unknown;
+    struct stat st {
+    };
+    if (::stat(native(info.fileName).constData(), &st) != 0)
+        return errno == ENOENT ? DiskChange::Deleted : DiskChange::Unknown;
+    if (qint64(st.st_size) != info.read->size) return DiskChange::Changed;
+    if (info.read->sha1.isEmpty())
+        return mtimeNs(st) == info.read->mtimeNs ? DiskChange::Same : DiskChange::Changed;
+    return hashFile(info.fileName) == info.read->sha1 ? DiskChange::Same : DiskChange::Changed;
 }
 
 bool parseRecovery(const QByteArray& data, RecoveredDocument* out, QString* error)
@@ -165,10 +317,8 @@ bool parseRecovery(const QByteArray& data, RecoveredDocument* out, QString* erro
         *error = QString::fromLatin1(why);
         return false;
     };
-    if (!data.startsWith(kMagic + '\n')) {
-        return fail(data.startsWith("VEK-RECOVERY ") ? "written by a newer version"
-                                                     : "not a recovery file");
-    }
+    if (!data.startsWith(kMagic + '\n'))
+        return fail(recoveryVersion(data) > 1 ? "written by a newer Vek" : "not a recovery file");
     qsizetype at = kMagic.size() + 1;
     QHash<QByteArray, QByteArray> fields;
     for (;;) {
@@ -201,6 +351,18 @@ bool parseRecovery(const QByteArray& data, RecoveredDocument* out, QString* erro
     }
     if (fields.contains("breaks") && !parseBreaks(fields.value("breaks"), &extra.ends))
         return fail("its line breaks are unreadable");
+    if (fields.contains("read")) {
+        const QList<QByteArray> parts = fields.value("read").split(' ');
+        bool sizeRead = false, timeRead = false;
+        ReadFile read;
+        if (parts.size() == 3) {
+            read.size = parts[0].toLongLong(&sizeRead);
+            read.mtimeNs = parts[1].toLongLong(&timeRead);
+            if (parts[2] != "-") read.sha1 = parts[2];
+        }
+        if (!sizeRead || !timeRead) return fail("its record of the file on disk is unreadable");
+        extra.read = read;
+    }
     const QDateTime changed =
         QDateTime::fromString(QString::fromLatin1(fields.value("changed")), Qt::ISODateWithMs);
     if (!changed.isValid()) return fail("its time is unreadable");
@@ -210,6 +372,7 @@ bool parseRecovery(const QByteArray& data, RecoveredDocument* out, QString* erro
     out->info.bom = extra.bom;
     out->info.declared = extra.declared;
     out->info.ends = extra.ends;
+    out->info.read = extra.read;
     out->info.changed = changed;
     out->text = text.toByteArray();
     return true;
@@ -226,37 +389,111 @@ QString recoveryDir()
     return base + QStringLiteral("/recovery");
 }
 
+QString notKeptMessage(const QString& problem)
+{
+    return QStringLiteral("Unsaved work is not being kept: %1").arg(problem);
+}
+
 RecoveryStore::RecoveryStore(const QString& dir) : dir_(dir)
 {
     // One thread writes, in the order asked.
     pool_.setMaxThreadCount(1);
-    if (!QDir().mkpath(dir_)) return;
-    QFile::setPermissions(dir_,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    dirFd_ = openPrivateFolder(dir_, &startError_);
+    if (dirFd_ < 0) return;
     // The process id keeps names apart among running sessions; the random part keeps a later
     // process with the same id from reading as the same session.
     session_ = QStringLiteral("%1_%2")
                    .arg(QCoreApplication::applicationPid())
                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    lockFd_ = lockFile(lockPath(session_));
+    lockFd_ = lockSession(session_);
+    if (lockFd_ < 0) {
+        startError_ =
+            QStringLiteral("the lock file %1 cannot be made: %2")
+                .arg(QDir::toNativeSeparators(dir_ + QLatin1Char('/') + session_ + kLockSuffix),
+                     reasonOf(errno));
+    }
 }
 
 RecoveryStore::~RecoveryStore()
 {
     waitForWrites();
     releaseOrphans();
-    if (lockFd_ < 0) return;
-    // A session whose windows all closed leaves nothing behind; one that still has files keeps
-    // its lock file, which the next start takes over when this process has gone.
-    const QStringList left =
-        QDir(dir_).entryList({session_ + QStringLiteral("-*") + kSuffix}, QDir::Files);
-    if (left.isEmpty()) QFile::remove(lockPath(session_));
-    ::close(lockFd_);
+    // The files of windows left unsaved stay; the next start finds them by their session's
+    // name, whose lock no process holds then.
+    if (lockFd_ >= 0) unlockSession(session_, lockFd_);
+    if (dirFd_ >= 0) ::close(dirFd_);
 }
 
-QString RecoveryStore::lockPath(const QString& session) const
+int RecoveryStore::lockSession(const QString& session) const
 {
-    return dir_ + QLatin1Char('/') + session + kLockSuffix;
+    const QByteArray name = native(session + kLockSuffix);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd =
+            ::openat(dirFd_, name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        // The vek that held it may have removed the file just before letting it go: a lock on
+        // a file no longer in the folder guards nothing, so the one now there is taken.
+        struct stat held {
+        }, named{};
+        if (::fstat(fd, &held) == 0 &&
+            ::fstatat(dirFd_, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+void RecoveryStore::unlockSession(const QString& session, int fd) const
+{
+    // Removed while held: a vek that opens it meanwhile finds it gone once it has the lock.
+    ::unlinkat(dirFd_, native(session + kLockSuffix).constData(), 0);
+    ::close(fd);
+}
+
+QStringList RecoveryStore::entries(const QString& suffix) const
+{
+    QStringList out;
+    const int fd = ::dup(dirFd_);
+    if (fd < 0) return out;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return out;
+    }
+    ::rewinddir(d);
+    while (const dirent* e = ::readdir(d)) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (name.endsWith(suffix)) out << name;
+    }
+    ::closedir(d);
+    out.sort();
+    return out;
+}
+
+QString RecoveryStore::problem() const
+{
+    QMutexLocker lock(&mutex_);
+    return failing_.isEmpty() ? QString() : failing_.cbegin().value();
+}
+
+void RecoveryStore::noteResult(const QString& path, const QString& error)
+{
+    QString before, after;
+    {
+        QMutexLocker lock(&mutex_);
+        before = failing_.isEmpty() ? QString() : failing_.cbegin().value();
+        if (error.isEmpty())
+            failing_.remove(path);
+        else
+            failing_.insert(path, error);
+        after = failing_.isEmpty() ? QString() : failing_.cbegin().value();
+    }
+    if (before != after) Q_EMIT problemChanged();
 }
 
 QString RecoveryStore::newPath()
@@ -266,7 +503,10 @@ QString RecoveryStore::newPath()
 
 void RecoveryStore::write(const QString& path, const RecoveryInfo& info, QByteArray text)
 {
-    if (!isActive()) return;
+    if (!isActive()) {
+        noteResult(path, startError_);
+        return;
+    }
     QMutexLocker lock(&mutex_);
     const bool queued = pending_.contains(path);
     pending_.insert(path, Request{false, info, std::move(text)});
@@ -275,11 +515,36 @@ void RecoveryStore::write(const QString& path, const RecoveryInfo& info, QByteAr
 
 void RecoveryStore::remove(const QString& path)
 {
-    if (!isActive()) return;
+    if (!isActive()) {
+        noteResult(path, QString());
+        return;
+    }
     QMutexLocker lock(&mutex_);
     const bool queued = pending_.contains(path);
     pending_.insert(path, Request{true, {}, {}});
     if (!queued) pool_.start([this, path] { run(path); });
+}
+
+QByteArray RecoveryStore::readHash(const QString& fileName, const ReadFile& read)
+{
+    const QString key = hashKey(fileName, read);
+    {
+        QMutexLocker lock(&mutex_);
+        const auto it = hashes_.constFind(key);
+        if (it != hashes_.cend()) return it->sha1;
+    }
+    // Hashed only while the file is still the version the window read.
+    struct stat st {
+    };
+    if (::stat(native(fileName).constData(), &st) != 0 || qint64(st.st_size) != read.size ||
+        mtimeNs(st) != read.mtimeNs)
+        return {};
+    ReadFile hashed = read;
+    hashed.sha1 = hashFile(fileName);
+    if (hashed.sha1.isEmpty()) return {};
+    QMutexLocker lock(&mutex_);
+    hashes_.insert(key, hashed);
+    return hashed.sha1;
 }
 
 void RecoveryStore::run(const QString& path)
@@ -290,10 +555,13 @@ void RecoveryStore::run(const QString& path)
         r = pending_.take(path);
     }
     if (r.remove) {
-        ::unlink(native(path).constData());
+        ::unlinkat(dirFd_, native(nameIn(path)).constData(), 0);
+        noteResult(path, QString());
         return;
     }
-    writeSafely(path, formatRecovery(r.info, r.text), r.text);
+    if (r.info.read && r.info.read->sha1.isEmpty())
+        r.info.read->sha1 = readHash(r.info.fileName, *r.info.read);
+    noteResult(path, writeSafely(dirFd_, path, formatRecovery(r.info, r.text), r.text));
 }
 
 void RecoveryStore::waitForWrites()
@@ -305,38 +573,64 @@ RecoveryStore::Orphans RecoveryStore::claimOrphans()
 {
     Orphans out;
     if (!isActive()) return out;
-    QDir d(dir_);
-    const QStringList names = d.entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name);
-    for (const QString& name : names) {
+    const QStringList tmps = entries(kSuffix + QStringLiteral(".tmp"));
+    for (const QString& name : entries(kSuffix)) {
         const QString session = sessionOf(name);
         if (session.isEmpty() || session == session_) continue;
         if (!claimed_.contains(session)) {
-            const int fd = lockFile(lockPath(session));
+            const int fd = lockSession(session);
             if (fd < 0) continue; // a running vek holds it
             claimed_.insert(session, fd);
             // Half-written files of a session that died during a write.
-            for (const QString& t :
-                 d.entryList({session + QStringLiteral("-*") + kSuffix + QStringLiteral(".tmp")}))
-                d.remove(t);
+            for (const QString& t : tmps)
+                if (sessionOf(t) == session) ::unlinkat(dirFd_, native(t).constData(), 0);
         }
         RecoveredDocument doc;
-        doc.path = d.filePath(name);
-        QFile f(doc.path);
-        if (!f.open(QIODevice::ReadOnly)) continue; // taken by another start meanwhile
+        doc.path = dir_ + QLatin1Char('/') + name;
+        const QString shown = QDir::toNativeSeparators(doc.path);
+        QByteArray data;
+        const int error = readAt(dirFd_, name, &data);
+        if (error == ELOOP || error == EINVAL) {
+            out.leftAlone << QStringLiteral("The recovery file %1 %2: it was not read.")
+                                 .arg(shown, error == ELOOP
+                                                 ? QStringLiteral("is a symbolic link")
+                                                 : QStringLiteral("is not a regular file"));
+            continue;
+        }
+        if (error) continue; // taken by another start meanwhile
+        if (recoveryVersion(data) > 1) {
+            out.leftAlone << QStringLiteral("The recovery file %1 was written by a newer Vek: it "
+                                            "is left as it is.")
+                                 .arg(shown);
+            continue;
+        }
         QString why;
-        if (parseRecovery(f.readAll(), &doc, &why)) {
+        if (parseRecovery(data, &doc, &why)) {
+            if (doc.info.read && !doc.info.read->sha1.isEmpty()) {
+                QMutexLocker lock(&mutex_);
+                hashes_.insert(hashKey(doc.info.fileName, *doc.info.read), *doc.info.read);
+            }
+            doc.onDisk = compareWithDisk(doc.info);
             out.documents << doc;
             continue;
         }
-        f.close();
-        const QString aside = doc.path + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        const bool moved = QFile::rename(doc.path, aside);
+        const QString aside = name + QStringLiteral(".damaged");
+        ::unlinkat(dirFd_, native(aside).constData(), 0);
+        const bool moved =
+            ::renameat(dirFd_, native(name).constData(), dirFd_, native(aside).constData()) == 0;
         out.damaged << QStringLiteral("The recovery file %1 is damaged: %2. %3")
-                           .arg(QDir::toNativeSeparators(doc.path), why,
+                           .arg(shown, why,
                                 moved ? QStringLiteral("It was set aside as %1.")
-                                            .arg(QDir::toNativeSeparators(aside))
+                                            .arg(QDir::toNativeSeparators(dir_ + QLatin1Char('/') +
+                                                                          aside))
                                       : QStringLiteral("It could not be set aside."));
+    }
+    // Lock files no running vek holds, of sessions that left nothing.
+    for (const QString& name : entries(kLockSuffix)) {
+        const QString session = name.chopped(kLockSuffix.size());
+        if (session == session_ || claimed_.contains(session)) continue;
+        const int fd = lockSession(session);
+        if (fd >= 0) unlockSession(session, fd);
     }
     std::stable_sort(out.documents.begin(), out.documents.end(),
                      [](const RecoveredDocument& a, const RecoveredDocument& b) {
@@ -348,24 +642,68 @@ RecoveryStore::Orphans RecoveryStore::claimOrphans()
 QString RecoveryStore::adopt(const RecoveredDocument& doc)
 {
     const QString path = newPath();
-    if (::rename(native(doc.path).constData(), native(path).constData()) != 0) return QString();
+    if (::renameat(dirFd_, native(nameIn(doc.path)).constData(), dirFd_,
+                   native(nameIn(path)).constData()) != 0)
+        return QString();
     return path;
 }
 
 void RecoveryStore::discard(const RecoveredDocument& doc)
 {
-    ::unlink(native(doc.path).constData());
+    ::unlinkat(dirFd_, native(nameIn(doc.path)).constData(), 0);
 }
 
 void RecoveryStore::releaseOrphans()
 {
-    QDir d(dir_);
-    for (auto it = claimed_.cbegin(); it != claimed_.cend(); ++it) {
-        if (d.entryList({it.key() + QStringLiteral("-*") + kSuffix}, QDir::Files).isEmpty())
-            QFile::remove(lockPath(it.key()));
-        ::close(it.value());
-    }
+    for (auto it = claimed_.cbegin(); it != claimed_.cend(); ++it)
+        unlockSession(it.key(), it.value());
     claimed_.clear();
+}
+
+namespace
+{
+int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t caughtSignal = 0;
+
+void onTerminationSignal(int sig)
+{
+    // A second signal while the first is being handled ends the program at once.
+    if (caughtSignal) {
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+        return;
+    }
+    caughtSignal = sig;
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &c, 1);
+}
+} // namespace
+
+void exitOnTerminationSignals(QObject* context, std::function<void()> flush)
+{
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [flush = std::move(flush)] {
+        char c;
+        while (::read(signalPipe[0], &c, 1) > 0) {
+        }
+        if (flush) flush();
+        QCoreApplication::exit(128 + int(caughtSignal));
+    });
+    struct sigaction sa {
+    };
+    sa.sa_handler = onTerminationSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
+}
+
+void endByTerminationSignal()
+{
+    if (!caughtSignal) return;
+    ::signal(caughtSignal, SIG_DFL);
+    ::raise(caughtSignal);
 }
 
 } // namespace vek

@@ -121,15 +121,24 @@ void TMessageDialog::showEvent(QShowEvent* event)
     if (Image1->pixmap().isNull())
         Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     QDialog::showEvent(event);
-    OKBtn->setFocus();
+    defaultButton()->setFocus();
     // Centred on the screen.
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-int TMessageDialog::ask(const QString& text)
+QPushButton* TMessageDialog::defaultButton() const
+{
+    return defaultAnswer_ == mrNo ? NoBtn : OKBtn;
+}
+
+int TMessageDialog::ask(const QString& text, int defaultAnswer)
 {
     setMessage(text);
+    defaultAnswer_ = defaultAnswer;
+    defaultButton()->setDefault(true);
     const int r = seam::showModal(*this);
+    defaultAnswer_ = mrYes;
+    OKBtn->setDefault(true);
     // The close box and Escape answer Cancel.
     return (r == mrYes || r == mrNo) ? r : mrCancel;
 }

@@ -265,6 +265,8 @@ void TMemo::endUndoStep()
 void TMemo::undo()
 {
     engine_->undo();
+    // Undoing a step of line breaks can reach the save point without a notice from the engine.
+    updateModified();
 }
 
 bool TMemo::canUndo() const
@@ -275,6 +277,7 @@ bool TMemo::canUndo() const
 void TMemo::redo()
 {
     engine_->redo();
+    updateModified();
 }
 
 bool TMemo::canRedo() const
@@ -363,7 +366,9 @@ void TMemo::convertLineEnds(LineEnd to)
     restoreLineEnds(after);
     engine_->addUndoAction(
         [this, before, after](bool undo) { restoreLineEnds(undo ? before : after); });
-    if (!isModified()) setModified(true);
+    // The step leaves the save point without a notice from the engine: the change is told here.
+    if (!isModified()) forcedModified_ = true;
+    updateModified();
 }
 
 int TMemo::lineCount() const

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Unsaved work survives kill -9: a named document and an untitled window are typed into, vek is
 # killed, the next start offers both, Recover (Enter) opens them modified with the file on disk
-# untouched, and saving writes exactly the bytes the author had.
+# untouched, and saving writes exactly the bytes the author had. Then the page is typed into
+# again, vek killed, and another program changes the page before the next start: after Recover,
+# Save asks before replacing that version, and No keeps it.
 VEK=$1
 . "$(dirname "$0")/lib.sh"
 e2e_start_x
@@ -53,10 +55,8 @@ e2e_wait_for 30 cmp -s "$e2e_work/fresh.htm" "$e2e_work/fresh.expected" ||
     e2e_fail "the untitled window saved: $(cat -A "$e2e_work/fresh.htm" 2>&1)"
 e2e_focus "$e2e_frame"
 xdotool key shift+F4
-# (The frame's caption may lack the '*' here: it follows the modified flag of the window that
-# was in front.)
-page_in_front() { [[ $(xdotool getwindowname "$e2e_frame") == "Vek HTML Editor - [page.htm"* ]]; }
-e2e_wait_for 30 page_in_front ||
+# The caption's '*' is that of the window now in front.
+e2e_wait_for 30 frame_caption_is "Vek HTML Editor - [page.htm*]" ||
     e2e_fail "after closing the first the frame is captioned '$(xdotool getwindowname "$e2e_frame")'"
 xdotool key shift+F2
 { printf 'typed '; cat "$e2e_work/original"; } >"$e2e_work/page.expected"
@@ -67,4 +67,37 @@ echo "ok: both recovered windows saved their exact bytes"
 # Saved: nothing left to recover.
 no_recovery_files() { ! compgen -G "$recovery/*.recovery" >/dev/null; }
 e2e_wait_for 30 no_recovery_files || e2e_fail "recovery files left after saving: $(ls "$recovery")"
+e2e_wait_for 30 frame_caption_is "Vek HTML Editor - [page.htm]" ||
+    e2e_fail "after saving the frame is captioned '$(xdotool getwindowname "$e2e_frame")'"
+echo "ok: no recovery file is left once every window is saved"
+
+# Typed into again and killed; another program (a git pull) then changes the page.
+xdotool type --delay 15 'again '
+e2e_wait_for 30 recovery_holds 'again ' || e2e_fail "no recovery file holds the second typing"
+kill -9 "$e2e_vek"
+e2e_wait_exit "$e2e_vek" 30 || e2e_fail "vek did not die"
+printf '<p>theirs</p>\r\n' >"$page"
+cp "$page" "$e2e_work/theirs"
+
+e2e_start_vek
+box=$(e2e_window '^Recover unsaved work$')
+[ -n "$box" ] || e2e_fail "the second start offered nothing"
+e2e_focus "$box"
+xdotool key Return
+e2e_wait_hidden "$box" || e2e_fail "Enter did not answer the second offer"
+e2e_wait_for 30 frame_caption_is "Vek HTML Editor - [page.htm*]" ||
+    e2e_fail "after the second Recover the frame is captioned '$(xdotool getwindowname "$e2e_frame")'"
+cmp -s "$page" "$e2e_work/theirs" || e2e_fail "Recover changed the other program's page"
+e2e_focus "$e2e_frame"
+xdotool key shift+F2
+question=$(e2e_window '^Atention!!!!$')
+[ -n "$question" ] || e2e_fail "Save replaced the other program's version without a question"
+e2e_focus "$question"
+xdotool key n
+e2e_wait_hidden "$question" || e2e_fail "N did not answer the question"
+cmp -s "$page" "$e2e_work/theirs" || e2e_fail "answered No, the page is now: $(cat -A "$page")"
+recovery_holds 'again ' || e2e_fail "answered No, the recovered text lost its recovery file"
+frame_caption_is "Vek HTML Editor - [page.htm*]" ||
+    e2e_fail "answered No, the frame is captioned '$(xdotool getwindowname "$e2e_frame")'"
+echo "ok: Save of a recovered page another program changed asks, and No keeps their version"
 echo "PASS"
