@@ -93,6 +93,8 @@ void TEditForm::buildLayout()
     StatusBarPanel->setFixedHeight(20);
     StatusBarPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBarPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Notes name tags ("No dialog edits <li>"): shown as written, never read as markup.
+    StatusBarPanel->setTextFormat(Qt::PlainText);
     QFont statusFont = QApplication::font();
     statusFont.setPointSize(8);
     StatusBarPanel->setFont(statusFont);
@@ -417,25 +419,21 @@ bool TEditForm::writeFile(const QString& name)
             }
         }
     }
-    LineEnds ends = Memo1->lineEnds();
-    // An unedited document keeps its bytes; an edited one ends with a line break.
-    const bool addFinalBreak = ends.finalBreak || Memo1->isModified();
+    const LineEnds ends = Memo1->lineEnds();
+    // The last line ends as it was read, with a break or without one, edited or not.
+    const bool finalBreak = ends.finalBreak;
     int references = 0;
     const bool bom = bom_ && enc == TextEncoding::Utf8;
     // The bytes are made as they are written: no second copy of a large document.
     const ByteSource bytes = [&](const ByteSink& sink) {
         if (!lossyOriginal_.isEmpty() && !Memo1->isModified()) return sink(lossyOriginal_);
-        return encodeFileTo(utf8, enc, ends, bom, addFinalBreak, sink, &references);
+        return encodeFileTo(utf8, enc, ends, bom, finalBreak, sink, &references);
     };
     QString error, notice;
     if (!saveWithBackup(name, bytes, &error, &notice)) {
         lastSaveFailed_ = true;
         seam::errorBox(error);
         return false;
-    }
-    if (addFinalBreak && !ends.finalBreak) {
-        ends.finalBreak = true;
-        Memo1->setLineEnds(ends);
     }
     lossyOriginal_.clear();
     const bool changed = enc != encoding_;

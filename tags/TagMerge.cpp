@@ -2,6 +2,8 @@
 
 #include "tags/TagReader.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <vector>
 
@@ -43,6 +45,15 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
+// Where an attribute's removal starts: with the blanks before it.
+qsizetype blanksBefore(const QString& tagText, const StartTag& tag, const TagAttribute& a)
+{
+    qsizetype from = a.start;
+    while (from > tag.nameEnd && isBlank(tagText[from - 1]))
+        --from;
+    return from;
+}
+
 struct Edit {
     qsizetype from;
     qsizetype to;
@@ -68,14 +79,13 @@ QString mergeStartTag(const QString& tagText, const QString& before, const QStri
         else
             added += QLatin1Char(' ') + now.written(a);
     }
+    QStringList removed;
     for (const TagAttribute& a : was.tag.attributes) {
         if (now.find(a.name)) continue;
         const TagAttribute* t = tag->find(a.name);
         if (!t) continue;
-        qsizetype from = t->start;
-        while (from > tag->nameEnd && isBlank(tagText[from - 1]))
-            --from;
-        edits.push_back({from, t->end, QString()});
+        edits.push_back({blanksBefore(tagText, *tag, *t), t->end, QString()});
+        removed << a.name;
     }
     if (!added.isEmpty()) {
         const qsizetype at = tag->insertionPoint();
@@ -89,6 +99,17 @@ QString mergeStartTag(const QString& tagText, const QString& before, const QStri
     QString out = tagText;
     for (const Edit& e : edits)
         out.replace(e.from, e.to - e.from, e.text);
+    // A duplicate the first copy made ignored would take effect once that copy goes: each copy
+    // goes too. The reader gives the first copy only, so the tag is read again after each.
+    for (const QString& name : std::as_const(removed)) {
+        for (;;) {
+            const std::optional<StartTag> again = readStartTag(out);
+            const TagAttribute* t = again ? again->find(name) : nullptr;
+            if (!t) break;
+            const qsizetype from = blanksBefore(out, *again, *t);
+            out.remove(from, t->end - from);
+        }
+    }
     return out;
 }
 

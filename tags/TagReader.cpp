@@ -55,11 +55,24 @@ QString StartTag::value(QStringView name) const
     return a ? a->value : QString();
 }
 
-qsizetype StartTag::insertionPoint() const
+qsizetype StartTag::attributesEnd() const
 {
     qsizetype at = nameEnd;
     for (const TagAttribute& a : attributes)
         at = std::max(at, a.end);
+    return at;
+}
+
+qsizetype StartTag::insertionPoint() const
+{
+    const qsizetype end = attributesEnd();
+    const TagAttribute* last = nullptr;
+    for (const TagAttribute& a : attributes)
+        if (a.end == end) last = &a;
+    if (!last || !last->bareEquals()) return end;
+    qsizetype at = nameEnd;
+    for (const TagAttribute& a : attributes)
+        if (&a != last) at = std::max(at, a.end);
     return at;
 }
 
@@ -127,7 +140,7 @@ std::optional<StartTag> readStartTag(const QString& tagText)
         tag.attributes.append(a);
     }
     const qsizetype close = tagText.size() - 1;
-    tag.selfClosing = close >= 1 && tagText[close - 1] == u'/' && close - 1 >= tag.insertionPoint();
+    tag.selfClosing = close >= 1 && tagText[close - 1] == u'/' && close - 1 >= tag.attributesEnd();
     return tag;
 }
 

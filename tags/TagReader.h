@@ -22,6 +22,9 @@ struct TagAttribute {
     QChar quote{};       // '"', '\'' or none
     qsizetype start = 0; // offset in the tag's text of the name's first character
     qsizetype end = 0;   // offset just after the attribute (after the closing quote, if any)
+
+    // Written as "name=" with no value after the '=' (only the tag's end follows).
+    bool bareEquals() const { return !hasValue && end - start > written.size(); }
 };
 
 struct StartTag {
@@ -37,8 +40,11 @@ struct StartTag {
     // Its value as written, or an empty string when it is absent or has none.
     QString value(QStringView name) const;
     // Where a new attribute goes: after the last attribute (or the name), before any blanks and
-    // the "/>" or ">" that end the tag.
+    // the "/>" or ">" that end the tag. A last attribute written as a bare "name=" would take
+    // what follows it for its value, so then the point is before it (after the one before it).
     qsizetype insertionPoint() const;
+    // Just after the last attribute (or the name).
+    qsizetype attributesEnd() const;
 };
 
 // The start tag that tagText holds from its '<' to its '>'; nothing when it holds anything else

@@ -37,11 +37,16 @@ LinkMarkup LinkMarkupOf(const LinksValues& v);
 // The attribute text of that start tag: all of it after the element's name.
 QString LinkAttributes(const LinksValues& v);
 
-// The values an anchor's or a link element's start tag shows in the links dialog. Href, Target
-// and the other boxes take their attributes' values as written, the four lists the item a value
-// names without regard to case (else the value itself). An anchor's name goes into the Name box
-// with the kind that writes `name=` ("link"); an anchor whose only address is "#" + a name, with
-// no target, is the named form of the Anchor button (that name in the Name box alone, kind "a").
+// The attribute text an anchor or a link element already on the page is rewritten from: each box
+// its own attribute, written only while the box holds text (so a cleared box takes its attribute
+// away), in the insertion's order with `name` after `Target`. Unlike the insertion, a name and an
+// address are written side by side.
+QString LinkTagAttributes(const LinksValues& v);
+
+// The values an anchor's or a link element's start tag shows in the links dialog: Href, Target,
+// Name and the other boxes take their attributes' values as written (a fragment address such as
+// "#sec" stays in Href), the four lists the item a value names without regard to case (else the
+// value itself); the kind is the element's own name.
 LinksValues linksValuesFrom(const StartTag& tag);
 
 struct ImgValues {

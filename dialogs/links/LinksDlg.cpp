@@ -217,24 +217,35 @@ QString LinkAttributes(const LinksValues& v)
     return blank < 0 ? QString() : tag.mid(blank);
 }
 
+QString LinkTagAttributes(const LinksValues& v)
+{
+    QString text;
+    const auto quoted = [&text](const char* attribute, const QString& value) {
+        if (!value.isEmpty()) text += QLatin1String(attribute) + quotedValue(value);
+    };
+    const auto bare = [&text](const char* attribute, const QString& value) {
+        if (!value.isEmpty()) text += QLatin1String(attribute) + bareValue(value);
+    };
+    quoted(" href=", v.href);
+    quoted(" Target=", v.target);
+    quoted(" name=", v.name);
+    bare(" rel=", upperAZ(v.rel));
+    bare(" rev=", upperAZ(v.rev));
+    bare(" URN=", v.urn);
+    bare(" methods=", v.methods);
+    bare(" effect=", upperAZ(v.effects));
+    bare(" print=", upperAZ(v.print));
+    quoted(" title=", v.title);
+    return text;
+}
+
 LinksValues linksValuesFrom(const StartTag& tag)
 {
     LinksValues v;
     v.href = tag.value(u"href");
     v.target = tag.value(u"target");
+    v.name = tag.value(u"name");
     v.kind = tag.element == u"link" ? QStringLiteral("link") : QStringLiteral("a");
-    if (v.kind == QLatin1String("a")) {
-        const QString name = tag.value(u"name");
-        if (!name.isEmpty()) {
-            v.name = name;
-            v.kind = QStringLiteral("link");
-        } else if (v.href.size() > 1 && v.href.startsWith(QLatin1Char('#')) &&
-                   !tag.has(u"target")) {
-            // The Name box writes this address; the Href box is not used with a name.
-            v.name = v.href.mid(1);
-            v.href.clear();
-        }
-    }
     v.title = tag.value(u"title");
     v.rel = itemOrValue(relationWords(), tag.value(u"rel"));
     v.rev = itemOrValue(relationWords(), tag.value(u"rev"));
@@ -247,14 +258,8 @@ LinksValues linksValuesFrom(const StartTag& tag)
 
 std::optional<EditedAttributes> editLinksTag(const StartTag& tag)
 {
-    const LinksValues loaded = linksValuesFrom(tag);
-    // The element is not changed, and neither is the form of an anchor: the tag's own kind is
-    // written, not the closing button's.
-    const QString kind = loaded.kind;
-    return editInDialog(form<TLinksDlg>(), loaded, [kind](LinksValues v) {
-        v.kind = kind;
-        return LinkAttributes(v);
-    });
+    // The element is not changed, whichever button closed the dialog.
+    return editInDialog(form<TLinksDlg>(), linksValuesFrom(tag), &LinkTagAttributes);
 }
 
 void ItemLinksClick(TagWriter& doc)

@@ -95,10 +95,17 @@ void TBaseDlg::TargetComboBoxChange()
 void TBaseDlg::TargetCheckBoxClick()
 {
     const bool target = TargetCheckBox->isChecked();
+    const bool address = !target || bothBoxes_;
     TargetEdit->setEnabled(target);
-    URLEdit->setEnabled(!target);
+    URLEdit->setEnabled(address);
     setBoxColor(TargetEdit, target ? clWindow : clBtnFace);
-    setBoxColor(URLEdit, target ? clBtnFace : clWindow);
+    setBoxColor(URLEdit, address ? clWindow : clBtnFace);
+}
+
+void TBaseDlg::setBothBoxes(bool on)
+{
+    bothBoxes_ = on;
+    TargetCheckBoxClick();
 }
 
 BaseValues TBaseDlg::values() const
@@ -123,14 +130,43 @@ QString BaseAttributes(const BaseValues& v)
     return QString();
 }
 
+QString BaseTagAttributes(const BaseValues& v, const QString& address)
+{
+    QString text;
+    if (!v.url.isEmpty())
+        text += QLatin1Char(' ') + address + QLatin1Char('=') + quotedValue(v.url);
+    if (v.targetChecked && !v.target.isEmpty())
+        text += QStringLiteral(" Target=") + quotedValue(v.target);
+    return text;
+}
+
+namespace
+{
+
+// The name a base tag gives its address: HTML's `href`, or the `URL` the dialog writes when the
+// tag has that alone.
+QString addressName(const StartTag& tag)
+{
+    return tag.has(u"url") && !tag.has(u"href") ? QStringLiteral("URL") : QStringLiteral("href");
+}
+
+} // namespace
+
 BaseValues baseValuesFrom(const StartTag& tag)
 {
-    return {tag.value(u"url"), tag.has(u"target"), tag.value(u"target")};
+    return {tag.value(addressName(tag).toLower()), tag.has(u"target"), tag.value(u"target")};
 }
 
 std::optional<EditedAttributes> editBaseTag(const StartTag& tag)
 {
-    return editInDialog(form<TBaseDlg>(), baseValuesFrom(tag), &BaseAttributes);
+    TBaseDlg& dlg = form<TBaseDlg>();
+    const QString address = addressName(tag);
+    dlg.setBothBoxes(true);
+    const std::optional<EditedAttributes> edited =
+        editInDialog(dlg, baseValuesFrom(tag),
+                     [&address](const BaseValues& v) { return BaseTagAttributes(v, address); });
+    dlg.setBothBoxes(false);
+    return edited;
 }
 
 void ItemBaseClick(TagWriter& doc)

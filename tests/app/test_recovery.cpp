@@ -903,10 +903,9 @@ void RecoveryTest::killedVekIsRecovered()
         } else {
             QCOMPARE(form->caption(), QFileInfo(form->FileName).fileName());
             QVERIFY(form->Save1Click());
-            // Byte for byte: the breaks of every line, the byte-order mark, the encoding; an
-            // edited page ends with a break.
-            QByteArray expected = typedInto(originals.at(page));
-            if (!expected.endsWith('\n') && !expected.endsWith('\r')) expected += '\n';
+            // Byte for byte: the breaks of every line, the byte-order mark, the encoding, and
+            // the last line's break or its lack of one.
+            const QByteArray expected = typedInto(originals.at(page));
             QVERIFY2(readAll(form->FileName) == expected, qPrintable(form->FileName));
         }
     }

@@ -767,18 +767,17 @@ void FilesTest::fileKindsRoundTrip()
     QVERIFY(w.Save1Click());
     QCOMPARE(readAll(name), bytes);
 
-    // A line broken and joined again around each line's end keeps every break; the edited
-    // document ends with a line break.
+    // A line broken and joined again around each line's end keeps every break, and the last
+    // line's end (a break or none) as read.
     for (int line = 0; line + 1 < w.Memo1->lineCount(); ++line) {
         const int end = w.Memo1->lineStart(line + 1) - 1;
         w.Memo1->insert(end, QStringLiteral("\nz"));
         w.Memo1->replace(end, end + 2, QString());
     }
     QCOMPARE(w.Memo1->text(), text);
+    QVERIFY(w.modified());
     QVERIFY(w.Save1Click());
-    QByteArray edited = bytes;
-    if (!text.endsWith(QLatin1Char('\n'))) edited += lineEndBytes(w.Memo1->lineEnd()).toByteArray();
-    QCOMPARE(readAll(name), edited);
+    QCOMPARE(readAll(name), bytes);
 }
 
 // Files larger than the pieces a save is written in, with pieces ending inside lines, breaks and
@@ -826,8 +825,8 @@ void FilesTest::typedLinesTakeUsualBreak_data()
         << QByteArray("a\nb\r\nc\n") << 1 << QByteArray("a\nb\nnew\r\nc\n");
     QTest::newRow("new line after a CR line of a CR LF file")
         << QByteArray("a\r\nb\rc\r\n") << 1 << QByteArray("a\r\nb\r\nnew\rc\r\n");
-    QTest::newRow("open last line gets the usual break")
-        << QByteArray("a\nb") << 1 << QByteArray("a\nb\nnew\n");
+    QTest::newRow("open last line: the new line takes the usual break, the last stays open")
+        << QByteArray("a\nb") << 1 << QByteArray("a\nb\nnew");
 }
 
 void FilesTest::typedLinesTakeUsualBreak()

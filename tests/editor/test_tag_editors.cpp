@@ -64,7 +64,7 @@ void TagEditorsTest::editorOpensItsDialog_data()
     QTest::newRow("a") << u"<A href=\"#n\">"_s << u"vek::TLinksDlg"_s << u"Links"_s
                        << u" href=\"#n\""_s;
     QTest::newRow("link") << u"<link href=s.css>"_s << u"vek::TLinksDlg"_s << u"Links"_s
-                          << u" href=\"s.css\" Target=\"\""_s;
+                          << u" href=\"s.css\""_s;
     QTest::newRow("img") << u"<IMG src=a.gif>"_s << u"vek::TImgDlg"_s << u"Imagem"_s
                          << u" src=\"a.gif\""_s;
     QTest::newRow("form") << u"<form method=post>"_s << u"vek::TFormDlg"_s << u"Form"_s

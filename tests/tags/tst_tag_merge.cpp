@@ -1,6 +1,7 @@
 // A start tag rewritten from the difference between a dialog's attribute text as shown and as
 // accepted: untouched attributes keep their bytes, changed ones keep their written name and take
-// the dialog's value, removed ones go with the blanks before them, new ones come last.
+// the dialog's value, removed ones go with the blanks before them and with every copy, new ones
+// come last (before a bare "name=" that ends the tag).
 
 #include "tags/TagMerge.h"
 
@@ -65,6 +66,21 @@ void TagMergeTest::merge_data()
     QTest::newRow("a duplicate after the first stays")
         << u"<td align=left ALIGN=right>"_s << u" align=LEFT"_s << u" align=CENTER"_s
         << u"<td align=CENTER ALIGN=right>"_s;
+    QTest::newRow("a removed attribute goes with every copy")
+        << u"<img src=a.gif alt=\"one\" width=3 ALT='two' alt>"_s << u" src=\"a.gif\" alt=\"one\""_s
+        << u" src=\"a.gif\""_s << u"<img src=a.gif width=3>"_s;
+    QTest::newRow("an unticked attribute goes with every copy")
+        << u"<td nowrap NOWRAP=nowrap id=x nowrap>"_s << u" nowrap"_s << QString()
+        << u"<td id=x>"_s;
+    QTest::newRow("new ones before a bare name= at the end")
+        << u"<img src=\"small.png\" alt=>"_s << u" src=\"small.png\""_s
+        << u" src=\"small.png\" width=40 alt=\"a b\""_s
+        << u"<img src=\"small.png\" width=40 alt=\"a b\">"_s;
+    QTest::newRow("a bare name= kept as written before the end")
+        << u"<img src=\"small.png\" alt= >"_s << u" src=\"small.png\""_s
+        << u" src=\"small.png\" width=40"_s << u"<img src=\"small.png\" width=40 alt= >"_s;
+    QTest::newRow("a bare name= removed, a new one added")
+        << u"<td class=c nowrap=>"_s << u" nowrap"_s << u" width=4"_s << u"<td class=c width=4>"_s;
     QTest::newRow("names without regard to case")
         << u"<Table CellPadding=1>"_s << u" cellpadding=1"_s << u" CELLPADDING=5"_s
         << u"<Table CellPadding=5>"_s;

@@ -568,11 +568,15 @@ void TagsTest::readStartTag_data()
         << "<br clear=all />"
         << "br"
         << "clear|clear|all||clear=all" << true << "<br clear=all@ />";
+    // A new attribute after the bare "c=" would become its value: it goes before it.
     QTest::newRow("attributes without a value between others, blanks around =, a bare =")
         << "<p a nowrap b = 2 c=>"
         << "p"
         << "a|a|||a;nowrap|nowrap|||nowrap;b|b|2||b = 2;c|c|||c=" << false
-        << "<p a nowrap b = 2 c=@>";
+        << "<p a nowrap b = 2@ c=>";
+    QTest::newRow("a bare = alone") << "<img alt =>"
+                                    << "img"
+                                    << "alt|alt|||alt =" << false << "<img@ alt =>";
     QTest::newRow("slash in a bare value") << "<a href=x/>"
                                            << "a"
                                            << "href|href|x/||href=x/" << false << "<a href=x/@>";

@@ -21,7 +21,7 @@ namespace
 
 ReadTag link(const LinksValues& v)
 {
-    return reads(linksValuesFrom, LinkAttributes, v);
+    return reads(linksValuesFrom, LinkTagAttributes, v);
 }
 
 ReadTag img(const ImgValues& v)
@@ -61,11 +61,12 @@ void TestLinkTags::cleanupTestCase()
 void TestLinkTags::valuesFromTag_data()
 {
     readTagColumns();
-    QTest::newRow("anchor to a name")
-        << "<a href=\"#top\">" << link({.name = u"top"_s}) << " href=\"#top\"";
-    QTest::newRow("named anchor") << "<a name=\"top\" href=\"h.htm\">"
-                                  << link({.href = u"h.htm"_s, .name = u"top"_s, .kind = u"link"_s})
-                                  << " name=\"top\"";
+    QTest::newRow("anchor to a name: the fragment address in Href")
+        << "<a href=\"#top\">" << link({.href = u"#top"_s}) << " href=\"#top\"";
+    QTest::newRow("named anchor: name and address side by side")
+        << "<a name=\"top\" href=\"h.htm\">" << link({.href = u"h.htm"_s, .name = u"top"_s})
+        << " href=\"h.htm\" name=\"top\"";
+    QTest::newRow("named anchor alone") << "<a name=x>" << link({.name = u"x"_s}) << " name=\"x\"";
     QTest::newRow("address, lists by any case")
         << "<A HREF=\"next.htm\" Target=\"\" rel=next rev='made' print=SILENT effect=overlay>"
         << link({.href = u"next.htm"_s,
@@ -73,7 +74,7 @@ void TestLinkTags::valuesFromTag_data()
                  .rev = u"Made"_s,
                  .print = u"Silent"_s,
                  .effects = u"Overlay"_s})
-        << " href=\"next.htm\" Target=\"\" rel=NEXT rev=MADE effect=OVERLAY print=SILENT";
+        << " href=\"next.htm\" rel=NEXT rev=MADE effect=OVERLAY print=SILENT";
     QTest::newRow("a name with a target is an address")
         << "<a href=\"#x\" target=main URN=urn:x methods=GET title='T t'>"
         << link({.href = u"#x"_s,
@@ -85,12 +86,11 @@ void TestLinkTags::valuesFromTag_data()
     QTest::newRow("relation no item names, as written")
         << "<a href=x.htm rel=\"alternate nofollow\">"
         << link({.href = u"x.htm"_s, .rel = u"alternate nofollow"_s})
-        << " href=\"x.htm\" Target=\"\" rel=\"ALTERNATE NOFOLLOW\"";
-    QTest::newRow("link element") << "<link href=\"style.css\" rel=stylesheet name=n>"
-                                  << link({.href = u"style.css"_s,
-                                           .rel = u"StyleSheet"_s,
-                                           .kind = u"link"_s})
-                                  << " href=\"style.css\" Target=\"\" rel=STYLESHEET";
+        << " href=\"x.htm\" rel=\"ALTERNATE NOFOLLOW\"";
+    QTest::newRow("link element")
+        << "<link href=\"style.css\" rel=stylesheet name=n>"
+        << link({.href = u"style.css"_s, .name = u"n"_s, .rel = u"StyleSheet"_s, .kind = u"link"_s})
+        << " href=\"style.css\" name=\"n\" rel=STYLESHEET";
     QTest::newRow("image in capitals")
         << "<IMG SRC=\"a.gif\" ALT='old' onclick=\"go()\">"
         << img({.src = u"a.gif"_s, .alt = u"old"_s, .start = {}}) << " src=\"a.gif\" alt=\"old\"";
@@ -132,7 +132,7 @@ void TestLinkTags::roundTrip_data()
 {
     QTest::addColumn<Rewrite>("rewrite");
     const auto a = [](const char* element, const LinksValues& v) {
-        return rewrites(element, linksValuesFrom, LinkAttributes, v);
+        return rewrites(element, linksValuesFrom, LinkTagAttributes, v);
     };
     const auto image = [](const ImgValues& v) {
         return rewrites("img", imgValuesFrom, ImgAttributes, v);
@@ -177,7 +177,7 @@ void TestLinkTags::editKeepsRemembered_data()
         << remembers<TLinksDlg>(
                LinksValues{.href = u"last.htm"_s, .rel = u"Home"_s, .kind = u"link"_s})
         << ok<TLinksDlg>([](TLinksDlg& d) {
-               QCOMPARE(d.values(), (LinksValues{.name = u"top"_s}));
+               QCOMPARE(d.values(), (LinksValues{.href = u"#top"_s}));
                d.TitleEdit->setText(u"Up"_s);
                d.LinkKind = u"link"_s;
            })

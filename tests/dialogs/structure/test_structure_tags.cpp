@@ -70,14 +70,19 @@ void StructureTagsTest::valuesFromTag_data()
     test::readTagColumns();
     const auto row = test::readTagRow;
 
+    // On the page the address and the target are written side by side, each its own attribute.
+    const auto baseWritten = [](const char* address) {
+        return
+            [address](const BaseValues& v) { return BaseTagAttributes(v, QLatin1String(address)); };
+    };
     row("base: the address", u"<base URL=\"docs/\">"_s,
-        reads(&baseValuesFrom, &BaseAttributes, BaseValues{.url = u"docs/"_s}),
+        reads(&baseValuesFrom, baseWritten("URL"), BaseValues{.url = u"docs/"_s}),
         u" URL=\"docs/\""_s);
-    row("base: a target checks Target; the address stays in its box, not written",
+    row("base: a target checks Target; href is the address, written beside it",
         u"<BASE href=x url='a' target=_top>"_s,
-        reads(&baseValuesFrom, &BaseAttributes,
-              BaseValues{.url = u"a"_s, .targetChecked = true, .target = u"_top"_s}),
-        u" Target=\"_top\""_s);
+        reads(&baseValuesFrom, baseWritten("href"),
+              BaseValues{.url = u"x"_s, .targetChecked = true, .target = u"_top"_s}),
+        u" href=\"x\" Target=\"_top\""_s);
 
     row("body: colours in hex and by name, one in hex writes all in hex; margin without #",
         u"<body BGCOLOR=\"#ff0000\" text=navy leftmargin=\"#10\">"_s,
