@@ -206,12 +206,6 @@ void EditTagTest::editTag()
 
     Answers answers;
     if (answer) answers.list.push_back(answer);
-    // The memo's HTML lexer says where tags are; it does not yet read quotes, tags of any
-    // length, and the text of textarea, title and style as HTML does.
-    for (const char* row : {"caret after a > inside a quoted value",
-                            "a tag longer than 4,096 characters", "a tag inside a textarea is text",
-                            "a tag inside the title is text", "a tag inside a style is text"})
-        QEXPECT_FAIL(row, "the memo's lexer takes this for a tag, or misses it", Abort);
     QCOMPARE(run(item, text, answers), expected);
     QCOMPARE(doc->StatusBarPanel->text(), status);
     // Shown as written: a tag's name in the status is no markup for the label.
