@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QSet>
 
+#include <optional>
+
 namespace vek
 {
 
@@ -97,18 +99,24 @@ namespace
 {
 // A settings file that exists but cannot be read is left alone, since writing it would lose every
 // other line; the user hears of it once a run for each file. Other write failures stay silent.
-void writeSetting(const QString& key, const QString& value, const QString& section = kSection)
+// The settings file when it can be written; an existing file that cannot be read is told once.
+std::optional<IniFile> writableSettings()
 {
     static QSet<QString> told;
-    const IniFile ini(settingsFilePath());
+    IniFile ini(settingsFilePath());
     QString error;
     if (!ini.readable(&error)) {
         if (!told.contains(ini.path()))
             seam::errorBox(error + QStringLiteral("\nSettings are not saved."));
         told.insert(ini.path());
-        return;
+        return std::nullopt;
     }
-    ini.writeString(section, key, value);
+    return ini;
+}
+
+void writeSetting(const QString& key, const QString& value, const QString& section = kSection)
+{
+    if (const auto ini = writableSettings()) ini->writeString(section, key, value);
 }
 
 QString recentKey(int i)
@@ -116,15 +124,17 @@ QString recentKey(int i)
     return QStringLiteral("File%1").arg(i + 1);
 }
 
-// Writes the list into its keys; keys past its end are emptied. Only keys that change are
-// written.
+// Writes the list into its keys, File1 on; the keys past its end go, so the list has no empty
+// entries. Only keys that change are written.
 void writeRecentFiles(const QStringList& files)
 {
-    const IniFile ini(settingsFilePath());
+    const auto ini = writableSettings();
+    if (!ini) return;
     for (int i = 0; i < kRecentCount; ++i) {
-        const QString value = files.value(i);
-        if (ini.readString(kRecentSection, recentKey(i), QString()) != value)
-            writeSetting(recentKey(i), value, kRecentSection);
+        if (i >= files.size())
+            ini->removeKey(kRecentSection, recentKey(i));
+        else if (ini->readString(kRecentSection, recentKey(i), QString()) != files.at(i))
+            ini->writeString(kRecentSection, recentKey(i), files.at(i));
     }
 }
 } // namespace

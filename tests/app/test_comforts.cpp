@@ -320,9 +320,24 @@ static QStringList reopenList(QMenu* fileMenu)
     return out;
 }
 
+// The lines of vek.ini's section "Recent".
+static QStringList recentSection()
+{
+    QStringList lines =
+        QString::fromUtf8(readAll(settingsFilePath())).split(QStringLiteral("\r\n"));
+    const qsizetype from = lines.indexOf(QStringLiteral("[Recent]"));
+    if (from < 0) return {};
+    lines = lines.mid(from + 1);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).startsWith(QLatin1Char('[')) || lines.at(i).isEmpty())
+            return lines.mid(0, i);
+    return lines;
+}
+
 void ComfortsTest::recentFiles_data()
 {
-    // "o:a" opens a.htm, "s:a" saves the active document as a.htm.
+    // "o:a" opens a.htm, "s:a" saves the active document as a.htm, "x:a" deletes a.htm and
+    // chooses it from the Reopen menu (which takes it off the list).
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected"); // newest first
     QTest::newRow("newest first") << words("o:a o:b") << words("b a");
@@ -335,6 +350,9 @@ void ComfortsTest::recentFiles_data()
     for (int i = 10; i >= 3; --i)
         lastEight << QStringLiteral("f%1").arg(i);
     QTest::newRow("eight kept") << ten << lastEight;
+    QTest::newRow("a missing one taken off: no empty key left")
+        << words("o:a o:b o:c x:b") << words("c a");
+    QTest::newRow("every one taken off") << words("o:a x:a") << QStringList();
 }
 
 void ComfortsTest::recentFiles()
@@ -352,6 +370,13 @@ void ComfortsTest::recentFiles()
         if (step.startsWith(QLatin1String("o:"))) {
             QVERIFY(test::writeAll(path(name), "<p>" + name.toUtf8() + "</p>\r\n"));
             frame->OpenChildParam(path(name));
+        } else if (step.startsWith(QLatin1String("x:"))) {
+            QVERIFY(QFile::remove(path(name)));
+            const qsizetype at = reopenList(frame->File1).indexOf(path(name));
+            QVERIFY(at >= 0);
+            frame->File1->findChild<QMenu*>(QStringLiteral("Reopen1"))->actions().at(at)->trigger();
+            QCOMPARE(script.messages.size(), 1);
+            script.messages.clear();
         } else {
             script.fileNames.push_back(path(name));
             QVERIFY(frame->activeDocument()->SaveAs1Click());
@@ -361,10 +386,18 @@ void ComfortsTest::recentFiles()
     for (const QString& n : expected)
         paths << path(n);
     QCOMPARE(vek::recentFiles(), paths);
-    // In vek.ini, so the next start lists them too; the frame's and each window's menu.
-    QVERIFY(readAll(settingsFilePath()).contains("[Recent]\r\nFile1=" + paths.first().toUtf8()));
+    // In vek.ini, so the next start lists them too, from File1 on and with no empty key.
+    QStringList keys;
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        keys << QStringLiteral("File%1=%2").arg(i + 1).arg(paths.at(i));
+    QCOMPARE(recentSection(), keys);
+    // The frame's and each window's menu, with R as its access key.
     QCOMPARE(reopenList(frame->File1), paths);
+    if (!frame->activeDocument()) newDocument(QString());
     QCOMPARE(reopenList(frame->activeDocument()->File1), paths);
+    for (QMenu* file : {frame->File1, frame->activeDocument()->File1})
+        QCOMPARE(file->findChild<QMenu*>(QStringLiteral("Reopen1"))->title(),
+                 QStringLiteral("&Reopen"));
     QVERIFY(script.messages.isEmpty());
 }
 
