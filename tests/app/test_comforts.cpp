@@ -71,6 +71,8 @@ private Q_SLOTS:
     void goToLine();
     void tagOptions_data();
     void tagOptions();
+    void accessKeys_data();
+    void accessKeys();
     void recentFiles_data();
     void recentFiles();
     void reopenMissingAndPresent();
@@ -240,13 +242,13 @@ void ComfortsTest::tagOptions_data()
     QTest::addColumn<QString>("whenOn");
     QTest::addColumn<QString>("whenOff");
     QTest::newRow("closing tags") << "CloseTags1"
-                                  << "&Close tags" << QByteArray("CloseTags") << "<table><tr><td>x|"
+                                  << "Close &tags" << QByteArray("CloseTags") << "<table><tr><td>x|"
                                   << "</"
                                   << "td>"
                                   << "<table><tr><td>x</td>|"
                                   << "<table><tr><td>x</\n|";
     QTest::newRow("completion") << "CompleteTags1"
-                                << "&Complete tags" << QByteArray("CompleteTags") << "<p>|"
+                                << "Com&plete tags" << QByteArray("CompleteTags") << "<p>|"
                                 << "<blo"
                                 << "blockquote"
                                 << "<p><blockquote|"
@@ -305,6 +307,42 @@ void ComfortsTest::tagOptions()
     QVERIFY(readAll(settingsFilePath()).contains(key + "=1\r\n"));
     readSettings();
     QVERIFY(item == QLatin1String("CloseTags1") ? CloseTags() : CompleteTags());
+}
+
+void ComfortsTest::accessKeys_data()
+{
+    // The menu, as "frame:NAME" or "document:NAME", and its items' access letters in menu order.
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("Options") << QStringLiteral("frame:Options1") << QStringLiteral("bgmcshntpf");
+    QTest::newRow("the frame's File") << QStringLiteral("frame:File1") << QStringLiteral("norx");
+    QTest::newRow("a document's File")
+        << QStringLiteral("document:File1") << QStringLiteral("norciesawlpux");
+}
+
+void ComfortsTest::accessKeys()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, letters);
+    const QStringList where = menu.split(QLatin1Char(':'));
+    QWidget* owner = frame;
+    if (where.at(0) == QLatin1String("document")) owner = newDocument(QString());
+    auto* m = owner->findChild<QMenu*>(where.at(1));
+    QVERIFY(m);
+    Q_EMIT m->aboutToShow();
+    QString found;
+    for (QAction* a : m->actions()) {
+        if (a->isSeparator()) continue;
+        const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+        qsizetype amp = text.indexOf(QLatin1Char('&'));
+        while (amp >= 0 && text.mid(amp + 1, 1) == QLatin1String("&"))
+            amp = text.indexOf(QLatin1Char('&'), amp + 2);
+        QVERIFY2(amp >= 0, qPrintable(text));
+        found += text.at(amp + 1).toLower();
+    }
+    QCOMPARE(found, letters);
+    // Each letter chooses one item.
+    QCOMPARE(QSet<QChar>(found.begin(), found.end()).size(), found.size());
 }
 
 // The paths a Reopen submenu lists, after its File menu opened.
