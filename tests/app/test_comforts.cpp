@@ -630,6 +630,21 @@ void ComfortsTest::dropOnDocument_data()
         << QStringLiteral("<p>x</p><img src=\"a.gif\" width=1 height=1 alt=\"\">"
                           "<img src=\"b.gif\" width=2 height=4 alt=\"\">")
         << 1;
+    QTest::newRow("a blank in the name: written as a URL")
+        << QStringLiteral("page.htm") << QStringList{QStringLiteral("img/my logo.gif:4x4")} << true
+        << QStringLiteral("<p>x</p><img src=\"img/my%20logo.gif\" width=4 height=4 alt=\"\">") << 1;
+    QTest::newRow("%, # and a letter beyond ASCII")
+        << QStringLiteral("sub/page.htm")
+        << QStringList{QStringLiteral("100% #1 caf\u00e9.png:2x2")} << true
+        << QStringLiteral(
+               "<p>x</p><img src=\"../100%25%20%231%20caf%C3%A9.png\" width=2 height=2 alt=\"\">")
+        << 1;
+    QTest::newRow("a colon in the name: not read as a scheme")
+        << QStringLiteral("page.htm") << QStringList{QStringLiteral("a:b.png:3x3")} << true
+        << QStringLiteral("<p>x</p><img src=\"./a:b.png\" width=3 height=3 alt=\"\">") << 1;
+    QTest::newRow("untitled, a blank in the name")
+        << QString() << QStringList{QStringLiteral("my pic.gif:3x2")} << true
+        << QStringLiteral("<p>x</p><img src=\"$/my%20pic.gif\" width=3 height=2 alt=\"\">") << 1;
     QTest::newRow("a page opens in its window, the text stays")
         << QStringLiteral("page.htm") << words("other.htm") << true << QStringLiteral("<p>x</p>")
         << 2;
@@ -647,10 +662,11 @@ void ComfortsTest::dropOnDocument()
             QDir(dir.path()).mkpath(QStringLiteral("sub")));
     QStringList paths;
     for (const QString& d : dropped) {
-        const QStringList parts = d.split(QLatin1Char(':'));
-        const QString path = dir.filePath(parts.at(0));
-        if (parts.size() == 2) {
-            const QStringList size = parts.at(1).split(QLatin1Char('x'));
+        // The size follows the last colon.
+        const qsizetype colon = d.lastIndexOf(QLatin1Char(':'));
+        const QString path = dir.filePath(colon < 0 ? d : d.left(colon));
+        if (colon >= 0) {
+            const QStringList size = d.mid(colon + 1).split(QLatin1Char('x'));
             test::GifShape shape;
             shape.width = size.at(0).toInt();
             shape.height = size.at(1).toInt();
