@@ -274,9 +274,10 @@ void MapsTest::mapFileLinesNeverReachThePage()
     TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     ed->MapMode = TMapEditDlg::MapFileMode;
     ed->FormActivate();
-    test::dialog<TMapDefDlg>()->CommentEdit->setText(QStringLiteral("top"));
     {
-        Showings showings(Answers{{vek::test::ok<TMapDefDlg>()}});
+        // The comment is typed in the area dialog: it starts empty for each figure.
+        Showings showings(Answers{{vek::test::ok<TMapDefDlg>(
+            [](TMapDefDlg& def) { def.CommentEdit->setText(QStringLiteral("top")); })}});
         test::dialog<TMapDefDlg>()->SrcEdit->setText(QStringLiteral("a.htm"));
         drag(*ed, QPoint(110, 80), QPoint(10, 20));
         QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
