@@ -3,6 +3,7 @@
 #include "Memo.h"
 #include "Seams.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QSet>
 
@@ -21,6 +22,7 @@ const QString kCloseTagsKey = QStringLiteral("CloseTags");
 const QString kCompleteTagsKey = QStringLiteral("CompleteTags");
 const QString kFontNameKey = QStringLiteral("FontName");
 const QString kFontSizeKey = QStringLiteral("FontSize");
+const QString kFontStyleKey = QStringLiteral("FontStyle");
 const QString kRecentSection = QStringLiteral("Recent");
 constexpr int kRecentCount = 8;
 } // namespace
@@ -87,6 +89,14 @@ void readSettings()
     MemoFont() = defaultMemoFont();
     if (!family.isEmpty()) MemoFont().setFamily(family);
     if (sized && points >= 1 && points <= 400) MemoFont().setPointSizeF(points);
+    const QString style = ini.readString(kSection, kFontStyleKey, QString()).trimmed();
+    if (!family.isEmpty() && !style.isEmpty()) {
+        // The memo draws by weight and slant, which the style's name alone does not set.
+        const QFont styled = QFontDatabase::font(family, style, 12);
+        MemoFont().setStyleName(style);
+        MemoFont().setWeight(styled.weight());
+        MemoFont().setStyle(styled.style());
+    }
     ShowLineNumbers() = ini.readString(kSection, kLineNumbersKey, QStringLiteral("0")).trimmed() ==
                         QLatin1String("1");
     CloseTags() = ini.readString(kSection, kCloseTagsKey, QStringLiteral("1")).trimmed() !=
@@ -178,6 +188,8 @@ void writeFontSetting()
     const double points = f.pointSizeF() > 0 ? f.pointSizeF() : QFontInfo(f).pointSizeF();
     writeSetting(kFontNameKey, f.family());
     writeSetting(kFontSizeKey, QString::number(points, 'g', 4));
+    // The style as the font dialog names it ("Oblique", "Bold"), else the one the font shows in.
+    writeSetting(kFontStyleKey, f.styleName().isEmpty() ? QFontInfo(f).styleName() : f.styleName());
 }
 
 void writeLineNumbersSetting()

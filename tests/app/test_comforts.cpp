@@ -13,8 +13,12 @@
 #include "platform/Seams.h"
 #include "platform/Settings.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -479,9 +483,22 @@ void ComfortsTest::memoFont_data()
     QTest::addColumn<bool>("choose"); // false: Cancel
     QTest::addColumn<QString>("family");
     QTest::addColumn<double>("points");
-    QTest::newRow("a serif at 16 points") << true << QStringLiteral("DejaVu Serif") << 16.0;
-    QTest::newRow("a half point size") << true << QStringLiteral("DejaVu Sans Mono") << 10.5;
-    QTest::newRow("Cancel changes nothing") << false << QStringLiteral("DejaVu Serif") << 20.0;
+    // Empty: the family alone is set; "typed": the family is typed into the font dialog's list,
+    // which chooses the family's first style; else the style chosen from the list.
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("styleName"); // as stored and read back
+    QTest::newRow("a serif at 16 points")
+        << true << QStringLiteral("DejaVu Serif") << 16.0 << QString() << QStringLiteral("Book");
+    QTest::newRow("a half point size") << true << QStringLiteral("DejaVu Sans Mono") << 10.5
+                                       << QString() << QStringLiteral("Book");
+    QTest::newRow("Cancel changes nothing")
+        << false << QStringLiteral("DejaVu Serif") << 20.0 << QString() << QString();
+    QTest::newRow("a family typed in the dialog: its first style")
+        << true << QStringLiteral("DejaVu Sans") << 16.0 << QStringLiteral("typed")
+        << QStringLiteral("Oblique");
+    QTest::newRow("a bold italic style")
+        << true << QStringLiteral("DejaVu Serif") << 12.0 << QStringLiteral("Bold Italic")
+        << QStringLiteral("Bold Italic");
 }
 
 void ComfortsTest::memoFont()
@@ -489,6 +506,8 @@ void ComfortsTest::memoFont()
     QFETCH(bool, choose);
     QFETCH(QString, family);
     QFETCH(double, points);
+    QFETCH(QString, style);
+    QFETCH(QString, styleName);
     QFile::remove(settingsFilePath());
     readSettings();
     // The default: 13-pixel sans serif.
@@ -503,7 +522,20 @@ void ComfortsTest::memoFont()
     QFont offered;
     seam::setFontHandler([&](QFont& f) {
         offered = f;
-        f.setFamily(family);
+        if (style == QLatin1String("typed")) {
+            // The real dialog, the family typed into its list as a user does.
+            QFontDialog dialog(f);
+            dialog.show();
+            auto* list = dialog.findChild<QAbstractItemView*>();
+            if (!list || !QTest::qWaitForWindowExposed(&dialog)) return false;
+            list->setFocus();
+            QTest::keyClicks(list, family);
+            f = dialog.currentFont();
+        } else if (!style.isEmpty()) {
+            f = QFontDatabase::font(family, style, 12);
+        } else {
+            f.setFamily(family);
+        }
         f.setPointSizeF(points);
         return choose;
     });
@@ -520,14 +552,23 @@ void ComfortsTest::memoFont()
         QCOMPARE(doc->Memo1->font().pointSizeF(), points);
         QCOMPARE(doc->Memo1->editorWidget()->font().family(), family);
     }
+    const QFont chosen = open->Memo1->font();
     const QByteArray ini = readAll(settingsFilePath());
     QVERIFY2(ini.contains("FontName=" + family.toUtf8() + "\r\n") &&
-                 ini.contains("FontSize=" + QByteArray::number(points) + "\r\n"),
+                 ini.contains("FontSize=" + QByteArray::number(points) + "\r\n") &&
+                 ini.contains("FontStyle=" + styleName.toUtf8() + "\r\n"),
              ini.constData());
     MemoFont() = defaultMemoFont();
     readSettings(); // the next start reads it back
     QCOMPARE(MemoFont().family(), family);
     QCOMPARE(MemoFont().pointSizeF(), points);
+    // In the style it was chosen in: the same face, drawn with the same weight and slant.
+    QCOMPARE(MemoFont().styleName(), styleName);
+    QCOMPARE(QFontInfo(MemoFont()).styleName(), QFontInfo(chosen).styleName());
+    QCOMPARE(MemoFont().weight(), chosen.weight());
+    QCOMPARE(MemoFont().italic(), chosen.italic());
+    const TEditForm* next = newDocument(QString());
+    QCOMPARE(next->Memo1->font().italic(), chosen.italic());
     QFile::remove(settingsFilePath());
     readSettings();
 }
