@@ -185,14 +185,16 @@ void ComfortsTest::goToLine_data()
     QTest::addColumn<int>("caretLine");  // where the caret is before
     QTest::addColumn<QString>("answer"); // empty: Cancel
     QTest::addColumn<int>("expectedLine");
-    QTest::newRow("5000 of 10,000") << 10000 << 0 << QStringLiteral("5000") << 4999;
-    QTest::newRow("the last line") << 10000 << 0 << QStringLiteral("10000") << 9999;
-    QTest::newRow("back to the first") << 20 << 15 << QStringLiteral("1") << 0;
-    QTest::newRow("beyond the end: the last") << 20 << 0 << QStringLiteral("99") << 19;
-    QTest::newRow("zero: the first") << 20 << 7 << QStringLiteral("0") << 0;
-    QTest::newRow("blanks around the number") << 20 << 0 << QStringLiteral(" 12 ") << 11;
-    QTest::newRow("not a number: caret stays") << 20 << 7 << QStringLiteral("x3") << 7;
-    QTest::newRow("Cancel: caret stays") << 20 << 7 << QString() << 7;
+    QTest::addColumn<bool>("middle"); // shown in the middle of the view
+    QTest::newRow("5000 of 10,000") << 10000 << 0 << QStringLiteral("5000") << 4999 << true;
+    QTest::newRow("the last line") << 10000 << 0 << QStringLiteral("10000") << 9999 << false;
+    QTest::newRow("back up to the 300th") << 10000 << 9000 << QStringLiteral("300") << 299 << true;
+    QTest::newRow("back to the first") << 20 << 15 << QStringLiteral("1") << 0 << false;
+    QTest::newRow("beyond the end: the last") << 20 << 0 << QStringLiteral("99") << 19 << false;
+    QTest::newRow("zero: the first") << 20 << 7 << QStringLiteral("0") << 0 << false;
+    QTest::newRow("blanks around the number") << 20 << 0 << QStringLiteral(" 12 ") << 11 << false;
+    QTest::newRow("not a number: caret stays") << 20 << 7 << QStringLiteral("x3") << 7 << false;
+    QTest::newRow("Cancel: caret stays") << 20 << 7 << QString() << 7 << false;
 }
 
 void ComfortsTest::goToLine()
@@ -201,6 +203,7 @@ void ComfortsTest::goToLine()
     QFETCH(int, caretLine);
     QFETCH(QString, answer);
     QFETCH(int, expectedLine);
+    QFETCH(bool, middle);
     TEditForm* doc = newDocument(numberedLines(lines));
     doc->Memo1->setLineNumbers(true);
     TMemo* memo = doc->Memo1;
@@ -228,6 +231,17 @@ void ComfortsTest::goToLine()
         QVERIFY(!memo->hasSelection());
     }
     QVERIFY(memo->caretInView());
+    if (middle) {
+        // Within a line of the view's middle, as other editors show it.
+        auto* view = qobject_cast<QAbstractScrollArea*>(memo->editorWidget());
+        QVERIFY(view);
+        const QRect caret = view->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY(caret.height() > 0);
+        const int half = view->viewport()->height() / 2;
+        QVERIFY2(
+            qAbs(caret.center().y() - half) <= caret.height(),
+            qPrintable(QStringLiteral("caret at %1 of %2").arg(caret.center().y()).arg(2 * half)));
+    }
     // The status bar names the caret's new place at once, not at the next key.
     const auto* status = frame->findChild<QLabel*>(QStringLiteral("StatusLabel"));
     QVERIFY(status);
