@@ -59,6 +59,7 @@ constexpr MenuRow kMenus[] = {
     {1, "-", "", "", ""},
     {1, "Exit2", "E&xit", "Alt+F4", "Exit2Click"},
     {0, "Edit1", "&Edit", "", ""},
+    {1, "Undo1", "&Undo", "Ctrl+Z", "Undo1Click"},
     {1, "Redo1", "&Redo", "Shift+Ctrl+Z", "Redo1Click"},
     {1, "-", "", "", ""},
     {1, "Cut1", "Cu&t", "Ctrl+X", "CutToClipboard"},
@@ -635,6 +636,7 @@ void TEditForm::setItemEnabling()
     action(QStringLiteral("Paste2"))->setEnabled(clipText);
     for (const char* n : {"Cut1", "Copy1", "Delete1", "Cut2", "Copy2"})
         action(QLatin1String(n))->setEnabled(sel);
+    action(QStringLiteral("Undo1"))->setEnabled(Memo1->canUndo());
     action(QStringLiteral("Redo1"))->setEnabled(Memo1->canRedo());
 }
 

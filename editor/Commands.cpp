@@ -57,6 +57,11 @@ template <LineEnd To> void lineEnds(TEditForm& w, QAction*)
     w.convertLineEnds(To);
 }
 
+void undo(TEditForm& w, QAction*)
+{
+    w.Memo1->undo();
+}
+
 void redo(TEditForm& w, QAction*)
 {
     w.Memo1->redo();
@@ -99,6 +104,7 @@ constexpr Command kCommands[] = {
     {"PasteFromClipboard", own<&TEditForm::PasteFromClipboard>},
     {"Delete1Click", own<&TEditForm::Delete1Click>},
     {"SelectAll", own<&TEditForm::SelectAll>},
+    {"Undo1Click", undo},
     {"Redo1Click", redo},
     {"Find1Click", own<&TEditForm::Find1Click>},
     {"Replace1Click", own<&TEditForm::Replace1Click>},

@@ -24,12 +24,21 @@ bool isPictureFile(const QString& path)
     return kinds.contains(QFileInfo(path).suffix().toLower());
 }
 
+// The picture's address as a URL, relative to the document's folder: a blank is written %20,
+// and so is every other character a URL cannot hold as it is (%, #, ?, letters beyond ASCII),
+// so the address means the same file in a page of any encoding.
 QString pictureAddress(const QString& picture, const QString& document)
 {
     const QString abs = QFileInfo(picture).absoluteFilePath();
     // An untitled document has no folder to be relative to.
-    if (document.isEmpty()) return QUrl::fromLocalFile(abs).toString();
-    return QDir(QFileInfo(document).absolutePath()).relativeFilePath(abs);
+    if (document.isEmpty()) return QUrl::fromLocalFile(abs).toString(QUrl::FullyEncoded);
+    QString relative = QDir(QFileInfo(document).absolutePath()).relativeFilePath(abs);
+    // "a:b.gif" would read as an address of the scheme "a".
+    if (relative.section(QLatin1Char('/'), 0, 0).contains(QLatin1Char(':')))
+        relative.prepend(QLatin1String("./"));
+    QUrl url;
+    url.setPath(relative, QUrl::DecodedMode);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ void TEditForm::GoToLine1Click()
     const int line = value.trimmed().toInt(&ok);
     if (!ok) return;
     Memo1->setCaret(Memo1->lineStart(std::clamp(line, 1, count) - 1));
-    Memo1->ensureCaretVisible();
+    Memo1->centreCaretLine();
     Memo1->setFocus();
 }
 

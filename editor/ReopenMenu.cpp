@@ -11,7 +11,7 @@ namespace vek
 
 QMenu* addReopenMenu(QMenu& fileMenu, QAction* before, DocumentHost& host)
 {
-    auto* reopen = new QMenu(QStringLiteral("Reopen"), &fileMenu);
+    auto* reopen = new QMenu(QStringLiteral("&Reopen"), &fileMenu);
     reopen->setObjectName(QStringLiteral("Reopen1"));
     reopen->menuAction()->setObjectName(QStringLiteral("Reopen1"));
     fileMenu.insertMenu(before, reopen);

@@ -34,6 +34,22 @@ QToolButton* urlButton(QWidget* parent, const char* name)
 
 } // namespace
 
+QString mapFileAddress(const QString& address)
+{
+    QString out;
+    out.reserve(address.size());
+    for (const QChar c : address) {
+        if (!c.isSpace()) {
+            out += c;
+            continue;
+        }
+        for (const char byte : QString(c).toUtf8())
+            out += QLatin1Char('%') +
+                   QString::number(uchar(byte), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return out;
+}
+
 TMapDefDlg::TMapDefDlg(QWidget* parent) : TStandardDlg(parent, {.helpEnabled = false})
 {
     setObjectName(QStringLiteral("MapDefDlg"));
@@ -45,6 +61,11 @@ TMapDefDlg::TMapDefDlg(QWidget* parent) : TStandardDlg(parent, {.helpEnabled = f
     CommentEdit = lineBox(this, "CommentEdit");
     DefaultNameEdit = lineBox(this, "DefaultNameEdit");
     SpeedButton1 = urlButton(this, "SpeedButton1");
+    BlankLabel = new QLabel(this);
+    BlankLabel->setObjectName(QStringLiteral("BlankLabel"));
+    BlankLabel->setWordWrap(true);
+    BlankLabel->setTextFormat(Qt::PlainText);
+    BlankLabel->hide();
 
     const auto label = [this](const char* text, QWidget* buddy) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
@@ -54,10 +75,11 @@ TMapDefDlg::TMapDefDlg(QWidget* parent) : TStandardDlg(parent, {.helpEnabled = f
     auto* grid = new QGridLayout;
     addLabelledRow(grid, 0, "Src:", SrcEdit);
     grid->addWidget(URLbtn, 0, 2);
-    grid->addWidget(label("Coment:", CommentEdit), 1, 0);
-    grid->addWidget(CommentEdit, 1, 1, 1, 2);
-    addLabelledRow(grid, 2, "Default:", DefaultNameEdit);
-    grid->addWidget(SpeedButton1, 2, 2);
+    grid->addWidget(BlankLabel, 1, 1, 1, 2);
+    grid->addWidget(label("Coment:", CommentEdit), 2, 0);
+    grid->addWidget(CommentEdit, 2, 1, 1, 2);
+    addLabelledRow(grid, 3, "Default:", DefaultNameEdit);
+    grid->addWidget(SpeedButton1, 3, 2);
     bodyLayout()->addLayout(grid);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -68,6 +90,24 @@ TMapDefDlg::TMapDefDlg(QWidget* parent) : TStandardDlg(parent, {.helpEnabled = f
 
     connect(URLbtn, &QToolButton::clicked, this, [this] { URLbtnClick(URLbtn); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { URLbtnClick(SpeedButton1); });
+    connect(SrcEdit, &QLineEdit::textChanged, this, &TMapDefDlg::showBlankNote);
+}
+
+void TMapDefDlg::setMapFileMode(bool on)
+{
+    mapFile_ = on;
+    showBlankNote();
+}
+
+void TMapDefDlg::showBlankNote()
+{
+    const QString src = SrcEdit->text();
+    const QString written = mapFileAddress(src);
+    BlankLabel->setVisible(mapFile_ && written != src);
+    if (BlankLabel->isVisibleTo(this))
+        BlankLabel->setText(QStringLiteral("A blank ends an address in a map file, so this one is "
+                                           "written ") +
+                            written);
 }
 
 void TMapDefDlg::URLbtnClick(QToolButton* clicked)

@@ -1,15 +1,20 @@
 #pragma once
 // The area dialog of the image-map editor: the address of the area being recorded, its comment
-// (map files only) and the map's default address. Its boxes keep their texts from one area to
-// the next.
+// (map files only) and the map's default address. The address and default boxes keep their texts
+// from one area to the next; the editor empties the comment box for each.
 
 #include "platform/DialogBase.h"
 
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
 namespace vek
 {
+
+// An address as a map file holds it: its readers end the address at a blank, so each blank is
+// written as its %-code (a space as %20). Everything else stays as typed.
+QString mapFileAddress(const QString& address);
 
 class TMapDefDlg : public TStandardDlg
 {
@@ -22,6 +27,11 @@ public:
     QLineEdit* CommentEdit;
     QLineEdit* DefaultNameEdit;
     QToolButton* SpeedButton1;
+    // Under the Src box in map-file mode, while the address holds a blank: how it is written.
+    QLabel* BlankLabel;
+
+    // Set by the editor at each opening: the lines go to a map file.
+    void setMapFileMode(bool on);
 
     // execute() shows the dialog modally (focus in the Src box); 1 after OK, 2 after Cancel.
     void FormActivate() override { FormShow(); }
@@ -33,6 +43,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void showBlankNote();
+
+    bool mapFile_ = false;
 };
 
 } // namespace vek

@@ -230,6 +230,7 @@ void TMapEditDlg::FormActivate()
     if (def) {
         def->CommentEdit->setEnabled(true);
         colourComment(QPalette::Base);
+        def->setMapFileMode(MapMode != ClientSideMode);
     }
     if (MapMode == ClientSideMode) {
         if (def) {
@@ -403,6 +404,8 @@ void TMapEditDlg::Image1MouseUp(Qt::MouseButton button, int x, int y)
 void TMapEditDlg::GetMap(QPoint first, QPoint second)
 {
     TMapDefDlg* def = &form<TMapDefDlg>();
+    // A comment belongs to one figure: the next one starts without it.
+    def->CommentEdit->clear();
     if (def->execute() != mrOk) return;
     const QString src = def->SrcEdit->text();
     const bool circle = m_pendingShape == ShapeCirc;
@@ -416,12 +419,13 @@ void TMapEditDlg::GetMap(QPoint first, QPoint second)
         return;
     }
     if (!def->CommentEdit->text().isEmpty()) addLine(QLatin1Char('#') + def->CommentEdit->text());
+    const QString address = mapFileAddress(src);
     // Map files know a circle by its centre and a point on its edge.
     if (circle)
-        addLine(QStringLiteral("circle ") + src + QLatin1Char(' ') + coords({c.cx, c.cy}) +
+        addLine(QStringLiteral("circle ") + address + QLatin1Char(' ') + coords({c.cx, c.cy}) +
                 QLatin1Char(' ') + coords({c.cx + c.r, c.cy}));
     else // map-file readers match "rect" exactly and want the upper-left corner first
-        addLine(QStringLiteral("rect ") + src + QLatin1Char(' ') +
+        addLine(QStringLiteral("rect ") + address + QLatin1Char(' ') +
                 coords({std::min(first.x(), second.x()), std::min(first.y(), second.y())}) +
                 QLatin1Char(' ') +
                 coords({std::max(first.x(), second.x()), std::max(first.y(), second.y())}));

@@ -184,6 +184,21 @@ QByteArray write(const QByteArray& bytes, const QString& section, const QString&
     return out;
 }
 
+QByteArray remove(const QByteArray& bytes, const QString& section, const QString& key)
+{
+    const bool bom = bytes.startsWith(kBom);
+    QByteArray out = bom ? kBom : QByteArray();
+    out.reserve(bytes.size());
+    bool inSection = false;
+    for (const Line& line : splitLines(withoutBom(bytes))) {
+        const QString s = sectionName(line.text);
+        if (!s.isNull()) inSection = s.compare(section, Qt::CaseInsensitive) == 0;
+        if (s.isNull() && inSection && keyMatches(line.text, key, nullptr)) continue;
+        out += line.text + line.eol;
+    }
+    return out;
+}
+
 } // namespace ini
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
@@ -204,7 +219,25 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
 {
     QByteArray bytes;
     if (readFile(path_, bytes, error) == ReadResult::Failed) return false;
-    const QByteArray out = ini::write(bytes, section, key, value);
+    return writeChanged(bytes, ini::write(bytes, section, key, value), error);
+}
+
+bool IniFile::removeKey(const QString& section, const QString& key, QString* error) const
+{
+    QByteArray bytes;
+    switch (readFile(path_, bytes, error)) {
+    case ReadResult::Failed:
+        return false;
+    case ReadResult::Missing:
+        return true;
+    case ReadResult::Read:
+        break;
+    }
+    return writeChanged(bytes, ini::remove(bytes, section, key), error);
+}
+
+bool IniFile::writeChanged(const QByteArray& bytes, const QByteArray& out, QString* error) const
+{
     if (out == bytes) return true;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile f(path_);

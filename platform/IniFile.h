@@ -21,6 +21,9 @@ public:
     // a message in *error. A file that exists but cannot be read is never written.
     bool writeString(const QString& section, const QString& key, const QString& value,
                      QString* error = nullptr) const;
+    // Takes the key out of every section of that name; the other lines keep their bytes. A
+    // missing key or file is no failure.
+    bool removeKey(const QString& section, const QString& key, QString* error = nullptr) const;
 
     // False, with a message in *error, when the file exists but cannot be read.
     bool readable(QString* error = nullptr) const;
@@ -28,6 +31,9 @@ public:
     const QString& path() const { return path_; }
 
 private:
+    // Writes out in place of the file's bytes, unless they are the same.
+    bool writeChanged(const QByteArray& bytes, const QByteArray& out, QString* error) const;
+
     QString path_;
 };
 
@@ -41,6 +47,8 @@ std::optional<QString> read(const QByteArray& bytes, const QString& section, con
 // mark stays. Line breaks in value become blanks, since a value is one line.
 QByteArray write(const QByteArray& bytes, const QString& section, const QString& key,
                  const QString& value);
+// The bytes without the key's lines in sections of that name; every other byte stays.
+QByteArray remove(const QByteArray& bytes, const QString& section, const QString& key);
 } // namespace ini
 
 // The program's configuration folder: $VEK_CONFIG_DIR, else the XDG config home + "/vek".

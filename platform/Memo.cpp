@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -204,6 +205,20 @@ void TMemo::selectAll()
 void TMemo::ensureCaretVisible()
 {
     engine_->ensureCaretVisible();
+}
+
+void TMemo::centreCaretLine()
+{
+    engine_->ensureCaretVisible();
+    // Both views scroll vertically a line per step of their bar and tell where the caret is
+    // drawn, so the caret's distance from the middle gives the steps to scroll.
+    auto* view = qobject_cast<QAbstractScrollArea*>(engine_->widget());
+    if (!view) return;
+    const QRect caret = view->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (caret.height() <= 0) return;
+    const int off = caret.center().y() - view->viewport()->height() / 2;
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(bar->value() + off / caret.height());
 }
 
 bool TMemo::caretInView() const

@@ -63,6 +63,8 @@ public:
     void setCaret(int position) { setSelection(position, position); }
     void selectAll();
     void ensureCaretVisible();
+    // Scrolls the caret's line to the middle of the view, or as near as the text's ends allow.
+    void centreCaretLine();
     // Whether the caret's line is among the lines shown.
     bool caretInView() const;
 

@@ -3,8 +3,11 @@
 #include "Memo.h"
 #include "Seams.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QSet>
+
+#include <optional>
 
 namespace vek
 {
@@ -19,6 +22,7 @@ const QString kCloseTagsKey = QStringLiteral("CloseTags");
 const QString kCompleteTagsKey = QStringLiteral("CompleteTags");
 const QString kFontNameKey = QStringLiteral("FontName");
 const QString kFontSizeKey = QStringLiteral("FontSize");
+const QString kFontStyleKey = QStringLiteral("FontStyle");
 const QString kRecentSection = QStringLiteral("Recent");
 constexpr int kRecentCount = 8;
 } // namespace
@@ -85,6 +89,14 @@ void readSettings()
     MemoFont() = defaultMemoFont();
     if (!family.isEmpty()) MemoFont().setFamily(family);
     if (sized && points >= 1 && points <= 400) MemoFont().setPointSizeF(points);
+    const QString style = ini.readString(kSection, kFontStyleKey, QString()).trimmed();
+    if (!family.isEmpty() && !style.isEmpty()) {
+        // The memo draws by weight and slant, which the style's name alone does not set.
+        const QFont styled = QFontDatabase::font(family, style, 12);
+        MemoFont().setStyleName(style);
+        MemoFont().setWeight(styled.weight());
+        MemoFont().setStyle(styled.style());
+    }
     ShowLineNumbers() = ini.readString(kSection, kLineNumbersKey, QStringLiteral("0")).trimmed() ==
                         QLatin1String("1");
     CloseTags() = ini.readString(kSection, kCloseTagsKey, QStringLiteral("1")).trimmed() !=
@@ -97,18 +109,24 @@ namespace
 {
 // A settings file that exists but cannot be read is left alone, since writing it would lose every
 // other line; the user hears of it once a run for each file. Other write failures stay silent.
-void writeSetting(const QString& key, const QString& value, const QString& section = kSection)
+// The settings file when it can be written; an existing file that cannot be read is told once.
+std::optional<IniFile> writableSettings()
 {
     static QSet<QString> told;
-    const IniFile ini(settingsFilePath());
+    IniFile ini(settingsFilePath());
     QString error;
     if (!ini.readable(&error)) {
         if (!told.contains(ini.path()))
             seam::errorBox(error + QStringLiteral("\nSettings are not saved."));
         told.insert(ini.path());
-        return;
+        return std::nullopt;
     }
-    ini.writeString(section, key, value);
+    return ini;
+}
+
+void writeSetting(const QString& key, const QString& value, const QString& section = kSection)
+{
+    if (const auto ini = writableSettings()) ini->writeString(section, key, value);
 }
 
 QString recentKey(int i)
@@ -116,15 +134,17 @@ QString recentKey(int i)
     return QStringLiteral("File%1").arg(i + 1);
 }
 
-// Writes the list into its keys; keys past its end are emptied. Only keys that change are
-// written.
+// Writes the list into its keys, File1 on; the keys past its end go, so the list has no empty
+// entries. Only keys that change are written.
 void writeRecentFiles(const QStringList& files)
 {
-    const IniFile ini(settingsFilePath());
+    const auto ini = writableSettings();
+    if (!ini) return;
     for (int i = 0; i < kRecentCount; ++i) {
-        const QString value = files.value(i);
-        if (ini.readString(kRecentSection, recentKey(i), QString()) != value)
-            writeSetting(recentKey(i), value, kRecentSection);
+        if (i >= files.size())
+            ini->removeKey(kRecentSection, recentKey(i));
+        else if (ini->readString(kRecentSection, recentKey(i), QString()) != files.at(i))
+            ini->writeString(kRecentSection, recentKey(i), files.at(i));
     }
 }
 } // namespace
@@ -168,6 +188,8 @@ void writeFontSetting()
     const double points = f.pointSizeF() > 0 ? f.pointSizeF() : QFontInfo(f).pointSizeF();
     writeSetting(kFontNameKey, f.family());
     writeSetting(kFontSizeKey, QString::number(points, 'g', 4));
+    // The style as the font dialog names it ("Oblique", "Bold"), else the one the font shows in.
+    writeSetting(kFontStyleKey, f.styleName().isEmpty() ? QFontInfo(f).styleName() : f.styleName());
 }
 
 void writeLineNumbersSetting()

@@ -35,8 +35,8 @@ void writeCloseTagsSetting();
 // "CompleteTags=0".
 bool& CompleteTags();
 void writeCompleteTagsSetting();
-// The document windows' font: 13-pixel sans serif unless the file names one (keys "FontName" and
-// "FontSize", the size in points).
+// The document windows' font: 13-pixel sans serif unless the file names one (keys "FontName",
+// "FontSize", the size in points, and "FontStyle", the style's name as the font dialog lists it).
 QFont& MemoFont();
 // The font new document windows start with.
 QFont defaultMemoFont();

@@ -83,7 +83,7 @@ TMarqueeDialog::TMarqueeDialog(QWidget* parent) : TElementDlg(parent)
     row(0, "&Align:", AlignComboBox, nullptr);
     row(1, "&Behavior:", BehaviorComboBox, nullptr);
     row(2, "&Direction:", DirectionComboBox, nullptr);
-    row(3, "&HSpace:", HSpaceEdit, nullptr);
+    row(3, "H&Space:", HSpaceEdit, nullptr);
     row(4, "&VSpace:", VSpaceEdit, nullptr);
     row(5, "Hei&ght:", HeightEdit, HPercentCheckBox);
     row(6, "&Width:", WidthEdit, VPercentCheckBox);

@@ -13,8 +13,12 @@
 #include "platform/Seams.h"
 #include "platform/Settings.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -71,6 +75,8 @@ private Q_SLOTS:
     void goToLine();
     void tagOptions_data();
     void tagOptions();
+    void accessKeys_data();
+    void accessKeys();
     void recentFiles_data();
     void recentFiles();
     void reopenMissingAndPresent();
@@ -179,14 +185,16 @@ void ComfortsTest::goToLine_data()
     QTest::addColumn<int>("caretLine");  // where the caret is before
     QTest::addColumn<QString>("answer"); // empty: Cancel
     QTest::addColumn<int>("expectedLine");
-    QTest::newRow("5000 of 10,000") << 10000 << 0 << QStringLiteral("5000") << 4999;
-    QTest::newRow("the last line") << 10000 << 0 << QStringLiteral("10000") << 9999;
-    QTest::newRow("back to the first") << 20 << 15 << QStringLiteral("1") << 0;
-    QTest::newRow("beyond the end: the last") << 20 << 0 << QStringLiteral("99") << 19;
-    QTest::newRow("zero: the first") << 20 << 7 << QStringLiteral("0") << 0;
-    QTest::newRow("blanks around the number") << 20 << 0 << QStringLiteral(" 12 ") << 11;
-    QTest::newRow("not a number: caret stays") << 20 << 7 << QStringLiteral("x3") << 7;
-    QTest::newRow("Cancel: caret stays") << 20 << 7 << QString() << 7;
+    QTest::addColumn<bool>("middle"); // shown in the middle of the view
+    QTest::newRow("5000 of 10,000") << 10000 << 0 << QStringLiteral("5000") << 4999 << true;
+    QTest::newRow("the last line") << 10000 << 0 << QStringLiteral("10000") << 9999 << false;
+    QTest::newRow("back up to the 300th") << 10000 << 9000 << QStringLiteral("300") << 299 << true;
+    QTest::newRow("back to the first") << 20 << 15 << QStringLiteral("1") << 0 << false;
+    QTest::newRow("beyond the end: the last") << 20 << 0 << QStringLiteral("99") << 19 << false;
+    QTest::newRow("zero: the first") << 20 << 7 << QStringLiteral("0") << 0 << false;
+    QTest::newRow("blanks around the number") << 20 << 0 << QStringLiteral(" 12 ") << 11 << false;
+    QTest::newRow("not a number: caret stays") << 20 << 7 << QStringLiteral("x3") << 7 << false;
+    QTest::newRow("Cancel: caret stays") << 20 << 7 << QString() << 7 << false;
 }
 
 void ComfortsTest::goToLine()
@@ -195,6 +203,7 @@ void ComfortsTest::goToLine()
     QFETCH(int, caretLine);
     QFETCH(QString, answer);
     QFETCH(int, expectedLine);
+    QFETCH(bool, middle);
     TEditForm* doc = newDocument(numberedLines(lines));
     doc->Memo1->setLineNumbers(true);
     TMemo* memo = doc->Memo1;
@@ -222,6 +231,17 @@ void ComfortsTest::goToLine()
         QVERIFY(!memo->hasSelection());
     }
     QVERIFY(memo->caretInView());
+    if (middle) {
+        // Within a line of the view's middle, as other editors show it.
+        auto* view = qobject_cast<QAbstractScrollArea*>(memo->editorWidget());
+        QVERIFY(view);
+        const QRect caret = view->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY(caret.height() > 0);
+        const int half = view->viewport()->height() / 2;
+        QVERIFY2(
+            qAbs(caret.center().y() - half) <= caret.height(),
+            qPrintable(QStringLiteral("caret at %1 of %2").arg(caret.center().y()).arg(2 * half)));
+    }
     // The status bar names the caret's new place at once, not at the next key.
     const auto* status = frame->findChild<QLabel*>(QStringLiteral("StatusLabel"));
     QVERIFY(status);
@@ -240,13 +260,13 @@ void ComfortsTest::tagOptions_data()
     QTest::addColumn<QString>("whenOn");
     QTest::addColumn<QString>("whenOff");
     QTest::newRow("closing tags") << "CloseTags1"
-                                  << "&Close tags" << QByteArray("CloseTags") << "<table><tr><td>x|"
+                                  << "Close &tags" << QByteArray("CloseTags") << "<table><tr><td>x|"
                                   << "</"
                                   << "td>"
                                   << "<table><tr><td>x</td>|"
                                   << "<table><tr><td>x</\n|";
     QTest::newRow("completion") << "CompleteTags1"
-                                << "&Complete tags" << QByteArray("CompleteTags") << "<p>|"
+                                << "Com&plete tags" << QByteArray("CompleteTags") << "<p>|"
                                 << "<blo"
                                 << "blockquote"
                                 << "<p><blockquote|"
@@ -307,6 +327,42 @@ void ComfortsTest::tagOptions()
     QVERIFY(item == QLatin1String("CloseTags1") ? CloseTags() : CompleteTags());
 }
 
+void ComfortsTest::accessKeys_data()
+{
+    // The menu, as "frame:NAME" or "document:NAME", and its items' access letters in menu order.
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("Options") << QStringLiteral("frame:Options1") << QStringLiteral("bgmcshntpf");
+    QTest::newRow("the frame's File") << QStringLiteral("frame:File1") << QStringLiteral("norx");
+    QTest::newRow("a document's File")
+        << QStringLiteral("document:File1") << QStringLiteral("norciesawlpux");
+}
+
+void ComfortsTest::accessKeys()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, letters);
+    const QStringList where = menu.split(QLatin1Char(':'));
+    QWidget* owner = frame;
+    if (where.at(0) == QLatin1String("document")) owner = newDocument(QString());
+    auto* m = owner->findChild<QMenu*>(where.at(1));
+    QVERIFY(m);
+    Q_EMIT m->aboutToShow();
+    QString found;
+    for (QAction* a : m->actions()) {
+        if (a->isSeparator()) continue;
+        const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+        qsizetype amp = text.indexOf(QLatin1Char('&'));
+        while (amp >= 0 && text.mid(amp + 1, 1) == QLatin1String("&"))
+            amp = text.indexOf(QLatin1Char('&'), amp + 2);
+        QVERIFY2(amp >= 0, qPrintable(text));
+        found += text.at(amp + 1).toLower();
+    }
+    QCOMPARE(found, letters);
+    // Each letter chooses one item.
+    QCOMPARE(QSet<QChar>(found.begin(), found.end()).size(), found.size());
+}
+
 // The paths a Reopen submenu lists, after its File menu opened.
 static QStringList reopenList(QMenu* fileMenu)
 {
@@ -320,9 +376,24 @@ static QStringList reopenList(QMenu* fileMenu)
     return out;
 }
 
+// The lines of vek.ini's section "Recent".
+static QStringList recentSection()
+{
+    QStringList lines =
+        QString::fromUtf8(readAll(settingsFilePath())).split(QStringLiteral("\r\n"));
+    const qsizetype from = lines.indexOf(QStringLiteral("[Recent]"));
+    if (from < 0) return {};
+    lines = lines.mid(from + 1);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).startsWith(QLatin1Char('[')) || lines.at(i).isEmpty())
+            return lines.mid(0, i);
+    return lines;
+}
+
 void ComfortsTest::recentFiles_data()
 {
-    // "o:a" opens a.htm, "s:a" saves the active document as a.htm.
+    // "o:a" opens a.htm, "s:a" saves the active document as a.htm, "x:a" deletes a.htm and
+    // chooses it from the Reopen menu (which takes it off the list).
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected"); // newest first
     QTest::newRow("newest first") << words("o:a o:b") << words("b a");
@@ -335,6 +406,9 @@ void ComfortsTest::recentFiles_data()
     for (int i = 10; i >= 3; --i)
         lastEight << QStringLiteral("f%1").arg(i);
     QTest::newRow("eight kept") << ten << lastEight;
+    QTest::newRow("a missing one taken off: no empty key left")
+        << words("o:a o:b o:c x:b") << words("c a");
+    QTest::newRow("every one taken off") << words("o:a x:a") << QStringList();
 }
 
 void ComfortsTest::recentFiles()
@@ -352,6 +426,13 @@ void ComfortsTest::recentFiles()
         if (step.startsWith(QLatin1String("o:"))) {
             QVERIFY(test::writeAll(path(name), "<p>" + name.toUtf8() + "</p>\r\n"));
             frame->OpenChildParam(path(name));
+        } else if (step.startsWith(QLatin1String("x:"))) {
+            QVERIFY(QFile::remove(path(name)));
+            const qsizetype at = reopenList(frame->File1).indexOf(path(name));
+            QVERIFY(at >= 0);
+            frame->File1->findChild<QMenu*>(QStringLiteral("Reopen1"))->actions().at(at)->trigger();
+            QCOMPARE(script.messages.size(), 1);
+            script.messages.clear();
         } else {
             script.fileNames.push_back(path(name));
             QVERIFY(frame->activeDocument()->SaveAs1Click());
@@ -361,10 +442,18 @@ void ComfortsTest::recentFiles()
     for (const QString& n : expected)
         paths << path(n);
     QCOMPARE(vek::recentFiles(), paths);
-    // In vek.ini, so the next start lists them too; the frame's and each window's menu.
-    QVERIFY(readAll(settingsFilePath()).contains("[Recent]\r\nFile1=" + paths.first().toUtf8()));
+    // In vek.ini, so the next start lists them too, from File1 on and with no empty key.
+    QStringList keys;
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        keys << QStringLiteral("File%1=%2").arg(i + 1).arg(paths.at(i));
+    QCOMPARE(recentSection(), keys);
+    // The frame's and each window's menu, with R as its access key.
     QCOMPARE(reopenList(frame->File1), paths);
+    if (!frame->activeDocument()) newDocument(QString());
     QCOMPARE(reopenList(frame->activeDocument()->File1), paths);
+    for (QMenu* file : {frame->File1, frame->activeDocument()->File1})
+        QCOMPARE(file->findChild<QMenu*>(QStringLiteral("Reopen1"))->title(),
+                 QStringLiteral("&Reopen"));
     QVERIFY(script.messages.isEmpty());
 }
 
@@ -408,9 +497,22 @@ void ComfortsTest::memoFont_data()
     QTest::addColumn<bool>("choose"); // false: Cancel
     QTest::addColumn<QString>("family");
     QTest::addColumn<double>("points");
-    QTest::newRow("a serif at 16 points") << true << QStringLiteral("DejaVu Serif") << 16.0;
-    QTest::newRow("a half point size") << true << QStringLiteral("DejaVu Sans Mono") << 10.5;
-    QTest::newRow("Cancel changes nothing") << false << QStringLiteral("DejaVu Serif") << 20.0;
+    // Empty: the family alone is set; "typed": the family is typed into the font dialog's list,
+    // which chooses the family's first style; else the style chosen from the list.
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("styleName"); // as stored and read back
+    QTest::newRow("a serif at 16 points")
+        << true << QStringLiteral("DejaVu Serif") << 16.0 << QString() << QStringLiteral("Book");
+    QTest::newRow("a half point size") << true << QStringLiteral("DejaVu Sans Mono") << 10.5
+                                       << QString() << QStringLiteral("Book");
+    QTest::newRow("Cancel changes nothing")
+        << false << QStringLiteral("DejaVu Serif") << 20.0 << QString() << QString();
+    QTest::newRow("a family typed in the dialog: its first style")
+        << true << QStringLiteral("DejaVu Sans") << 16.0 << QStringLiteral("typed")
+        << QStringLiteral("Oblique");
+    QTest::newRow("a bold italic style")
+        << true << QStringLiteral("DejaVu Serif") << 12.0 << QStringLiteral("Bold Italic")
+        << QStringLiteral("Bold Italic");
 }
 
 void ComfortsTest::memoFont()
@@ -418,6 +520,8 @@ void ComfortsTest::memoFont()
     QFETCH(bool, choose);
     QFETCH(QString, family);
     QFETCH(double, points);
+    QFETCH(QString, style);
+    QFETCH(QString, styleName);
     QFile::remove(settingsFilePath());
     readSettings();
     // The default: 13-pixel sans serif.
@@ -432,7 +536,20 @@ void ComfortsTest::memoFont()
     QFont offered;
     seam::setFontHandler([&](QFont& f) {
         offered = f;
-        f.setFamily(family);
+        if (style == QLatin1String("typed")) {
+            // The real dialog, the family typed into its list as a user does.
+            QFontDialog dialog(f);
+            dialog.show();
+            auto* list = dialog.findChild<QAbstractItemView*>();
+            if (!list || !QTest::qWaitForWindowExposed(&dialog)) return false;
+            list->setFocus();
+            QTest::keyClicks(list, family);
+            f = dialog.currentFont();
+        } else if (!style.isEmpty()) {
+            f = QFontDatabase::font(family, style, 12);
+        } else {
+            f.setFamily(family);
+        }
         f.setPointSizeF(points);
         return choose;
     });
@@ -449,14 +566,23 @@ void ComfortsTest::memoFont()
         QCOMPARE(doc->Memo1->font().pointSizeF(), points);
         QCOMPARE(doc->Memo1->editorWidget()->font().family(), family);
     }
+    const QFont chosen = open->Memo1->font();
     const QByteArray ini = readAll(settingsFilePath());
     QVERIFY2(ini.contains("FontName=" + family.toUtf8() + "\r\n") &&
-                 ini.contains("FontSize=" + QByteArray::number(points) + "\r\n"),
+                 ini.contains("FontSize=" + QByteArray::number(points) + "\r\n") &&
+                 ini.contains("FontStyle=" + styleName.toUtf8() + "\r\n"),
              ini.constData());
     MemoFont() = defaultMemoFont();
     readSettings(); // the next start reads it back
     QCOMPARE(MemoFont().family(), family);
     QCOMPARE(MemoFont().pointSizeF(), points);
+    // In the style it was chosen in: the same face, drawn with the same weight and slant.
+    QCOMPARE(MemoFont().styleName(), styleName);
+    QCOMPARE(QFontInfo(MemoFont()).styleName(), QFontInfo(chosen).styleName());
+    QCOMPARE(MemoFont().weight(), chosen.weight());
+    QCOMPARE(MemoFont().italic(), chosen.italic());
+    const TEditForm* next = newDocument(QString());
+    QCOMPARE(next->Memo1->font().italic(), chosen.italic());
     QFile::remove(settingsFilePath());
     readSettings();
 }
@@ -559,6 +685,21 @@ void ComfortsTest::dropOnDocument_data()
         << QStringLiteral("<p>x</p><img src=\"a.gif\" width=1 height=1 alt=\"\">"
                           "<img src=\"b.gif\" width=2 height=4 alt=\"\">")
         << 1;
+    QTest::newRow("a blank in the name: written as a URL")
+        << QStringLiteral("page.htm") << QStringList{QStringLiteral("img/my logo.gif:4x4")} << true
+        << QStringLiteral("<p>x</p><img src=\"img/my%20logo.gif\" width=4 height=4 alt=\"\">") << 1;
+    QTest::newRow("%, # and a letter beyond ASCII")
+        << QStringLiteral("sub/page.htm")
+        << QStringList{QStringLiteral("100% #1 caf\u00e9.png:2x2")} << true
+        << QStringLiteral(
+               "<p>x</p><img src=\"../100%25%20%231%20caf%C3%A9.png\" width=2 height=2 alt=\"\">")
+        << 1;
+    QTest::newRow("a colon in the name: not read as a scheme")
+        << QStringLiteral("page.htm") << QStringList{QStringLiteral("a:b.png:3x3")} << true
+        << QStringLiteral("<p>x</p><img src=\"./a:b.png\" width=3 height=3 alt=\"\">") << 1;
+    QTest::newRow("untitled, a blank in the name")
+        << QString() << QStringList{QStringLiteral("my pic.gif:3x2")} << true
+        << QStringLiteral("<p>x</p><img src=\"$/my%20pic.gif\" width=3 height=2 alt=\"\">") << 1;
     QTest::newRow("a page opens in its window, the text stays")
         << QStringLiteral("page.htm") << words("other.htm") << true << QStringLiteral("<p>x</p>")
         << 2;
@@ -576,10 +717,11 @@ void ComfortsTest::dropOnDocument()
             QDir(dir.path()).mkpath(QStringLiteral("sub")));
     QStringList paths;
     for (const QString& d : dropped) {
-        const QStringList parts = d.split(QLatin1Char(':'));
-        const QString path = dir.filePath(parts.at(0));
-        if (parts.size() == 2) {
-            const QStringList size = parts.at(1).split(QLatin1Char('x'));
+        // The size follows the last colon.
+        const qsizetype colon = d.lastIndexOf(QLatin1Char(':'));
+        const QString path = dir.filePath(colon < 0 ? d : d.left(colon));
+        if (colon >= 0) {
+            const QStringList size = d.mid(colon + 1).split(QLatin1Char('x'));
             test::GifShape shape;
             shape.width = size.at(0).toInt();
             shape.height = size.at(1).toInt();

@@ -185,16 +185,23 @@ void CommandsTest::editItemEnabling()
 
 void CommandsTest::redoAfterUndo()
 {
+    QAction* undo = doc->action(QStringLiteral("Undo1"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+    QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = doc->action(QStringLiteral("Redo1"));
     QCOMPARE(redo->text(), QStringLiteral("&Redo"));
     QCOMPARE(redo->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
     setText(QStringLiteral("abc"), 3, 3);
     doc->SetEditItems();
+    QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
     doc->Memo1->replaceSelection(QStringLiteral("de"));
-    doc->Memo1->undo();
+    doc->SetEditItems();
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
     QCOMPARE(text(), QStringLiteral("abc"));
     doc->SetEditItems();
+    QVERIFY(!undo->isEnabled());
     QVERIFY(redo->isEnabled());
     redo->trigger();
     QCOMPARE(text(), QStringLiteral("abcde"));
@@ -324,8 +331,9 @@ void CommandsTest::menuCaptions()
     for (QAction* a : doc->Edit1->actions())
         edit << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(edit.join(QLatin1Char(' ')),
-             QStringLiteral("Redo1 - Cut1 Copy1 Paste1 Delete1 - SelectAll1 - Find1 Replace1 Next1 "
-                            "GoToLine1 - MatchingTag1"));
+             QStringLiteral(
+                 "Undo1 Redo1 - Cut1 Copy1 Paste1 Delete1 - SelectAll1 - Find1 Replace1 Next1 "
+                 "GoToLine1 - MatchingTag1"));
 }
 
 void CommandsTest::alignmentAndWordWrapKeepModified_data()

@@ -142,6 +142,8 @@ private slots:
 
     void drawing_data();
     void drawing();
+    void areaDialogForEachFigure_data();
+    void areaDialogForEachFigure();
     void outlineShowsWhatIsWritten_data();
     void outlineShowsWhatIsWritten();
     void discardedAndRecordedFigures();
@@ -173,6 +175,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir; // a new folder for each test
     SeamScript m_script;
     QStringList m_inputs; // the map name boxes shown: "caption|prompt|value"
+    // For each area dialog answered: its comment box as it opened, and the note under the
+    // address after the address was typed ("" when none shows).
+    QStringList m_commentsShown;
+    QStringList m_notes;
 };
 
 void MapEditTest::init()
@@ -187,6 +193,8 @@ void MapEditTest::init()
     m_script = SeamScript();
     m_script.install();
     m_inputs.clear();
+    m_commentsShown.clear();
+    m_notes.clear();
 }
 
 void MapEditTest::cleanup()
@@ -217,8 +225,10 @@ void MapEditTest::answerAreas(const QStringList& answers)
             continue;
         }
         const QStringList parts = a.split(QLatin1Char('|'));
-        m_script.dialogs.push_back(test::ok<TMapDefDlg>([parts](TMapDefDlg& def) {
+        m_script.dialogs.push_back(test::ok<TMapDefDlg>([this, parts](TMapDefDlg& def) {
+            m_commentsShown << def.CommentEdit->text();
             def.SrcEdit->setText(parts.at(0));
+            m_notes << (def.BlankLabel->isVisibleTo(&def) ? def.BlankLabel->text() : QString());
             if (parts.size() > 1) def.CommentEdit->setText(parts.at(1));
         }));
     }
@@ -397,6 +407,14 @@ void MapEditTest::drawing_data()
         << L({"<area shape=Rect  coords=\"1,1,2,2\" href=\"a>b\">",
               "<area shape=Rect  coords=\"3,3,4,4\" href=\"?x=1\">",
               "<area shape=Rect  coords=\"5,5,6,6\" href=\"\">"});
+    QTest::newRow("map file: a blank in the address written %20")
+        << file << false << "L1,2 R3,4" << L({"my page.htm"}) << L({"rect my%20page.htm 1,2 3,4"});
+    QTest::newRow("map file circle: blanks and a tab, an earlier %20 kept")
+        << file << true << "L150,30 M200,90 R200,90" << L({"a b\tc%20d.htm"})
+        << L({"circle a%20b%09c%20d.htm 175,60 200,60"});
+    QTest::newRow("map file: a comment goes with its own figure only")
+        << file << false << "L1,2 R3,4 L5,6 R7,8" << L({"a.htm|top", "b.htm"})
+        << L({"#top", "rect a.htm 1,2 3,4", "rect b.htm 5,6 7,8"});
     const QString longSrc(300, QLatin1Char('u'));
     QTest::newRow("long address written whole")
         << file << false << "L1,1 R2,2" << QStringList{longSrc}
@@ -422,6 +440,41 @@ void MapEditTest::drawing()
         QCOMPARE(all.takeFirst(), QStringLiteral("<map name=MAP1>"));
     QCOMPARE(all, lines);
     QVERIFY(!ed->drawing());
+}
+
+void MapEditTest::areaDialogForEachFigure_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("areas");    // the answers, "src|comment"
+    QTest::addColumn<QStringList>("comments"); // the comment box as each dialog opened
+    QTest::addColumn<QStringList>("notes");    // the note under the address, "" for none
+    const QString note =
+        QStringLiteral("A blank ends an address in a map file, so this one is written ");
+    QTest::newRow("map file: the comment box empty each time, a blank noted")
+        << int(TMapEditDlg::MapFileMode)
+        << QStringList{QStringLiteral("a.htm|top"), QStringLiteral("my page.htm|second")}
+        << QStringList{QString(), QString()}
+        << QStringList{QString(), note + QStringLiteral("my%20page.htm")};
+    QTest::newRow("client-side: no note, the address is quoted in the page")
+        << int(TMapEditDlg::ClientSideMode) << QStringList{QStringLiteral("my page.htm")}
+        << QStringList{QString()} << QStringList{QString()};
+}
+
+void MapEditTest::areaDialogForEachFigure()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, areas);
+    QFETCH(QStringList, comments);
+    QFETCH(QStringList, notes);
+    TMapEditDlg* ed = test::dialog<TMapEditDlg>();
+    test::dialog<TMapDefDlg>()->CommentEdit->setText(QStringLiteral("from an earlier map"));
+    open(mode);
+    answerAreas(areas);
+    for (int i = 0; i < int(areas.size()); ++i)
+        play(ed->Image1, QStringLiteral("L%1,1 R%2,9").arg(10 * i + 1).arg(10 * i + 5));
+    QVERIFY2(m_script.dialogs.empty(), "an area dialog was not shown");
+    QCOMPARE(m_commentsShown, comments);
+    QCOMPARE(m_notes, notes);
 }
 
 void MapEditTest::outlineShowsWhatIsWritten_data()

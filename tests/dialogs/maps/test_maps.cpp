@@ -30,7 +30,9 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -116,6 +118,8 @@ private slots:
     void marqueeColourThroughThePicker();
     void keyboard_data();
     void keyboard();
+    void marqueeAccessKeys_data();
+    void marqueeAccessKeys();
 
     void areaValuesMarkup_data();
     void areaValuesMarkup();
@@ -270,9 +274,10 @@ void MapsTest::mapFileLinesNeverReachThePage()
     TMapEditDlg* ed = test::dialog<TMapEditDlg>();
     ed->MapMode = TMapEditDlg::MapFileMode;
     ed->FormActivate();
-    test::dialog<TMapDefDlg>()->CommentEdit->setText(QStringLiteral("top"));
     {
-        Showings showings(Answers{{vek::test::ok<TMapDefDlg>()}});
+        // The comment is typed in the area dialog: it starts empty for each figure.
+        Showings showings(Answers{{vek::test::ok<TMapDefDlg>(
+            [](TMapDefDlg& def) { def.CommentEdit->setText(QStringLiteral("top")); })}});
         test::dialog<TMapDefDlg>()->SrcEdit->setText(QStringLiteral("a.htm"));
         drag(*ed, QPoint(110, 80), QPoint(10, 20));
         QVERIFY2(showings.problems().isEmpty(), qPrintable(showings.problems()));
@@ -616,6 +621,46 @@ void MapsTest::keyboard()
     });
     dlg->execute();
     QCOMPARE(visited, chain);
+}
+
+void MapsTest::marqueeAccessKeys_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("target"); // the box the key takes the keyboard to, or the button
+                                         // it presses
+    QTest::newRow("Alt+S: HSpace") << QKeySequence(u"Alt+S"_s) << u"HSpaceEdit"_s;
+    QTest::newRow("Alt+H: Help") << QKeySequence(u"Alt+H"_s) << u"HelpBtn"_s;
+    QTest::newRow("Alt+V: VSpace") << QKeySequence(u"Alt+V"_s) << u"VSpaceEdit"_s;
+    QTest::newRow("Alt+Y: Scroll delay") << QKeySequence(u"Alt+Y"_s) << u"SDelayEdit"_s;
+}
+
+void MapsTest::marqueeAccessKeys()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, target);
+    TMarqueeDialog* dlg = test::dialog<TMarqueeDialog>();
+    QString focus;
+    bool helpPressed = false;
+    seam::setModalHandler([&](QDialog& d) {
+        if (!test::showActive(d)) return int(mrCancel);
+        QSignalSpy help(dlg->HelpBtn, &QPushButton::clicked);
+        // Pressed twice: a letter two controls share only moves the keyboard between them.
+        for (int i = 0; i < 2; ++i) {
+            QTest::keySequence(QApplication::focusWidget(), key);
+            QCoreApplication::processEvents();
+        }
+        focus = test::controlName(QApplication::focusWidget());
+        // A letter of its own presses a button, a moment later.
+        helpPressed = target == QLatin1String("HelpBtn") &&
+                      QTest::qWaitFor([&] { return !help.isEmpty(); }, 2000);
+        d.hide();
+        return int(mrCancel);
+    });
+    dlg->execute();
+    if (target == QLatin1String("HelpBtn"))
+        QVERIFY2(helpPressed, qPrintable(focus));
+    else
+        QCOMPARE(focus, target);
 }
 
 // ---- Attribute rules on the values alone
