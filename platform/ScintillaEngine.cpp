@@ -680,18 +680,20 @@ private:
                 const long caret = sci(Sci::SCI_GETCURRENTPOS);
                 if (caret == markedCaret_ && !tagTextChanged_) return;
                 markedCaret_ = caret;
+                const bool textChanged = tagTextChanged_;
                 tagTextChanged_ = false;
                 const auto [from, to] = partnerBytes(caret);
-                markTag(from, to);
+                markTag(from, to, textChanged);
             },
             Qt::QueuedConnection);
     }
-    void markTag(long from, long to)
+    // The mark moves with the text around it, so after a change of text it is taken away
+    // wherever it lies now.
+    void markTag(long from, long to, bool textChanged = false)
     {
-        if (from == markedFrom_ && to == markedTo_) return;
+        if (from == markedFrom_ && to == markedTo_ && !textChanged) return;
         sci(Sci::SCI_SETINDICATORCURRENT, kTagIndicator);
-        if (markedTo_ > markedFrom_)
-            sci(Sci::SCI_INDICATORCLEARRANGE, markedFrom_, markedTo_ - markedFrom_);
+        if (markedTo_ > markedFrom_) sci(Sci::SCI_INDICATORCLEARRANGE, 0, bytes());
         markedFrom_ = from;
         markedTo_ = to;
         if (to <= from) return;
@@ -1055,6 +1057,8 @@ private:
             view_->setPaper(paper_);
             sci(Sci::SCI_STYLECLEARALL);
         }
+        // The line numbers in the text's font, at its size.
+        view_->setMarginsFont(font_);
         const QPalette& pal = view_->palette();
         view_->setSelectionBackgroundColor(pal.color(QPalette::Active, QPalette::Highlight));
         view_->setSelectionForegroundColor(pal.color(QPalette::Active, QPalette::HighlightedText));
@@ -1147,6 +1151,7 @@ private:
     void announceChange()
     {
         tagTextChanged_ = true;
+        if (matchTags_) scheduleTagMark();
         if (changePending_) return;
         changePending_ = true;
         QMetaObject::invokeMethod(

@@ -118,11 +118,15 @@ void ComfortsTest::lineNumberMargin_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("added");      // lines typed in after loading
     QTest::addColumn<QString>("widest"); // the number the margin must have room for
-    QTest::newRow("one line") << 1 << 0 << QStringLiteral("1");
-    QTest::newRow("nine lines") << 9 << 0 << QStringLiteral("9");
-    QTest::newRow("ten lines") << 10 << 0 << QStringLiteral("10");
-    QTest::newRow("ten thousand lines") << 10000 << 0 << QStringLiteral("10000");
-    QTest::newRow("typing the hundredth line widens it") << 99 << 1 << QStringLiteral("100");
+    QTest::addColumn<double>("points");  // the memo's font size (0: as it comes)
+    QTest::newRow("one line") << 1 << 0 << QStringLiteral("1") << 0.0;
+    QTest::newRow("nine lines") << 9 << 0 << QStringLiteral("9") << 0.0;
+    QTest::newRow("ten lines") << 10 << 0 << QStringLiteral("10") << 0.0;
+    QTest::newRow("ten thousand lines") << 10000 << 0 << QStringLiteral("10000") << 0.0;
+    QTest::newRow("typing the hundredth line widens it") << 99 << 1 << QStringLiteral("100") << 0.0;
+    QTest::newRow("a 16-point font: the digits as large")
+        << 500 << 0 << QStringLiteral("500") << 16.0;
+    QTest::newRow("a 6-point font: as small") << 500 << 0 << QStringLiteral("500") << 6.0;
 }
 
 void ComfortsTest::lineNumberMargin()
@@ -130,9 +134,11 @@ void ComfortsTest::lineNumberMargin()
     QFETCH(int, lines);
     QFETCH(int, added);
     QFETCH(QString, widest);
+    QFETCH(double, points);
     TMemo memo;
     memo.resize(400, 300);
     memo.show();
+    if (points > 0) memo.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), int(points)));
     memo.setText(numberedLines(lines));
     QCOMPARE(memo.lineNumberWidth(), 0); // off unless asked for
     memo.setLineNumbers(true);

@@ -129,8 +129,23 @@ void MemoTagsTest::partnerMarkedAsCaretMoves()
     QTRY_VERIFY(!markedAt(10) && !markedAt(15));
     memo.setCaret(5);
     QTRY_VERIFY(markedAt(10));
+    // Text put in before the mark, as a command or a drop puts it, the caret then in the text:
+    // the mark is gone, not left where the text carried it.
+    memo.insert(0, QStringLiteral("xyz"));
+    memo.setCaret(1);
+    const auto markedAnywhere = [&] {
+        for (long b = 0; b < memo.length(); ++b)
+            if (markedAt(b)) return true;
+        return false;
+    };
+    QTRY_VERIFY(!markedAnywhere());
+    // And a change of text with the caret where it was marks the partner at its new place.
+    memo.setCaret(8); // in <li> again: </li> at 13..18
+    QTRY_VERIFY(markedAt(13) && markedAt(17));
+    memo.insert(11, QStringLiteral("<br>"));
+    QTRY_VERIFY(markedAt(17) && markedAt(21) && !markedAt(13));
     memo.setMatchTags(false);
-    QVERIFY(!markedAt(10));
+    QVERIFY(!markedAnywhere());
 }
 
 namespace
