@@ -27,6 +27,24 @@ refused /dev/zero
 mkfifo "$e2e_work/pipe.htm"
 refused "$e2e_work/pipe.htm"
 
+# A named pipe as the settings file: start-up goes on, says so over the frame, and the defaults
+# are in use; the pipe is never opened (an open would wait for a writer for ever).
+mkdir -p "$e2e_work/config"
+mkfifo "$e2e_work/config/vek.ini"
+e2e_start_vek
+box=$(e2e_window '^vek$' 30)
+[ -n "$box" ] || e2e_fail "a named pipe as vek.ini was not said"
+e2e_focus "$box"
+xdotool key Return
+e2e_wait_hidden "$box" || e2e_fail "the box about vek.ini did not close"
+e2e_focus "$e2e_frame"
+xdotool key alt+F4
+e2e_wait_exit "$e2e_vek" 60 || e2e_fail "vek did not end with a named pipe as vek.ini"
+[ "$e2e_status" = 0 ] || e2e_fail "vek ended with status $e2e_status with a named pipe as vek.ini"
+[ -p "$e2e_work/config/vek.ini" ] || e2e_fail "vek.ini is no longer the pipe"
+rm "$e2e_work/config/vek.ini"
+echo "ok: a named pipe as vek.ini is said, and start-up goes on with the defaults"
+
 # The file changes while another document window is in front; then page.htm comes back to the
 # front (Windows > Next).
 page=$e2e_work/page.htm
