@@ -149,6 +149,7 @@ private Q_SLOTS:
     void openFaults();
     void saveFaults_data();
     void saveFaults();
+    void killedSavesLoseNothing_data();
     void killedSavesLoseNothing();
     void changedElsewhere_data();
     void changedElsewhere();
@@ -1148,11 +1149,20 @@ void FilesTest::saveFaults()
     }
 }
 
-// Saves killed at every moment of their work: the document holds one whole version, the .BAK is
-// there after the first save, and the next save leaves no temporary file. VEK_SAVE_KILLS and
-// VEK_SAVE_KILL_MB make the run longer (200 kills of a 50 MB document).
+void FilesTest::killedSavesLoseNothing_data()
+{
+    QTest::addColumn<bool>("hardLink"); // the document has a second name: saved in place
+    QTest::newRow("one name") << false;
+    QTest::newRow("a second hard link") << true;
+}
+
+// Saves killed at every moment of their work: the document holds one whole version (once the
+// copy over a shared document that outlives its save is done), the .BAK is there after the first
+// save, and the next save leaves no temporary file. VEK_SAVE_KILLS and VEK_SAVE_KILL_MB make the
+// run longer (200 kills of a 50 MB document).
 void FilesTest::killedSavesLoseNothing()
 {
+    QFETCH(bool, hardLink);
     const int kills = qEnvironmentVariableIntValue("VEK_SAVE_KILLS") > 0
                           ? qEnvironmentVariableIntValue("VEK_SAVE_KILLS")
                           : 24;
@@ -1165,6 +1175,22 @@ void FilesTest::killedSavesLoseNothing()
     const QByteArray versions[2] = {QByteArray(megabytes << 20, 'a'),
                                     QByteArray((megabytes << 20) + 4096, 'b')};
     writeAll(name, versions[1]);
+    const QString other = d.filePath(QStringLiteral("other name.htm"));
+    if (hardLink)
+        QCOMPARE(::link(QFile::encodeName(name).constData(), QFile::encodeName(other).constData()),
+                 0);
+    // Whether a save's temporary file is still held by the one writing it.
+    const auto saveRunning = [&] {
+        const QStringList temps = QDir(d.path()).entryList({QStringLiteral(".big.htm.vek-save-*")},
+                                                           QDir::Files | QDir::Hidden);
+        for (const QString& t : temps) {
+            const int fd = ::open(QFile::encodeName(d.filePath(t)).constData(), O_RDONLY);
+            const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            if (fd >= 0) ::close(fd);
+            if (held) return true;
+        }
+        return false;
+    };
     QString error;
     QElapsedTimer clock;
     clock.start();
@@ -1191,6 +1217,7 @@ void FilesTest::killedSavesLoseNothing()
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         ::close(ready[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(!saveRunning(), 60000);
         const QByteArray now = readAll(name);
         QVERIFY2(now == versions[0] || now == versions[1],
                  qPrintable(
@@ -1202,7 +1229,9 @@ void FilesTest::killedSavesLoseNothing()
             qPrintable(QStringLiteral("kill %1: the .BAK has %2 bytes").arg(k).arg(backup.size())));
     }
     QVERIFY2(saveWithBackup(name, versions[0], &error), qPrintable(error));
-    QCOMPARE(entries(d.path()), QStringLiteral("big.BAK big.htm"));
+    QCOMPARE(entries(d.path()), hardLink ? QStringLiteral("big.BAK big.htm other name.htm")
+                                         : QStringLiteral("big.BAK big.htm"));
+    if (hardLink) QCOMPARE(inode(other), inode(name));
     qInfo("%d kills: the document held the first version %d times, the second %d times", kills,
           versionsSeen[0], versionsSeen[1]);
 }
