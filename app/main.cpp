@@ -4,6 +4,7 @@
 #include "app/VekForm.h"
 #include "editor/RecoveryStore.h"
 #include "platform/Forms.h"
+#include "platform/Seams.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
 
@@ -35,6 +36,9 @@ int main(int argc, char* argv[])
         frame->show();
         // The splash stays above the frame until its timer ends it.
         if (forms.SplashForm && forms.SplashForm->isVisible()) forms.SplashForm->raise();
+        // A settings file that could not be read is said over the frame; the defaults are in
+        // use. The splash makes way for the box.
+        if (const QString why = vek::settingsReadError(); !why.isEmpty()) vek::seam::errorBox(why);
         // A name that is not valid UTF-8 cannot be passed on as it was given: it would name
         // another file.
         if (argc > 1 && !vek::isValidUtf8(QByteArrayView(argv[1])))

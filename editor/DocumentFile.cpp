@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -234,8 +236,50 @@ QString noBackup(const QString& fileName, const QString& why)
         .arg(QFileInfo(fileName).fileName(), why);
 }
 
+// Copies `size` bytes of `from` over the start of `to`, cuts `to` there and puts it on disk.
+// Only system calls and no memory taken: it also runs in a child process (copyInChild).
+bool copyOver(int from, int to, qint64 size)
+{
+    char buf[1 << 16];
+    for (qint64 at = 0; at < size;) {
+        const ssize_t n = ::pread(from, buf, size_t(std::min<qint64>(sizeof buf, size - at)), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO; // the temporary file is shorter than was written
+            return false;
+        }
+        if (!writeAllTo(to, QByteArrayView(buf, n), off_t(at))) return false;
+        at += n;
+    }
+    return ::ftruncate(to, off_t(size)) == 0 && ::fsync(to) == 0;
+}
+
+// The copy over the document, made by a child process of its own: killed meanwhile, the program
+// leaves the child to finish, so the document is never left half new. The child then removes
+// the temporary files, which no one else would. Where no child can be started, done here.
+bool copyInChild(int from, int to, qint64 size, const QByteArray& tmp, const QByteArray& oldCopy)
+{
+    const auto copy = [&] {
+        if (!copyOver(from, to, size)) return false;
+        ::unlink(tmp.constData());
+        if (!oldCopy.isEmpty()) ::unlink(oldCopy.constData());
+        return true;
+    };
+    const pid_t pid = ::fork();
+    if (pid < 0) return copy();
+    if (pid == 0) ::_exit(copy() ? 0 : errno > 0 && errno < 256 ? errno : EIO);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    errno = WIFEXITED(status) ? WEXITSTATUS(status) : EIO;
+    return false;
+}
+
 // Writes over the file itself, so every name it has sees the new text. The old bytes are kept
-// in memory, copied to the backup when possible, and written back when the write fails.
+// in memory, copied to the backup when possible, and written back when the write fails. The new
+// bytes go to a temporary file first, on disk before the document is touched; while they are
+// copied over it, the old bytes are beside it (the backup, else a temporary copy).
 bool writeInPlace(const QString& real, const QString& shown, const ByteSource& source,
                   QString* error, QString* notice)
 {
@@ -250,22 +294,60 @@ bool writeInPlace(const QString& real, const QString& shown, const ByteSource& s
     const QString bak = backupName(real);
     const bool backedUp = bak != real && writeBackup(real, bak, old, &why);
 
+    QByteArray tmpName, oldName;
+    const int tmp = makeTemp(real, &tmpName);
+    int oldFd = -1;
+    const auto dropTemps = [&] {
+        if (tmp >= 0) {
+            ::unlink(tmpName.constData());
+            ::close(tmp);
+        }
+        if (oldFd >= 0) {
+            ::unlink(oldName.constData());
+            ::close(oldFd);
+        }
+    };
+    qint64 written = 0;
+    if (tmp >= 0) {
+        if (!writeSourceTo(tmp, source, &written) || ::fsync(tmp) != 0) {
+            *error = QStringLiteral("Cannot write %1: %2.").arg(shown, lastError());
+            dropTemps();
+            return false;
+        }
+        if (!backedUp) {
+            oldFd = makeTemp(real, &oldName);
+            if (oldFd >= 0 && (!writeAllTo(oldFd, old) || ::fsync(oldFd) != 0)) {
+                ::unlink(oldName.constData());
+                ::close(oldFd);
+                oldFd = -1;
+            }
+            if (oldFd < 0) oldName.clear();
+        }
+    }
+
     const int fd = ::open(native(real).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         *error = QStringLiteral("Cannot write %1: %2.").arg(shown, lastError());
+        dropTemps();
         return false;
     }
     // Over the old bytes first, then cut to the new length: the file is never empty on the way.
-    qint64 written = 0;
-    bool ok = writeSourceTo(fd, source, &written, 0) && ::ftruncate(fd, off_t(written)) == 0;
+    // In a folder that takes no new file, the new bytes go straight over the old ones.
+    bool ok = tmp >= 0
+                  ? copyInChild(tmp, fd, written, tmpName, oldName)
+                  : writeSourceTo(fd, source, &written, 0) && ::ftruncate(fd, off_t(written)) == 0;
     if (!ok) {
         *error = QStringLiteral("Cannot write %1: %2.").arg(shown, lastError());
         // Put the old version back as it was.
         if (!writeAllTo(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0)
             *error += QStringLiteral(" Its old text could not be written back");
         ::close(fd);
+        dropTemps();
         return false;
     }
+    // The child removed the temporary files; their descriptors (and the locks) go now.
+    if (tmp >= 0) ::close(tmp);
+    if (oldFd >= 0) ::close(oldFd);
     if (::close(fd) != 0) {
         *error = QStringLiteral("Cannot write %1: %2.").arg(shown, lastError());
         return false;

@@ -17,8 +17,10 @@ QString backupName(const QString& fileName);
 // goes to a temporary file beside the file first, so a failed write leaves the old file
 // untouched. A file with more than one name, or in a folder where no temporary file can be
 // made, is written in place instead; its old bytes are kept in memory and written back when the
-// write fails. On failure returns false with a message in *error; a save without a backup
-// returns true with a message in *notice.
+// write fails. In place, the new bytes go to a temporary file first and are copied over the file
+// once on disk, by a child process that finishes the copy even when the program is killed. On
+// failure returns false with a message in *error; a save without a backup returns true with a
+// message in *notice.
 bool saveWithBackup(const QString& fileName, const QByteArray& bytes, QString* error,
                     QString* notice = nullptr);
 // The same for bytes made while they are written: source hands them to the sink it is given, in

@@ -56,6 +56,9 @@ QString longLineNote(qsizetype longest)
         .arg(QLocale().toString(longest));
 }
 
+// U+FFFD in UTF-8: what a byte that is not UTF-8 becomes when read as UTF-8.
+constexpr QByteArrayView kReplacement("\xef\xbf\xbd");
+
 const QString kInitialText =
     QStringLiteral("<html>\n<title></title>\n<body>\n\n\n\n</body>\n</html>\n");
 } // namespace
@@ -199,7 +202,8 @@ bool TEditForm::load(const QString& name, std::optional<TextEncoding> forced)
     return true;
 }
 
-bool TEditForm::loadFile(const QString& name, std::optional<TextEncoding> forced, QString* error)
+bool TEditForm::loadFile(const QString& name, std::optional<TextEncoding> forced, QString* error,
+                         bool asUndoStep)
 {
     // Taken before the read: a change made while reading is seen as one at the next look.
     const DiskState before = diskState(name);
@@ -210,12 +214,18 @@ bool TEditForm::loadFile(const QString& name, std::optional<TextEncoding> forced
     const QByteArray raw = forced == TextEncoding::Utf8 ? bytes : QByteArray();
     DecodedFile file = decodeFile(std::move(bytes), forced);
     lossyOriginal_ = file.lossy ? raw : QByteArray();
+    keptReplacements_ = file.lossy ? raw.count(kReplacement) : 0;
     const qsizetype longest = longestUtf8Line(file.utf8);
     encoding_ = file.encoding;
     bom_ = file.bom;
     declaredAtLoad_ = file.declared;
-    Memo1->setUtf8Text(file.utf8);
-    Memo1->setLineEnds(file.ends);
+    if (asUndoStep) {
+        Memo1->replaceAllUtf8(file.utf8, file.ends);
+        Memo1->setModified(false);
+    } else {
+        Memo1->setUtf8Text(file.utf8);
+        Memo1->setLineEnds(file.ends);
+    }
     if (file.lossy)
         StatusBarPanel->setText(
             QStringLiteral("Some bytes are not UTF-8: they show as \uFFFD and are kept while "
@@ -228,6 +238,12 @@ bool TEditForm::loadFile(const QString& name, std::optional<TextEncoding> forced
     diskName_ = QFileInfo(name).absoluteFilePath();
     readState_ = seenState_ = before;
     return true;
+}
+
+QHash<QString, TEditForm::DiskState>& TEditForm::savesHere()
+{
+    static QHash<QString, DiskState> saves;
+    return saves;
 }
 
 TEditForm::DiskState TEditForm::diskState(const QString& name)
@@ -261,6 +277,7 @@ void TEditForm::FormActivate()
     const QScopedValueRollback busy(checkingDisk_, true);
     seenState_ = now;
     const QString name = QFileInfo(FileName).fileName();
+    const bool ours = savedHere(now);
     if (!now.exists) {
         // The text now lives only here: closing asks, and Save writes the file again.
         Memo1->setModified(true);
@@ -271,22 +288,33 @@ void TEditForm::FormActivate()
         return;
     }
     if (modified()) {
+        // Enter keeps the typing: reloading is the answer that throws it away.
         const int answer = form<TMessageDialog>().ask(
-            QStringLiteral("%1 was changed by another program. Reload it and lose your changes? "
-                           "(No keeps your text.)")
-                .arg(name));
-        if (answer != mrYes) return;
+            QStringLiteral("%1 %2. Reload it and lose your changes? (No keeps your text.)")
+                .arg(name, ours ? QStringLiteral("was saved from another window of Vek")
+                                : QStringLiteral("was changed by another program")),
+            mrNo);
+        if (answer != mrYes) {
+            StatusBarPanel->setText(
+                (ours ? QStringLiteral("%1 was saved from another window of Vek and was not read; "
+                                       "Save asks before replacing it.")
+                      : QStringLiteral("%1 changed on disk and was not read; Save asks before "
+                                       "replacing it."))
+                    .arg(name));
+            return;
+        }
     }
-    reloadFile();
+    reloadFile(ours);
 }
 
-void TEditForm::reloadFile()
+void TEditForm::reloadFile(bool savedHere)
 {
+    const bool hadChanges = modified();
     const int caret = Memo1->caret();
     const int line = Memo1->lineAt(caret);
     const int column = caret - Memo1->lineStart(line);
     QString error;
-    if (!loadFile(FileName, std::nullopt, &error)) {
+    if (!loadFile(FileName, std::nullopt, &error, true)) {
         seam::errorBox(error);
         return;
     }
@@ -295,8 +323,11 @@ void TEditForm::reloadFile()
     Memo1->setCaret(Memo1->lineStart(to) + std::min(column, int(Memo1->lineText(to).size())));
     Memo1->ensureCaretVisible();
     StatusBarPanel->setText(
-        QStringLiteral("%1 was changed by another program and has been read again.")
-            .arg(QFileInfo(FileName).fileName()));
+        (savedHere ? QStringLiteral("%1 was saved from another window of Vek and has been read "
+                                    "again.")
+                   : QStringLiteral("%1 was changed by another program and has been read again."))
+            .arg(QFileInfo(FileName).fileName()) +
+        (hadChanges ? QStringLiteral(" Undo brings your text back.") : QString()));
     Q_EMIT fileStateChanged();
 }
 
@@ -333,10 +364,12 @@ void TEditForm::cameToFront()
 void TEditForm::reopenWithEncoding(TextEncoding encoding)
 {
     if (FileName.isEmpty()) return;
+    // Enter keeps the changes: Cancel is the default.
     if (modified() &&
         seam::okCancelBox(QApplication::applicationName(),
                           QStringLiteral("Reopening '%1' as %2 discards its changes. Reopen it?")
-                              .arg(caption_, encodingName(encoding))) != mrOk)
+                              .arg(caption_, encodingName(encoding)),
+                          seam::BoxIcon::Warning, mrCancel) != mrOk)
         return;
     load(FileName, encoding);
 }
@@ -419,14 +452,30 @@ bool TEditForm::writeFile(const QString& name)
             }
         }
     }
+    // Bytes that could not be read as UTF-8 go once the text is edited: the author says so first.
+    if (!lossyOriginal_.isEmpty() && Memo1->isModified() && enc == TextEncoding::Utf8) {
+        const qsizetype lost = utf8.count(kReplacement) - keptReplacements_;
+        if (lost > 0 &&
+            seam::okCancelBox(
+                QApplication::applicationName(),
+                (lost == 1 ? QStringLiteral("1 character could not be read as UTF-8 and will be "
+                                            "written as U+FFFD.")
+                           : QStringLiteral("%1 characters could not be read as UTF-8 and will "
+                                            "be written as U+FFFD.")
+                                 .arg(lost)) +
+                    QStringLiteral(" Save the page?"),
+                seam::BoxIcon::Warning, mrCancel) != mrOk)
+            return false;
+    }
     const LineEnds ends = Memo1->lineEnds();
     // The last line ends as it was read, with a break or without one, edited or not.
     const bool finalBreak = ends.finalBreak;
     int references = 0;
     const bool bom = bom_ && enc == TextEncoding::Utf8;
     // The bytes are made as they are written: no second copy of a large document.
+    const bool original = !lossyOriginal_.isEmpty() && !Memo1->isModified();
     const ByteSource bytes = [&](const ByteSink& sink) {
-        if (!lossyOriginal_.isEmpty() && !Memo1->isModified()) return sink(lossyOriginal_);
+        if (original) return sink(lossyOriginal_);
         return encodeFileTo(utf8, enc, ends, bom, finalBreak, sink, &references);
     };
     QString error, notice;
@@ -435,13 +484,18 @@ bool TEditForm::writeFile(const QString& name)
         seam::errorBox(error);
         return false;
     }
-    lossyOriginal_.clear();
+    // The file still holds the bytes UTF-8 could not read until the edited text replaces them.
+    if (!original) {
+        lossyOriginal_.clear();
+        keptReplacements_ = 0;
+    }
     const bool changed = enc != encoding_;
     encoding_ = enc;
     declaredAtLoad_ = declared;
     if (enc != TextEncoding::Utf8) bom_ = false;
     Memo1->setModified(false);
     noteDiskState(name);
+    savesHere().insert(diskName_, readState_);
     if (references > 0)
         notes << (references == 1
                       ? QStringLiteral("1 character written as a reference")
@@ -466,8 +520,11 @@ bool TEditForm::Save1Click()
     }
     if (changedOnDisk()) {
         const QString question =
-            QStringLiteral("%1 was changed by another program since it was read. Replace it "
-                           "with this text?")
+            (savedHere(diskState(FileName))
+                 ? QStringLiteral("%1 was saved from another window of Vek since this window "
+                                  "read it. Replace it with this text?")
+                 : QStringLiteral("%1 was changed by another program since it was read. Replace "
+                                  "it with this text?"))
                 .arg(QFileInfo(FileName).fileName());
         if (form<TMessageDialog>().ask(question) != mrYes) return false;
     }

@@ -194,8 +194,10 @@ private:
     void setInitialText();
     bool writeFile(const QString& name);
     bool load(const QString& name, std::optional<TextEncoding> forced);
-    bool loadFile(const QString& name, std::optional<TextEncoding> forced, QString* error);
-    void reloadFile();
+    // asUndoStep: the text read replaces the memo's as one undo step (a reload), not as a load.
+    bool loadFile(const QString& name, std::optional<TextEncoding> forced, QString* error,
+                  bool asUndoStep = false);
+    void reloadFile(bool savedHere);
     bool changedOnDisk() const;
     void subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
     void cameToFront();
@@ -210,6 +212,10 @@ private:
         bool operator==(const DiskState&) const = default;
     };
     static DiskState diskState(const QString& name);
+    // The files this program saved, each as its save left it: a window that finds its file so
+    // knows another window of this program wrote it.
+    static QHash<QString, DiskState>& savesHere();
+    bool savedHere(const DiskState& now) const { return savesHere().value(FileName) == now; }
     void noteDiskState(const QString& name);
     void setItemEnabling();
     bool isEnabledShortcut(const QKeySequence& key) const;
@@ -224,7 +230,8 @@ private:
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool bom_ = false;
     std::optional<TextEncoding> declaredAtLoad_; // the declaration the text was read with
-    QByteArray lossyOriginal_; // the file's bytes, when reading it as UTF-8 lost some
+    QByteArray lossyOriginal_;       // the file's bytes, when reading it as UTF-8 lost some
+    qsizetype keptReplacements_ = 0; // U+FFFD characters the file itself held
     bool closeApproved_ = false;
     bool lastSaveFailed_ = false; // the last save hit an input/output error
     QString diskName_;            // the file the two states below are of

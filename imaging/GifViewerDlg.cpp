@@ -7,6 +7,7 @@
 #include "imaging/ImageMan.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,7 +27,9 @@
 #include <QWindow>
 
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <unistd.h>
 
 namespace vek
 {
@@ -34,6 +37,20 @@ namespace
 {
 
 const QString kAttention = QStringLiteral("Atention!!!!");
+
+// Whether a file can be read and does not begin as every GIF does ("GIF87a", "GIF89a").
+bool readableAndNoGif(const QString& path)
+{
+    const int fd = openRegularFile(path, nullptr);
+    if (fd < 0) return false;
+    char head[4];
+    ssize_t n;
+    do
+        n = ::read(fd, head, sizeof head);
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    return n >= 0 && (n < 4 || std::memcmp(head, "GIF8", 4) != 0);
+}
 // Description and pattern pairs, separated by "|".
 const QString kFilter = QStringLiteral("Imagens (*.gif)|*.gif");
 
@@ -259,7 +276,14 @@ void TGifViewerDlg::FileListBox1Click()
     const QString path = FileName();
     FileLabel1->setText(QFileInfo(path).fileName());
     const bool shown = Image1->setPicture(path);
-    if (!shown) seam::messageBox(kAttention, Image1->failureMessage(), seam::BoxIcon::Warning);
+    // A file that is no GIF at all is named so; a GIF the viewer cannot decode gets its own
+    // message.
+    if (!shown)
+        seam::messageBox(kAttention,
+                         readableAndNoGif(path)
+                             ? QStringLiteral("%1 is not a GIF picture.").arg(FileLabel1->text())
+                             : Image1->failureMessage(),
+                         seam::BoxIcon::Warning);
     NormalButton->setEnabled(true);
     RemoveButton->setEnabled(true);
     // An open picture window follows the selection; after a file that could not be read it

@@ -28,7 +28,8 @@ TMessageDialog::TMessageDialog(QWidget* parent) : QDialog(parent)
     OKBtn = named(new QPushButton(this), "OKBtn");
     NoBtn = named(new QPushButton(this), "NoBtn");
     CancelBtn = named(new QPushButton(this), "CancelBtn");
-    // Enter presses the focused button; Yes while no other button has the focus.
+    // Enter presses the focused button; the question's default one while no other has the focus.
+    defaultButton_ = OKBtn;
     OKBtn->setDefault(true);
     for (QPushButton* b : {OKBtn, NoBtn, CancelBtn})
         b->setAutoDefault(true);
@@ -121,23 +122,19 @@ void TMessageDialog::showEvent(QShowEvent* event)
     if (Image1->pixmap().isNull())
         Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     QDialog::showEvent(event);
-    defaultButton()->setFocus();
+    defaultButton_->setDefault(true);
+    defaultButton_->setFocus();
     // Centred on the screen.
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-}
-
-QPushButton* TMessageDialog::defaultButton() const
-{
-    return defaultAnswer_ == mrNo ? NoBtn : OKBtn;
 }
 
 int TMessageDialog::ask(const QString& text, int defaultAnswer)
 {
     setMessage(text);
-    defaultAnswer_ = defaultAnswer;
-    defaultButton()->setDefault(true);
+    defaultButton_ = defaultAnswer == mrNo ? NoBtn : defaultAnswer == mrCancel ? CancelBtn : OKBtn;
+    defaultButton_->setDefault(true);
     const int r = seam::showModal(*this);
-    defaultAnswer_ = mrYes;
+    defaultButton_ = OKBtn;
     OKBtn->setDefault(true);
     // The close box and Escape answer Cancel.
     return (r == mrYes || r == mrNo) ? r : mrCancel;

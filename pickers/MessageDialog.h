@@ -24,8 +24,8 @@ public:
     QPushButton* NoBtn;
     QPushButton* CancelBtn;
 
-    // Sets the question, shows the box modally and returns 6, 7 or 2. defaultAnswer (mrYes or
-    // mrNo) names the button Enter presses: mrNo for a question whose Yes throws work away.
+    // Sets the question, shows the box modally and returns 6, 7 or 2. Enter presses the button
+    // of defaultAnswer: mrNo for a question whose Yes throws typing away.
     int ask(const QString& text, int defaultAnswer = mrYes);
     // Shows text with a single "&Ok" button, then restores the box for questions.
     void notice(const QString& text);
@@ -36,10 +36,10 @@ protected:
 
 private:
     void FormCreate();
-    QPushButton* defaultButton() const;
-    int defaultAnswer_ = mrYes;
     // Sets the text and sizes the label to show it whole.
     void setMessage(const QString& text);
+    // The button Enter presses while the box is shown.
+    QPushButton* defaultButton_ = nullptr;
 };
 
 } // namespace vek

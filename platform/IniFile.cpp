@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <QList>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace vek
 {
@@ -96,11 +99,21 @@ ReadResult readFile(const QString& path, QByteArray& bytes, QString* error)
     const QFileInfo info(path);
     // A link to nothing (or to itself) is no missing file: writing would replace the link.
     if (!info.exists() && !info.isSymLink()) return ReadResult::Missing;
-    if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
+    if (info.isDir()) {
+        if (error)
+            *error = QStringLiteral("Cannot read %1: It is a folder")
+                         .arg(QDir::toNativeSeparators(path));
+        return ReadResult::Failed;
+    }
+    // Opened as documents are: a regular file only, so a pipe or a device named so never holds
+    // the program up (a pipe's open waits for a writer, a device may never end).
+    const int fd = openRegularFile(path, error);
+    if (fd < 0) return ReadResult::Failed;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         if (error)
             *error = QStringLiteral("Cannot read %1: %2")
-                         .arg(QDir::toNativeSeparators(path),
-                              info.isDir() ? QStringLiteral("It is a folder") : f.errorString());
+                         .arg(QDir::toNativeSeparators(path), f.errorString());
         return ReadResult::Failed;
     }
     bytes = f.readAll();

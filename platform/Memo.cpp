@@ -267,6 +267,23 @@ void TMemo::replaceSelection(const QString& text)
     setCaret(start + int(t.size()));
 }
 
+void TMemo::replaceAllUtf8(const QByteArray& utf8, const LineEnds& ends)
+{
+    const LineEnds before = lineEnds();
+    // The old breaks come back after the old text (undo runs the step backwards), the new ones
+    // after the new text.
+    engine_->beginUndo();
+    engine_->addUndoAction([this, before](bool undo) {
+        if (undo) restoreLineEnds(before);
+    });
+    engine_->replaceUtf8(0, engine_->utf8Text().size(), utf8);
+    engine_->addUndoAction([this, ends](bool undo) {
+        if (!undo) restoreLineEnds(ends);
+    });
+    engine_->endUndo();
+    restoreLineEnds(ends);
+}
+
 void TMemo::beginUndoStep()
 {
     engine_->beginUndo();

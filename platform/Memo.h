@@ -78,6 +78,9 @@ public:
                            const QByteArray& with);
     // Replaces the selection as typing does; the caret ends after the new text.
     void replaceSelection(const QString& text);
+    // Replaces the whole text and its line ends by a file's, as one undo step that brings both
+    // back: a reload the author can take back. utf8 holds '\n' alone as its line break.
+    void replaceAllUtf8(const QByteArray& utf8, const LineEnds& ends);
     void beginUndoStep();
     void endUndoStep();
     void undo();

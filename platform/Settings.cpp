@@ -76,9 +76,48 @@ QFont& MemoFont()
     return font;
 }
 
+namespace
+{
+// A settings file that exists but cannot be read is left alone, since writing it would lose every
+// other line; the user hears of it once a run for each file.
+QSet<QString>& toldOf()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+bool readableOrTold(const IniFile& ini, const QString& consequence)
+{
+    QString error;
+    if (ini.readable(&error)) return true;
+    if (!toldOf().contains(ini.path())) seam::errorBox(error + QLatin1Char('\n') + consequence);
+    toldOf().insert(ini.path());
+    return false;
+}
+
+QString& readError()
+{
+    static QString error;
+    return error;
+}
+} // namespace
+
+QString settingsReadError()
+{
+    return readError();
+}
+
 void readSettings()
 {
     const IniFile ini(settingsFilePath());
+    QString error;
+    readError().clear();
+    if (!ini.readable(&error)) {
+        // Said by start-up once its frame is up; a later write says nothing more.
+        readError() =
+            error + QStringLiteral("\nThe default settings are used, and settings are not saved.");
+        toldOf().insert(ini.path());
+    }
     BrowserPath() = ini.readString(kSection, kKey, QStringLiteral("ERROR"));
     HighlightMarkup() = ini.readString(kSection, kHighlightKey, QStringLiteral("1")).trimmed() !=
                         QLatin1String("0");
@@ -107,20 +146,11 @@ void readSettings()
 
 namespace
 {
-// A settings file that exists but cannot be read is left alone, since writing it would lose every
-// other line; the user hears of it once a run for each file. Other write failures stay silent.
-// The settings file when it can be written; an existing file that cannot be read is told once.
+// The settings file when it can be written; other write failures stay silent.
 std::optional<IniFile> writableSettings()
 {
-    static QSet<QString> told;
     IniFile ini(settingsFilePath());
-    QString error;
-    if (!ini.readable(&error)) {
-        if (!told.contains(ini.path()))
-            seam::errorBox(error + QStringLiteral("\nSettings are not saved."));
-        told.insert(ini.path());
-        return std::nullopt;
-    }
+    if (!readableOrTold(ini, QStringLiteral("Settings are not saved."))) return std::nullopt;
     return ini;
 }
 

@@ -17,8 +17,12 @@ QString& BrowserPath();
 // The settings file's full path in the configuration folder (name matched without case).
 QString settingsFilePath();
 // Reads the browser key into BrowserPath ("ERROR" when missing, "" when present and empty) and
-// the highlight key into HighlightMarkup.
+// the highlight key into HighlightMarkup. A settings file that exists but cannot be read (a
+// pipe or a device among them, which are never opened) gives the defaults.
 void readSettings();
+// Why the last readSettings found the file unreadable, for start-up to say once its frame is
+// shown (a later write then says nothing more); empty when it was read or is missing.
+QString settingsReadError();
 // Whether markup is highlighted: on unless the file says "Highlight=0".
 bool& HighlightMarkup();
 // Writes HighlightMarkup back; other lines stay as they were.

@@ -351,6 +351,7 @@ void RecoveryTest::windowFileGoes_data()
     QTest::newRow("undone back to what was saved") << QStringLiteral("undo") << false;
     QTest::newRow("closed answering No") << QStringLiteral("no") << false;
     QTest::newRow("close cancelled") << QStringLiteral("cancel") << true;
+    QTest::newRow("changed on disk, reloaded") << QStringLiteral("reload") << false;
 }
 
 void RecoveryTest::windowFileGoes()
@@ -374,6 +375,13 @@ void RecoveryTest::windowFileGoes()
     script.install();
     if (how == QStringLiteral("save")) {
         QVERIFY(form->Save1Click());
+    } else if (how == QStringLiteral("reload")) {
+        // Another program's version, read in place of the typing by the author's Yes.
+        QVERIFY(writeAll(page, "<p>theirs</p>\r\n"));
+        script.answers = {mrYes};
+        form->FormActivate();
+        QCOMPARE(script.questions.size(), 1);
+        QVERIFY(!form->modified());
     } else if (how == QStringLiteral("undo")) {
         while (form->Memo1->canUndo())
             form->Memo1->undo();

@@ -38,4 +38,19 @@ xdotool key shift+F2
 printf '<p>caf\xc3\xa9</p>\r\n<p>two</p>\r\n' >"$e2e_work/crlf"
 e2e_wait_for 30 cmp -s "$page" "$e2e_work/crlf" || e2e_fail "after converting, the file holds: $(od -c "$page")"
 echo "ok: line breaks converted to CR LF and saved"
+
+# Reopening a modified window asks first, and Enter keeps the typing.
+xdotool type --delay 15 'Q'
+xdotool key alt+f
+xdotool key w
+xdotool key w
+box=$(e2e_window '^vek$' 30)
+[ -n "$box" ] || e2e_fail "reopening a modified window asked nothing"
+e2e_focus "$box"
+xdotool key Return
+e2e_wait_hidden "$box" || e2e_fail "Enter did not answer the reopen question"
+e2e_focus "$e2e_frame"
+xdotool key shift+F2
+e2e_wait_for 30 grep -q '^Q<p>' "$page" || e2e_fail "Enter on the reopen question lost the typing: $(od -c "$page")"
+echo "ok: Enter on the reopen question keeps the typing"
 echo "PASS"

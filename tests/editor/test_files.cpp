@@ -149,6 +149,7 @@ private Q_SLOTS:
     void openFaults();
     void saveFaults_data();
     void saveFaults();
+    void killedSavesLoseNothing_data();
     void killedSavesLoseNothing();
     void changedElsewhere_data();
     void changedElsewhere();
@@ -952,12 +953,15 @@ void FilesTest::reopenWithEncoding()
     // A change is not thrown away without asking.
     typeAtEnd(w, QStringLiteral("x"));
     QStringList asked;
-    seam::setOkCancelHandler([&](const QString&, const QString& text, seam::BoxIcon, int) {
+    int reopenDefault = 0;
+    seam::setOkCancelHandler([&](const QString&, const QString& text, seam::BoxIcon, int def) {
         asked << text;
+        reopenDefault = def;
         return int(mrCancel);
     });
     w.reopenWithEncoding(TextEncoding::Latin1);
     QCOMPARE(asked.size(), 1);
+    QCOMPARE(reopenDefault, int(mrCancel)); // Enter keeps the changes
     QVERIFY(w.Memo1->text().endsWith(QStringLiteral("x")));
     seam::setOkCancelHandler(nullptr);
     w.Memo1->setModified(false);
@@ -975,10 +979,35 @@ void FilesTest::reopenWithEncoding()
         QVERIFY(w.Save1Click());
         QCOMPARE(readAll(name), bytes);
     }
-    // Edited, the text is written as read.
-    typeAtEnd(w, QStringLiteral("x"));
+    // Saved unedited once more: still the file's own bytes.
     QVERIFY(w.Save1Click());
+    QCOMPARE(readAll(name), bytes);
+    // Edited, the text is written as read, once the author has agreed to lose the byte UTF-8
+    // could not read; Cancel writes nothing.
+    typeAtEnd(w, QStringLiteral("x"));
+    QList<int> defaults;
+    int answer = mrCancel;
+    seam::setOkCancelHandler([&](const QString&, const QString& text, seam::BoxIcon, int def) {
+        asked << text;
+        defaults << def;
+        return answer;
+    });
+    QVERIFY(!w.Save1Click());
+    QVERIFY(!w.lastSaveFailed());
+    QCOMPARE(readAll(name), bytes);
+    QVERIFY(w.modified());
+    answer = mrOk;
+    QVERIFY(w.Save1Click());
+    seam::setOkCancelHandler(nullptr);
     QCOMPARE(readAll(name), QByteArray("caf\xc3\xa9 \xef\xbf\xbd\nx\n"));
+    QCOMPARE(asked.mid(1), QStringList(2, QStringLiteral("1 character could not be read as UTF-8 "
+                                                         "and will be written as U+FFFD. Save "
+                                                         "the page?")));
+    QCOMPARE(defaults, (QList<int>{mrCancel, mrCancel}));
+    // Written so, the text has nothing more to lose.
+    typeAtEnd(w, QStringLiteral("y"));
+    QVERIFY(w.Save1Click());
+    QCOMPARE(asked.size(), 3);
 }
 
 void FilesTest::convertLineEndsIsOneUndoStep()
@@ -1119,11 +1148,20 @@ void FilesTest::saveFaults()
     }
 }
 
-// Saves killed at every moment of their work: the document holds one whole version, the .BAK is
-// there after the first save, and the next save leaves no temporary file. VEK_SAVE_KILLS and
-// VEK_SAVE_KILL_MB make the run longer (200 kills of a 50 MB document).
+void FilesTest::killedSavesLoseNothing_data()
+{
+    QTest::addColumn<bool>("hardLink"); // the document has a second name: saved in place
+    QTest::newRow("one name") << false;
+    QTest::newRow("a second hard link") << true;
+}
+
+// Saves killed at every moment of their work: the document holds one whole version (once the
+// copy over a shared document that outlives its save is done), the .BAK is there after the first
+// save, and the next save leaves no temporary file. VEK_SAVE_KILLS and VEK_SAVE_KILL_MB make the
+// run longer (200 kills of a 50 MB document).
 void FilesTest::killedSavesLoseNothing()
 {
+    QFETCH(bool, hardLink);
     const int kills = qEnvironmentVariableIntValue("VEK_SAVE_KILLS") > 0
                           ? qEnvironmentVariableIntValue("VEK_SAVE_KILLS")
                           : 24;
@@ -1136,6 +1174,22 @@ void FilesTest::killedSavesLoseNothing()
     const QByteArray versions[2] = {QByteArray(megabytes << 20, 'a'),
                                     QByteArray((megabytes << 20) + 4096, 'b')};
     writeAll(name, versions[1]);
+    const QString other = d.filePath(QStringLiteral("other name.htm"));
+    if (hardLink)
+        QCOMPARE(::link(QFile::encodeName(name).constData(), QFile::encodeName(other).constData()),
+                 0);
+    // Whether a save's temporary file is still held by the one writing it.
+    const auto saveRunning = [&] {
+        const QStringList temps = QDir(d.path()).entryList({QStringLiteral(".big.htm.vek-save-*")},
+                                                           QDir::Files | QDir::Hidden);
+        for (const QString& t : temps) {
+            const int fd = ::open(QFile::encodeName(d.filePath(t)).constData(), O_RDONLY);
+            const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            if (fd >= 0) ::close(fd);
+            if (held) return true;
+        }
+        return false;
+    };
     QString error;
     QElapsedTimer clock;
     clock.start();
@@ -1162,6 +1216,7 @@ void FilesTest::killedSavesLoseNothing()
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         ::close(ready[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(!saveRunning(), 60000);
         const QByteArray now = readAll(name);
         QVERIFY2(now == versions[0] || now == versions[1],
                  qPrintable(
@@ -1173,7 +1228,9 @@ void FilesTest::killedSavesLoseNothing()
             qPrintable(QStringLiteral("kill %1: the .BAK has %2 bytes").arg(k).arg(backup.size())));
     }
     QVERIFY2(saveWithBackup(name, versions[0], &error), qPrintable(error));
-    QCOMPARE(entries(d.path()), QStringLiteral("big.BAK big.htm"));
+    QCOMPARE(entries(d.path()), hardLink ? QStringLiteral("big.BAK big.htm other name.htm")
+                                         : QStringLiteral("big.BAK big.htm"));
+    if (hardLink) QCOMPARE(inode(other), inode(name));
     qInfo("%d kills: the document held the first version %d times, the second %d times", kills,
           versionsSeen[0], versionsSeen[1]);
 }
@@ -1182,7 +1239,7 @@ void FilesTest::changedElsewhere_data()
 {
     QTest::addColumn<bool>("edited");    // unsaved changes in the window
     QTest::addColumn<QString>("change"); // what the other program does
-    QTest::addColumn<int>("answer");     // to the question, or 0: none is asked
+    QTest::addColumn<int>("answer");     // to the question, 0: none is asked, -1: Enter on the box
     QTest::addColumn<bool>("reloaded");
     QTest::newRow("no change: nothing") << false << QStringLiteral("none") << 0 << false;
     QTest::newRow("rewritten, no unsaved changes: read again")
@@ -1193,6 +1250,11 @@ void FilesTest::changedElsewhere_data()
         << true << QStringLiteral("write") << int(mrYes) << true;
     QTest::newRow("unsaved changes, No: mine, and Save asks")
         << true << QStringLiteral("write") << int(mrNo) << false;
+    QTest::newRow("unsaved changes, Enter: mine") << true << QStringLiteral("write") << -1 << false;
+    QTest::newRow("saved from another window, no unsaved changes: read again")
+        << false << QStringLiteral("other window") << 0 << true;
+    QTest::newRow("saved from another window, unsaved changes, No: mine")
+        << true << QStringLiteral("other window") << int(mrNo) << false;
     QTest::newRow("deleted: said so, Save writes it again")
         << false << QStringLiteral("delete") << 0 << false;
 }
@@ -1218,8 +1280,17 @@ void FilesTest::changedElsewhere()
             .replace("\n", "\r\n");
     const QByteArray theirs = change == QLatin1String("rename")
                                   ? QByteArray("ONE\r\nTWO LINES\r\nTHREE\r\n")
-                                  : QByteArray("1\r\n2\r\n");
-    if (change == QLatin1String("write")) {
+                              : change == QLatin1String("write") ? QByteArray("1\n2\n")
+                                                                 : QByteArray("1\r\n2\r\n");
+    // A second window of this program on the same file.
+    TEditForm other(&host);
+    if (change == QLatin1String("other window")) {
+        QVERIFY(other.Open(name));
+        other.Memo1->selectAll();
+        other.Memo1->replaceSelection(QStringLiteral("1\n2\n"));
+        QVERIFY(other.Save1Click());
+        QCOMPARE(readAll(name), theirs);
+    } else if (change == QLatin1String("write")) {
         writeAll(name, theirs);
     } else if (change == QLatin1String("rename")) {
         writeAll(d.filePath(QStringLiteral("new")), theirs);
@@ -1230,9 +1301,31 @@ void FilesTest::changedElsewhere()
     }
     test::SeamScript script;
     script.install();
-    if (answer) script.answers.push_back(answer);
+    if (answer > 0) script.answers.push_back(answer);
+    if (answer < 0)
+        seam::setModalHandler([&](QDialog& d) {
+            script.questions << qobject_cast<TMessageDialog*>(&d)->MsgLabel->text();
+            d.show();
+            QTest::keyClick(&d, Qt::Key_Return);
+            return d.result();
+        });
     w.FormActivate();
+    script.install();
     QCOMPARE(script.questions.size(), answer ? 1 : 0);
+    // Who changed the file is said: another window of this program, or another program.
+    const QString said = script.questions.value(0) + w.StatusBarPanel->text();
+    QCOMPARE(said.contains(QStringLiteral("saved from another window of Vek")),
+             change == QLatin1String("other window"));
+    if (edited && !reloaded) {
+        // The status bar tells that the text on screen is not the file's.
+        QVERIFY2(w.StatusBarPanel->text().contains(
+                     change == QLatin1String("write")
+                         ? QStringLiteral("page.htm changed on disk and was not read")
+                         : QStringLiteral("page.htm was saved from another window of Vek and "
+                                          "was not read")),
+                 qPrintable(w.StatusBarPanel->text()));
+        QVERIFY(!w.StatusBarPanel->text().contains(QStringLiteral("read again")));
+    }
     if (reloaded) {
         QCOMPARE(w.Memo1->text(), QString::fromLatin1(theirs).remove(QLatin1Char('\r')));
         QVERIFY(!w.modified());
@@ -1242,6 +1335,18 @@ void FilesTest::changedElsewhere()
         QCOMPARE(w.Memo1->lineAt(w.Memo1->caret()), 1);
         QCOMPARE(w.Memo1->caret() - w.Memo1->lineStart(1),
                  std::min(5, int(w.Memo1->lineText(1).size())));
+        if (edited) {
+            // The reload is one undo step: Undo brings back the text and its breaks as they were.
+            QCOMPARE(w.Memo1->lineEnd(), LineEnd::Lf);
+            w.Memo1->undo();
+            QCOMPARE(w.Memo1->text(), before);
+            QCOMPARE(w.Memo1->lineEnd(), LineEnd::CrLf);
+            QVERIFY(w.modified());
+            w.Memo1->redo();
+            QCOMPARE(w.Memo1->text(), QString::fromLatin1(theirs).remove(QLatin1Char('\r')));
+            QCOMPARE(w.Memo1->lineEnd(), LineEnd::Lf);
+            QVERIFY(!w.modified());
+        }
     } else {
         QCOMPARE(w.Memo1->text(), before);
     }
@@ -1258,12 +1363,13 @@ void FilesTest::changedElsewhere()
     } else {
         QVERIFY(script.messages.isEmpty());
     }
-    if (answer == mrNo) {
-        // Save asks before writing over the other program's version: No keeps theirs, Yes
-        // writes mine.
+    if (answer == mrNo || answer < 0) {
+        // Save asks before writing over the other version: No keeps theirs, Yes writes mine.
         script.answers = {mrNo, mrYes};
         QVERIFY(!w.Save1Click());
         QCOMPARE(readAll(name), theirs);
+        QCOMPARE(script.questions.value(1).contains(QStringLiteral("another window of Vek")),
+                 change == QLatin1String("other window"));
         QVERIFY(w.Save1Click());
         QCOMPARE(script.questions.size(), 3);
         QCOMPARE(readAll(name), mine);

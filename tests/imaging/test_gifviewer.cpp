@@ -246,8 +246,11 @@ void GifViewerTest::unreadableFileKeepsThePreview_data()
     QTest::addColumn<QString>("message");
     GifShape huge = sized(4, 4);
     huge.screen = QSize(5000, 5000);
-    QTest::newRow("not a picture")
-        << QByteArray("no picture") << "Cannot read file. Must be Interlaced!";
+    QTest::newRow("not a GIF at all")
+        << QByteArray("no picture") << "bad.gif is not a GIF picture.";
+    QTest::newRow("empty") << QByteArray() << "bad.gif is not a GIF picture.";
+    QTest::newRow("a GIF it cannot decode")
+        << QByteArray("GIF89a not a picture") << "Cannot read file. Must be Interlaced!";
     QTest::newRow("a sound picture over the size limit")
         << makeGif(huge) << "The picture is too large (5000 x 5000 pixels).";
 }

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 using namespace vek;
 
 namespace
@@ -137,18 +141,30 @@ void PlatformTest::iniWriteKeepsOtherLines()
 void PlatformTest::unreadableFileNeverWritten_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("folder") << QStringLiteral("folder");
-    QTest::newRow("link to itself") << QStringLiteral("loop");
-    QTest::newRow("link to nothing") << QStringLiteral("dangling");
+    QTest::addColumn<QString>("reason"); // in the message
+    QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("It is a folder");
+    QTest::newRow("link to itself")
+        << QStringLiteral("loop") << QString::fromLocal8Bit(std::strerror(ELOOP));
+    QTest::newRow("link to nothing")
+        << QStringLiteral("dangling") << QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("named pipe") << QStringLiteral("pipe") << QStringLiteral("named pipe");
+    QTest::newRow("device") << QStringLiteral("device") << QStringLiteral("device");
 }
 
 void PlatformTest::unreadableFileNeverWritten()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("vek.ini"));
+    const bool link = kind == QLatin1String("loop") || kind == QLatin1String("dangling") ||
+                      kind == QLatin1String("device");
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("vek.ini")));
+    else if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     else
         QVERIFY(QFile::link(
             kind == QLatin1String("loop") ? path : dir.filePath(QStringLiteral("none")), path));
@@ -156,12 +172,14 @@ void PlatformTest::unreadableFileNeverWritten()
     QString error;
     QVERIFY(!ini.readable(&error));
     QVERIFY(error.contains(QDir::toNativeSeparators(path)));
+    QVERIFY2(error.contains(reason), qPrintable(error));
     QVERIFY(!ini.writeString(QStringLiteral("Options"), QStringLiteral("Browser"),
                              QStringLiteral("b")));
-    QCOMPARE(QFileInfo(path).isSymLink(), kind != QLatin1String("folder"));
+    QCOMPARE(QFileInfo(path).isSymLink(), link);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none"))));
 
-    // Through the settings: nothing written, the user told once.
+    // Through the settings: start-up goes on with the defaults, nothing is written, and the
+    // user is told once.
     qputenv("VEK_CONFIG_DIR", dir.path().toLocal8Bit());
     QStringList told;
     const auto old = seam::setMessageHandler(
@@ -169,11 +187,23 @@ void PlatformTest::unreadableFileNeverWritten()
     BrowserPath() = QStringLiteral("x");
     writeSettings();
     writeHighlightSetting();
-    seam::setMessageHandler(old);
-    qunsetenv("VEK_CONFIG_DIR");
     QCOMPARE(told.size(), 1);
-    QVERIFY(told.first().contains(QStringLiteral("Cannot read")));
-    QCOMPARE(QFileInfo(path).isSymLink(), kind != QLatin1String("folder"));
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)) && told.first().contains(reason),
+             qPrintable(told.first()));
+    // Start-up: the defaults, and the reason for start-up to say.
+    HighlightMarkup() = false;
+    readSettings();
+    QCOMPARE(BrowserPath(), QStringLiteral("ERROR"));
+    QVERIFY(HighlightMarkup());
+    QVERIFY2(settingsReadError().contains(QDir::toNativeSeparators(path)) &&
+                 settingsReadError().contains(reason) &&
+                 settingsReadError().contains(QStringLiteral("default settings")),
+             qPrintable(settingsReadError()));
+    qunsetenv("VEK_CONFIG_DIR");
+    readSettings();
+    QVERIFY(settingsReadError().isEmpty());
+    seam::setMessageHandler(old);
+    QCOMPARE(QFileInfo(path).isSymLink(), link);
     QCOMPARE(QFileInfo(path).isDir(), kind == QLatin1String("folder"));
 }
 
