@@ -78,6 +78,7 @@ void TMemo::installEngine(std::unique_ptr<MemoEngine> engine)
     engine_->onModifiedChanged = [this] { updateModified(); };
     engine_->onCaretMoved = [this] { Q_EMIT caretMoved(); };
     engine_->onTextChanged = [this] { Q_EMIT textChanged(); };
+    engine_->onLinesChanged = [this](int first, int last) { Q_EMIT linesChanged(first, last); };
     layout()->addWidget(w);
     w->show();
 }
@@ -499,6 +500,7 @@ void TMemo::setAlignment(Qt::Alignment alignment)
         old->onModifiedChanged = nullptr;
         old->onCaretMoved = nullptr;
         old->onTextChanged = nullptr;
+        old->onLinesChanged = nullptr;
         old->widget()->removeEventFilter(this);
         old->widget()->hide();
         installEngine(std::move(next));
@@ -528,6 +530,22 @@ std::pair<int, int> TMemo::matchingTag() const
 std::pair<int, int> TMemo::tagAt(int position) const
 {
     return engine_->tagAt(std::clamp(position, 0, length()));
+}
+
+void TMemo::markSpelling(int from, int to, bool on)
+{
+    const int n = length();
+    engine_->markSpelling(std::clamp(from, 0, n), std::clamp(to, 0, n), on);
+}
+
+std::pair<int, int> TMemo::nextSpellingMark(int position) const
+{
+    return engine_->nextSpellingMark(std::clamp(position, 0, length()));
+}
+
+std::pair<int, int> TMemo::visibleLines() const
+{
+    return engine_->visibleLines();
 }
 
 std::pair<int, int> TMemo::matchingTagAt(int position) const

@@ -163,6 +163,14 @@ public:
     // The words the list at the caret offers, empty while none is shown.
     QStringList offeredWords() const;
 
+    // Misspelt words underlined in red: [from, to) marked or cleared. The marks move with the
+    // text; the plain view (centred or right-aligned text) keeps none.
+    void markSpelling(int from, int to, bool on);
+    // The first spelling mark that ends after `position` as [from, to), or {-1, -1}.
+    std::pair<int, int> nextSpellingMark(int position) const;
+    // The first and last lines the view shows.
+    std::pair<int, int> visibleLines() const;
+
     // A text with CR LF pairs and lone CRs turned into '\n', as the memo holds it.
     static QString withNewlines(const QString& text);
 
@@ -181,6 +189,9 @@ Q_SIGNALS:
     void lineEndChanged();
     // After every change of the text, once the change is made.
     void textChanged();
+    // After textChanged: the lines that now hold the changed text (only the Scintilla view
+    // tells; a change of view tells textChanged alone).
+    void linesChanged(int firstLine, int lastLine);
     // Local files were dropped on the text at a position; the memo inserts nothing itself.
     void filesDropped(const QStringList& paths, int position);
 

@@ -120,9 +120,20 @@ public:
     // The words of the list shown at the caret; empty while none is shown.
     virtual QStringList offeredWords() const { return {}; }
 
+    // Spelling marks: ranges of positions underlined as misspelt, moving with the text as it is
+    // edited (a view without marks keeps none).
+    virtual void markSpelling(int /*from*/, int /*to*/, bool /*on*/) {}
+    // The first spelling mark that ends after `from`, as [from, to); {-1, -1}: none.
+    virtual std::pair<int, int> nextSpellingMark(int) const { return {-1, -1}; }
+    // The first and last lines the view shows.
+    virtual std::pair<int, int> visibleLines() const { return {0, lineCount() - 1}; }
+
     std::function<void()> onModifiedChanged;
     std::function<void()> onCaretMoved;
     std::function<void()> onTextChanged;
+    // After changes of text: the lines that now hold what changed (a view that cannot tell
+    // says nothing, and textChanged alone is told).
+    std::function<void(int firstLine, int lastLine)> onLinesChanged;
 
 protected:
     void modifiedChanged() const

@@ -339,6 +339,7 @@ public:
                              }
                              fixMarks(position, type, length);
                              noteChange(position, type, length);
+                             noteChangedBytes(position, type, length);
                              announceChange();
                          });
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
@@ -599,6 +600,39 @@ public:
         const Tag t = tagAtByte(toByte(position));
         if (t.to < 0) return {-1, -1};
         return {toIndex(t.from), toIndex(t.to)};
+    }
+    static constexpr int kSpellingIndicator = 9;
+    void markSpelling(int from, int to, bool on) override
+    {
+        const long b1 = toByte(from);
+        const long b2 = toByte(to);
+        if (b2 <= b1) return;
+        sci(Sci::SCI_SETINDICATORCURRENT, kSpellingIndicator);
+        if (on) {
+            sci(Sci::SCI_INDICSETSTYLE, kSpellingIndicator, Sci::INDIC_SQUIGGLE);
+            sci(Sci::SCI_INDICSETFORE, kSpellingIndicator, 0x0000e0); // BGR: red
+            sci(Sci::SCI_INDICATORFILLRANGE, b1, b2 - b1);
+        } else {
+            sci(Sci::SCI_INDICATORCLEARRANGE, b1, b2 - b1);
+        }
+    }
+    std::pair<int, int> nextSpellingMark(int position) const override
+    {
+        const long n = bytes();
+        long b = toByte(position);
+        if (b < n && !sci(Sci::SCI_INDICATORVALUEAT, kSpellingIndicator, b))
+            b = sci(Sci::SCI_INDICATOREND, kSpellingIndicator, b);
+        if (b >= n || !sci(Sci::SCI_INDICATORVALUEAT, kSpellingIndicator, b)) return {-1, -1};
+        const long start = sci(Sci::SCI_INDICATORSTART, kSpellingIndicator, b);
+        const long end = sci(Sci::SCI_INDICATOREND, kSpellingIndicator, b);
+        return {toIndex(start), toIndex(end)};
+    }
+    std::pair<int, int> visibleLines() const override
+    {
+        const long top = sci(Sci::SCI_GETFIRSTVISIBLELINE);
+        const long first = sci(Sci::SCI_DOCLINEFROMVISIBLE, top);
+        const long last = sci(Sci::SCI_DOCLINEFROMVISIBLE, top + sci(Sci::SCI_LINESONSCREEN));
+        return {int(first), int(std::min(last, sci(Sci::SCI_GETLINECOUNT) - 1))};
     }
     std::pair<int, int> matchingTagAt(int position) const override
     {
@@ -1146,6 +1180,20 @@ private:
         if (p.mark > 0) sci(Sci::SCI_MARKERADD, line, p.mark - 1);
     }
 
+    // The bytes the changes made together touch, as a range that holds them all once made
+    // (the notices come before each change).
+    void noteChangedBytes(long position, int type, long length)
+    {
+        if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE))) return;
+        const long grows = type & Sci::SC_MOD_BEFOREINSERT ? length : 0;
+        if (changedBytesTo_ < 0) {
+            changedBytesFrom_ = position;
+            changedBytesTo_ = position + grows;
+            return;
+        }
+        changedBytesFrom_ = std::min(changedBytesFrom_, position);
+        changedBytesTo_ = std::max(changedBytesTo_ + grows, position + grows);
+    }
     // The change notice comes before the change; tell of it once the change is made, once for
     // the changes made together.
     void announceChange()
@@ -1160,6 +1208,15 @@ private:
                 changePending_ = false;
                 sizeLineMargin();
                 textChanged();
+                if (changedBytesTo_ >= 0 && onLinesChanged) {
+                    const long n = bytes();
+                    const long first =
+                        sci(Sci::SCI_LINEFROMPOSITION, std::min(changedBytesFrom_, n));
+                    const long last = sci(Sci::SCI_LINEFROMPOSITION, std::min(changedBytesTo_, n));
+                    changedBytesFrom_ = changedBytesTo_ = -1;
+                    onLinesChanged(int(first), int(last));
+                }
+                changedBytesFrom_ = changedBytesTo_ = -1;
             },
             Qt::QueuedConnection);
     }
@@ -1233,6 +1290,9 @@ private:
     // The caret the mark was found for, and whether the text changed since.
     long markedCaret_ = -1;
     bool tagTextChanged_ = false;
+    // What the changes not yet told of touch, in bytes (-1: nothing).
+    long changedBytesFrom_ = -1;
+    long changedBytesTo_ = -1;
     // The partner's bytes marked now (from == to: none).
     long markedFrom_ = 0;
     long markedTo_ = 0;

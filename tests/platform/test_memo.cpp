@@ -45,6 +45,7 @@ private Q_SLOTS:
     void idleWorkEnds();
     void highlightingMarksNoFolds();
     void stylesFollowEdits();
+    void spellingMarksMoveWithText();
 };
 
 void MemoTest::keys_data()
@@ -390,6 +391,36 @@ void MemoTest::stylesFollowEdits()
             if (styles() != whole) QFAIL(qPrintable(QStringLiteral("styled apart: ") + m.text()));
         }
     }
+}
+
+// Marks set on words move as text is put in before them, go with the text they were on, and
+// the lines an edit touched are told once the edit is made.
+void MemoTest::spellingMarksMoveWithText()
+{
+    TMemo m;
+    m.setText(QStringLiteral("ação teh wrod\nline two\nthree"));
+    m.markSpelling(5, 8, true);  // "teh"
+    m.markSpelling(9, 13, true); // "wrod"
+    QCOMPARE(m.nextSpellingMark(0), (std::pair{5, 8}));
+    QCOMPARE(m.nextSpellingMark(6), (std::pair{5, 8}));
+    QCOMPARE(m.nextSpellingMark(8), (std::pair{9, 13}));
+    QCOMPARE(m.nextSpellingMark(13), (std::pair{-1, -1}));
+    QCoreApplication::processEvents(); // what setText told
+    QList<std::pair<int, int>> told;
+    connect(&m, &TMemo::linesChanged, &m, [&](int first, int last) {
+        told << std::pair{first, last};
+    });
+    m.insert(0, QStringLiteral("é\n"));
+    QCOMPARE(m.nextSpellingMark(0), (std::pair{7, 10}));
+    QTRY_COMPARE(told, (QList<std::pair<int, int>>{{0, 1}}));
+    m.replace(7, 10, QStringLiteral("the"));
+    QCOMPARE(m.nextSpellingMark(0), (std::pair{11, 15}));
+    m.markSpelling(11, 15, false);
+    QCOMPARE(m.nextSpellingMark(0), (std::pair{-1, -1}));
+    QCoreApplication::processEvents();
+    told.clear();
+    m.insert(m.length(), QStringLiteral("\nfour\nfive"));
+    QTRY_COMPARE(told, (QList<std::pair<int, int>>{{3, 5}}));
 }
 
 QTEST_MAIN(MemoTest)
