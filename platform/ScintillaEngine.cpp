@@ -79,6 +79,13 @@ const KeyBinding kKeys[] = {
      chord(Qt::Key_Insert, Qt::ShiftModifier)},
 };
 
+// Scintilla's range of text for SCI_GETSTYLEDTEXT (its header does not come with the binding).
+struct StyledRange {
+    long from;
+    long to;
+    char* text; // 2 * (to - from) + 2 bytes
+};
+
 class ScintillaView : public QsciScintilla
 {
 public:
@@ -1004,34 +1011,49 @@ private:
     {
         const long end = std::max(0L, before - kTagReach);
         if (before <= end) return {};
-        // Styled once up to the tag, then read straight from the text: one look at a style per
-        // '<', whatever the length of the names.
+        // Styled once up to the tag, then its text and styles read at once: no call into the
+        // view per '<', whatever the number of tags.
         const long styled = sci(Sci::SCI_GETENDSTYLED);
         if (styled < before + kMarkupLookAhead) sci(Sci::SCI_COLOURISE, styled, before);
         const long n = before - end;
-        const auto* text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
-        if (!text) return {};
-        std::vector<QByteArray> closed; // the end tags read, the earliest in the text last
-        QByteArray name;
+        styledText_.resize(size_t(2 * n + 2));
+        StyledRange range{end, before, styledText_.data()};
+        view_->SendScintilla(Sci::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+        const char* st = styledText_.data();
+        const auto ch = [st](long i) { return st[2 * i]; };
+        struct Name {
+            long at;
+            long length;
+        };
+        const auto same = [&](Name a, Name b) {
+            if (a.length != b.length) return false;
+            for (long k = 0; k < a.length; ++k)
+                if (std::tolower(uchar(ch(a.at + k))) != std::tolower(uchar(ch(b.at + k))))
+                    return false;
+            return true;
+        };
+        const auto isVoid = [&](Name a) {
+            char lower[16];
+            if (!words_ || a.length >= long(sizeof lower)) return false;
+            for (long k = 0; k < a.length; ++k)
+                lower[k] = char(std::tolower(uchar(ch(a.at + k))));
+            return words_->isVoid(QLatin1StringView(lower, a.length));
+        };
+        std::vector<Name> closed; // the end tags read, the earliest in the text last
         for (long i = n - 1; i >= 0; --i) {
-            if (text[i] != '<') continue;
-            const int style = int(sci(Sci::SCI_GETSTYLEAT, end + i));
-            if (style != markup::Tag) continue;
-            const bool closing = i + 1 < n && text[i + 1] == '/';
-            name.clear();
-            for (long k = i + (closing ? 2 : 1); k < n && isNameChar(text[k]); ++k)
-                name += char(std::tolower(uchar(text[k])));
-            if (name.isEmpty() || isVoidElement(name)) continue;
+            if (ch(i) != '<' || st[2 * i + 1] != markup::Tag) continue;
+            const bool closing = i + 1 < n && ch(i + 1) == '/';
+            Name name{i + (closing ? 2 : 1), 0};
+            while (name.at + name.length < n && isNameChar(ch(name.at + name.length)))
+                ++name.length;
+            if (!name.length || isVoid(name)) continue;
             if (closing) {
                 closed.push_back(name);
             } else if (!closed.empty()) {
-                if (closed.back() == name) closed.pop_back();
+                if (same(closed.back(), name)) closed.pop_back();
             } else {
                 const Tag t = readTag(end + i);
                 if (t.to >= 0 && t.to <= before && !t.selfClosing) return t;
-                // The pointer is promised only until the next call into the view.
-                text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
-                if (!text) return {};
             }
         }
         return {};
@@ -1290,6 +1312,8 @@ private:
     // The caret the mark was found for, and whether the text changed since.
     long markedCaret_ = -1;
     bool tagTextChanged_ = false;
+    // Text and styles of a range, a byte of each in turn (SCI_GETSTYLEDTEXT).
+    mutable std::vector<char> styledText_;
     // What the changes not yet told of touch, in bytes (-1: nothing).
     long changedBytesFrom_ = -1;
     long changedBytesTo_ = -1;
