@@ -93,9 +93,10 @@ void checkSite(benchmark::State& state)
         const vek::SiteReport report = vek::checkSite(folder);
         int found = 0;
         int all = 0;
-        for (const vek::PageReport& p : report.pages)
-            for (const vek::Finding& f : p.findings) {
-                found += f.message.contains(QLatin1String("letter case")) ? 1 : 0;
+        for (const vek::FindingGroup& p : report.pages)
+            for (const vek::FindingRow& f : p.rows) {
+                found +=
+                    report.messages.at(f.message).contains(QLatin1String("letter case")) ? 1 : 0;
                 ++all;
             }
         state.counters["findings"] = all;
