@@ -11,8 +11,37 @@ namespace vek
 namespace
 {
 
-// A group's row has id 0; a finding's row, its group's number + 1.
-constexpr quintptr kGroupRow = 0;
+// An index's id: a group's row has the top bit set, a finding's row its group's number + 1 in
+// the upper half; both spread the group's number over the lower half. A tree view looks up
+// persistent indexes for every row it lays out, and Qt hashes an index as row * 16 + column +
+// id: ids of small numbers put the rows of a large site in a few crowded buckets.
+static_assert(sizeof(quintptr) == 8, "ids take 64 bits");
+constexpr quintptr kGroupBit = quintptr(1) << 63;
+
+quintptr spread(int group)
+{
+    return (quintptr(group) * 0x9E3779B1u) & 0xFFFFFFFFu;
+}
+
+quintptr groupId(int row)
+{
+    return kGroupBit | spread(row);
+}
+
+quintptr findingId(int group)
+{
+    return (quintptr(group + 1) << 32) | spread(group);
+}
+
+int groupOf(quintptr id)
+{
+    return int((id >> 32) & 0x7FFFFFFFu) - 1;
+}
+
+bool isGroup(const QModelIndex& index)
+{
+    return (index.internalId() & kGroupBit) != 0;
+}
 
 QColor severityColour(Severity severity)
 {
@@ -163,9 +192,7 @@ void FindingModel::sort(int column, Qt::SortOrder order)
     const QModelIndexList before = persistentIndexList();
     QList<int> rows;
     for (const QModelIndex& i : before)
-        rows.append(i.internalId() == kGroupRow && !flat_
-                        ? -1
-                        : groups_.at(position(i).first).order.at(i.row()));
+        rows.append(!flat_ && isGroup(i) ? -1 : groups_.at(position(i).first).order.at(i.row()));
     for (Group& g : groups_) {
         if (column < 0) {
             std::sort(g.order.begin(), g.order.end());
@@ -192,8 +219,8 @@ std::pair<int, int> FindingModel::position(const QModelIndex& index) const
 {
     if (!index.isValid()) return {-1, -1};
     if (flat_) return {0, index.row()};
-    if (index.internalId() == kGroupRow) return {index.row(), -1};
-    return {int(index.internalId() - 1), index.row()};
+    if (isGroup(index)) return {index.row(), -1};
+    return {groupOf(index.internalId()), index.row()};
 }
 
 QModelIndex FindingModel::index(int row, int column, const QModelIndex& parent) const
@@ -202,19 +229,20 @@ QModelIndex FindingModel::index(int row, int column, const QModelIndex& parent) 
     if (!parent.isValid()) {
         if (flat_)
             return !groups_.isEmpty() && row < groups_.first().order.size()
-                       ? createIndex(row, column, quintptr(1))
+                       ? createIndex(row, column, findingId(0))
                        : QModelIndex();
-        return row < groups_.size() ? createIndex(row, column, kGroupRow) : QModelIndex();
+        return row < groups_.size() ? createIndex(row, column, groupId(row)) : QModelIndex();
     }
-    if (flat_ || parent.internalId() != kGroupRow || parent.column() != 0) return QModelIndex();
+    if (flat_ || !isGroup(parent) || parent.column() != 0) return QModelIndex();
     if (row >= groups_.at(parent.row()).order.size()) return QModelIndex();
-    return createIndex(row, column, quintptr(parent.row()) + 1);
+    return createIndex(row, column, findingId(parent.row()));
 }
 
 QModelIndex FindingModel::parent(const QModelIndex& child) const
 {
-    if (!child.isValid() || flat_ || child.internalId() == kGroupRow) return QModelIndex();
-    return createIndex(int(child.internalId() - 1), 0, kGroupRow);
+    if (!child.isValid() || flat_ || isGroup(child)) return QModelIndex();
+    const int group = groupOf(child.internalId());
+    return createIndex(group, 0, groupId(group));
 }
 
 int FindingModel::rowCount(const QModelIndex& parent) const
@@ -222,7 +250,7 @@ int FindingModel::rowCount(const QModelIndex& parent) const
     if (!parent.isValid())
         return flat_ ? (groups_.isEmpty() ? 0 : int(groups_.first().order.size()))
                      : int(groups_.size());
-    if (flat_ || parent.internalId() != kGroupRow || parent.column() != 0) return 0;
+    if (flat_ || !isGroup(parent) || parent.column() != 0) return 0;
     return int(groups_.at(parent.row()).order.size());
 }
 
