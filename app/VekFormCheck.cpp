@@ -4,6 +4,7 @@
 #include "VekForm.h"
 
 #include "checks/CheckList.h"
+#include "checks/CheckSettings.h"
 #include "checks/PageCheck.h"
 #include "editor/EditForm.h"
 #include "platform/Memo.h"
@@ -52,7 +53,9 @@ void TVekForm::CheckPage1Click()
     CheckCache cache;
     // A large page takes a moment (a second for a few megabytes): the cursor says so.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PageReport report = checkPage(doc->Memo1->text(), doc->FileName, QString(), cache);
+    // The site's folder is the one last given to Check Site that holds the page.
+    const PageReport report =
+        checkPage(doc->Memo1->text(), doc->FileName, siteFolderOf(doc->FileName), cache);
     QApplication::restoreOverrideCursor();
     checkList()->showPage(doc->caption(), report.findings);
 }
@@ -64,6 +67,7 @@ void TVekForm::CheckSite1Click()
         if (TEditForm* doc = activeDocument(); doc && !doc->FileName.isEmpty())
             SiteFolderDialog.FileName = QFileInfo(doc->FileName).absolutePath();
     if (!SiteFolderDialog.execute(this)) return;
+    noteSiteFolder(SiteFolderDialog.FileName);
     checkList()->checkSite(SiteFolderDialog.FileName);
 }
 

@@ -2,19 +2,31 @@
 // a planted fault every 50th page), beside the floor of reading the same pages once.
 //
 //   bench_checks [--benchmark_filter=...]
+//   bench_checks --make-faulty DIR [PAGES]   writes a site of PAGES (15,000) pages, each with some
+//                                             24 findings, for measuring memory
+//   bench_checks --once list DIR              Check Site on DIR through the list, as the frame
+//                                             shows it; prints the findings, seconds, peak memory
 //
 // The site is made in a temporary folder before the first run and removed at the end. Every
 // run checks that the planted faults were all found, so a fast wrong answer does not count.
 
+#include "checks/CheckList.h"
 #include "checks/SiteCheck.h"
 #include "platform/TextFile.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstring>
 
 namespace
 {
@@ -81,9 +93,10 @@ void checkSite(benchmark::State& state)
         const vek::SiteReport report = vek::checkSite(folder);
         int found = 0;
         int all = 0;
-        for (const vek::PageReport& p : report.pages)
-            for (const vek::Finding& f : p.findings) {
-                found += f.message.contains(QLatin1String("letter case")) ? 1 : 0;
+        for (const vek::FindingGroup& p : report.pages)
+            for (const vek::FindingRow& f : p.rows) {
+                found +=
+                    report.messages.at(f.message).contains(QLatin1String("letter case")) ? 1 : 0;
                 ++all;
             }
         state.counters["findings"] = all;
@@ -127,6 +140,58 @@ void checkLargePage(benchmark::State& state)
     }
 }
 
+// A page of the memory site: links to pages that do not exist, network and mail addresses (some
+// shared by every page, some its own), pictures without alt text, an unclosed element.
+QByteArray makeFaultyPage(int n)
+{
+    const QByteArray id = QByteArray::number(n);
+    QByteArray page = "<html><head><title>Faulty " + id + "</title></head>\n<body>\n";
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray k = QByteArray::number(i);
+        page += "<p><a href=\"gone" + k + ".htm\">gone</a> <a href=\"http://example.org/" + k +
+                "\">shared</a> <a href=\"https://example.net/" + id + "/" + k +
+                "\">own</a> <a href=\"mailto:a" + k + "@example.org\">mail</a> <img src=\"p" + k +
+                ".png\"></p>\n";
+    }
+    page += "<p><b>unclosed</p>\n";
+    page += "<p><a href=\"f" + QByteArray::number(n + 1) + ".htm\">next</a></p>\n";
+    return page + "</body></html>\n";
+}
+
+int makeFaultySite(const QString& folder, int pages)
+{
+    QDir().mkpath(folder);
+    for (int n = 0; n < pages; ++n) {
+        QFile f(QStringLiteral("%1/f%2.htm").arg(folder).arg(n));
+        if (!f.open(QIODevice::WriteOnly) || f.write(makeFaultyPage(n)) < 0) return 1;
+    }
+    return 0;
+}
+
+// Check Site through the list the frame docks, to its end; the findings shown are counted.
+int checkSiteThroughList(const QString& folder)
+{
+    QElapsedTimer t;
+    t.start();
+    vek::CheckList list;
+    list.show();
+    bool done = false;
+    QObject::connect(&list.siteCheck(), &vek::SiteCheck::finished, &list, [&] { done = true; });
+    list.checkSite(folder);
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    const QAbstractItemModel* model = list.CheckView->model();
+    qint64 rows = 0;
+    for (int g = 0; g < model->rowCount(); ++g)
+        rows += model->rowCount(model->index(g, 0));
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("%lld rows in %d groups: %.2f s, peak %.1f MB\n", static_cast<long long>(rows),
+                model->rowCount(), t.nsecsElapsed() / 1e9, ru.ru_maxrss / 1024.0);
+    return 0;
+}
+
 } // namespace
 
 BENCHMARK(checkLargePage)
@@ -142,6 +207,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--make-faulty") == 0)
+        return makeFaultySite(QString::fromLocal8Bit(argv[2]),
+                              argc >= 4 ? std::atoi(argv[3]) : 15000);
+    if (argc >= 4 && std::strcmp(argv[1], "--once") == 0 && std::strcmp(argv[2], "list") == 0)
+        return checkSiteThroughList(QString::fromLocal8Bit(argv[3]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

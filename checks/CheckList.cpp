@@ -1,6 +1,9 @@
 #include "checks/CheckList.h"
 
+#include "checks/CheckSettings.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +13,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -32,17 +34,19 @@ CheckList::CheckList(QWidget* parent) : QDockWidget(QStringLiteral("Check"), par
     CheckProgress->setObjectName(QStringLiteral("CheckProgress"));
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), body);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    NotCheckedBox = new QCheckBox(QStringLiteral("Show addresses &not checked"), body);
+    NotCheckedBox->setObjectName(QStringLiteral("NotCheckedBox"));
+    NotCheckedBox->setChecked(showNotChecked());
     top->addWidget(SummaryLabel, 1);
     top->addWidget(CheckProgress, 1);
     top->addWidget(CancelBtn);
+    top->addWidget(NotCheckedBox);
     CheckProgress->hide();
     CancelBtn->hide();
     layout->addLayout(top);
 
-    model_ = new QStandardItemModel(0, 5, this);
-    model_->setHorizontalHeaderLabels({QStringLiteral("Severity"), QStringLiteral("Line"),
-                                       QStringLiteral("Column"), QStringLiteral("Message"),
-                                       QStringLiteral("Page")});
+    model_ = new FindingModel(this);
+    model_->setShowNotChecked(NotCheckedBox->isChecked());
     CheckView = new QTreeView(body);
     CheckView->setObjectName(QStringLiteral("CheckView"));
     CheckView->setModel(model_);
@@ -56,6 +60,8 @@ CheckList::CheckList(QWidget* parent) : QDockWidget(QStringLiteral("Check"), par
     CheckView->header()->setSortIndicator(-1, Qt::AscendingOrder);
     CheckView->header()->setStretchLastSection(true);
     CheckView->installEventFilter(this);
+    // Esc while a site is checked cancels, wherever the list's keyboard is.
+    CancelBtn->installEventFilter(this);
     layout->addWidget(CheckView, 1);
     setWidget(body);
 
@@ -66,38 +72,22 @@ CheckList::CheckList(QWidget* parent) : QDockWidget(QStringLiteral("Check"), par
         CheckProgress->setValue(done);
     });
     connect(&site_, &SiteCheck::finished, this, &CheckList::showSite);
-}
-
-QList<QStandardItem*> CheckList::row(const Finding& f, const QString& pageShown) const
-{
-    auto* severity = new QStandardItem(severityName(f.severity));
-    severity->setData(f.page, PageRole);
-    severity->setData(f.line, LineRole);
-    severity->setData(f.column, ColumnRole);
-    severity->setData(f.length, LengthRole);
-    auto number = [](int n) {
-        auto* item = new QStandardItem;
-        // Numbers sort as numbers; a finding about a whole file has no place.
-        if (n > 0) item->setData(n, Qt::DisplayRole);
-        return item;
-    };
-    return {severity, number(f.line), number(f.column), new QStandardItem(f.message),
-            new QStandardItem(pageShown)};
+    connect(NotCheckedBox, &QCheckBox::toggled, this, [this](bool on) {
+        setShowNotChecked(on);
+        model_->setShowNotChecked(on);
+        shown();
+    });
 }
 
 void CheckList::showPage(const QString& caption, const QList<Finding>& findings)
 {
-    model_->removeRows(0, model_->rowCount());
+    caption_ = caption;
+    model_->setPage(findings);
     CheckView->setRootIsDecorated(false);
     CheckView->setColumnHidden(PageColumn, true);
-    for (const Finding& f : findings)
-        model_->appendRow(row(f, QString()));
-    SummaryLabel->setText(findings.isEmpty()
-                              ? QStringLiteral("%1: nothing found").arg(caption)
-                              : QStringLiteral("%1: %2 found").arg(caption).arg(findings.size()));
     CheckProgress->hide();
     CancelBtn->hide();
-    fit();
+    shown();
     show();
     raise();
     CheckView->setFocus();
@@ -106,7 +96,8 @@ void CheckList::showPage(const QString& caption, const QList<Finding>& findings)
 
 void CheckList::checkSite(const QString& folder)
 {
-    model_->removeRows(0, model_->rowCount());
+    caption_.clear();
+    model_->clear();
     SummaryLabel->setText(QStringLiteral("Checking %1").arg(QDir::toNativeSeparators(folder)));
     CheckProgress->setRange(0, 0);
     CheckProgress->show();
@@ -119,44 +110,35 @@ void CheckList::checkSite(const QString& folder)
 
 void CheckList::showSite()
 {
-    const SiteReport& report = site_.report();
-    model_->removeRows(0, model_->rowCount());
+    model_->setSite(site_.report());
     CheckView->setRootIsDecorated(true);
     CheckView->setColumnHidden(PageColumn, false);
-    const QDir root(report.folder);
-    int found = 0;
-    auto group = [&](const QString& title, const QList<Finding>& findings) {
-        auto* head = new QStandardItem(title);
-        // Enter on a page's row opens the page.
-        if (!findings.isEmpty() && findings.constFirst().line > 0)
-            head->setData(findings.constFirst().page, PageRole);
-        head->setData(0, LineRole);
-        QList<QStandardItem*> heads{head};
-        for (int c = 1; c < 5; ++c)
-            heads.append(new QStandardItem);
-        for (const Finding& f : findings)
-            head->appendRow(row(f, root.relativeFilePath(f.page)));
-        found += int(findings.size());
-        model_->appendRow(heads);
-    };
-    for (const PageReport& page : report.pages)
-        group(root.relativeFilePath(page.page), page.findings);
-    if (!report.unlinked.isEmpty())
-        group(QStringLiteral("Not linked from any page"), report.unlinked);
-    for (int r = 0; r < model_->rowCount(); ++r)
-        CheckView->setFirstColumnSpanned(r, QModelIndex(), true);
-    CheckView->expandAll();
-    SummaryLabel->setText(QStringLiteral("%1%2 pages checked in %3: %4 found")
-                              .arg(report.cancelled ? QStringLiteral("Cancelled; ") : QString())
-                              .arg(report.pagesChecked)
-                              .arg(QDir::toNativeSeparators(report.folder))
-                              .arg(found));
     CheckProgress->hide();
     CancelBtn->hide();
-    fit();
+    shown();
     CheckView->setFocus();
     if (model_->rowCount() > 0)
         CheckView->setCurrentIndex(model_->index(0, 0, model_->index(0, 0)));
+}
+
+void CheckList::shown()
+{
+    const qsizetype found = model_->shownCount();
+    if (!model_->grouped()) {
+        SummaryLabel->setText(found == 0 ? QStringLiteral("%1: nothing found").arg(caption_)
+                                         : QStringLiteral("%1: %2 found").arg(caption_).arg(found));
+    } else if (!site_.running()) {
+        for (int r = 0; r < model_->rowCount(); ++r)
+            CheckView->setFirstColumnSpanned(r, QModelIndex(), true);
+        CheckView->expandAll();
+        const SiteReport& report = site_.report();
+        SummaryLabel->setText(QStringLiteral("%1%2 pages checked in %3: %4 found")
+                                  .arg(report.cancelled ? QStringLiteral("Cancelled; ") : QString())
+                                  .arg(report.pagesChecked)
+                                  .arg(QDir::toNativeSeparators(report.folder))
+                                  .arg(found));
+    }
+    fit();
 }
 
 void CheckList::fit()
@@ -167,9 +149,9 @@ void CheckList::fit()
 QString CheckList::selectedText() const
 {
     QModelIndexList rows = CheckView->selectionModel()->selectedRows();
-    // In the order shown.
+    // In the order shown: by group, a group's row before its findings.
     std::sort(rows.begin(), rows.end(), [this](const QModelIndex& a, const QModelIndex& b) {
-        return CheckView->visualRect(a).top() < CheckView->visualRect(b).top();
+        return model_->position(a) < model_->position(b);
     });
     QStringList lines;
     for (const QModelIndex& r : rows) {
@@ -197,13 +179,23 @@ void CheckList::choose(const QModelIndex& index)
 bool CheckList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == CheckView && event->type() == QEvent::ShortcutOverride) {
-        // Ctrl+C and Esc are the list's own here, not the frame's.
+        // Ctrl+C, Ctrl+A and Esc are the list's own here, not the frame's.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy) ||
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
             (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)) {
             key->accept();
             return true;
         }
+    }
+    const bool escape =
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier;
+    if (watched == CancelBtn && escape) {
+        event->accept();
+        // As the button does: the pages checked so far are listed.
+        if (event->type() == QEvent::KeyPress && site_.running()) site_.cancel();
+        return true;
     }
     if (watched == CheckView && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

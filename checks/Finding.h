@@ -8,7 +8,8 @@
 namespace vek
 {
 
-enum class Severity { Error, Warning, Info };
+// In order of weight, the heaviest first.
+enum class Severity : quint8 { Error, Warning, Info };
 
 // "Error", "Warning", "Info".
 QString severityName(Severity severity);
@@ -21,6 +22,8 @@ struct Finding {
     int line = 0;   // 1-based; 0 for a finding about a whole file
     int column = 0; // 1-based, in characters
     QString message{};
+    // An address the check does not follow (a network address): shown only on request.
+    bool notChecked = false;
 };
 
 } // namespace vek

@@ -187,17 +187,25 @@ bool outside(const QList<QPoint>& points, QSize size)
     });
 }
 
-bool isNetworkAddress(const QString& value, QString* scheme)
+// What an address is: a local file, a network address (listed as not checked), or another
+// scheme that names no file to check (mailto:, javascript:, data:, tel: ...).
+enum class AddressKind { Local, Network, Other };
+
+AddressKind kindOf(const QString& value)
 {
     static const QRegularExpression schemeRe(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
-    if (value.startsWith(QLatin1String("//"))) {
-        *scheme = QString();
-        return true;
-    }
+    if (value.startsWith(QLatin1String("//"))) return AddressKind::Network;
     const QRegularExpressionMatch m = schemeRe.match(value);
-    if (!m.hasMatch()) return false;
-    *scheme = m.captured(1).toLower();
-    return *scheme != u"file";
+    if (!m.hasMatch()) return AddressKind::Local;
+    const QString scheme = m.captured(1).toLower();
+    if (scheme == u"file") return AddressKind::Local;
+    static const QSet<QString> network = {
+        QStringLiteral("http"), QStringLiteral("https"),  QStringLiteral("ftp"),
+        QStringLiteral("ftps"), QStringLiteral("sftp"),   QStringLiteral("ws"),
+        QStringLiteral("wss"),  QStringLiteral("gopher"), QStringLiteral("news"),
+        QStringLiteral("nntp"), QStringLiteral("telnet"), QStringLiteral("rtsp"),
+        QStringLiteral("mms")};
+    return network.contains(scheme) ? AddressKind::Network : AddressKind::Other;
 }
 
 bool isPage(const QString& path)
@@ -206,17 +214,35 @@ bool isPage(const QString& path)
     return suffix == u"htm" || suffix == u"html";
 }
 
+// Whether path is folder or inside it (both clean).
+bool isWithin(const QString& path, const QString& folder)
+{
+    if (folder == u"/") return path.startsWith(u'/');
+    return path == folder || (path.startsWith(folder) && path.at(folder.size()) == u'/');
+}
+
+// The why of a file reader's message, without the "Cannot open PATH: " it starts with.
+QString reasonOf(const QString& error, const QString& path)
+{
+    QString why = error;
+    const QString lead = QStringLiteral("Cannot open %1: ").arg(path);
+    if (why.startsWith(lead)) why = why.mid(lead.size());
+    if (why.endsWith(u'.')) why.chop(1);
+    return why.isEmpty() ? QStringLiteral("it cannot be opened") : why;
+}
+
 enum class Found { Exactly, OtherCase, No };
 
-// Finds path on disk; a path that exists only with other letters' case gives its real name.
-Found findFile(const QString& path, CheckCache& cache, QString* real)
+// Finds path (inside the folder `within`) on disk; a path that exists only with other letters'
+// case gives its real name. Only folders inside `within` are listed.
+Found findFile(const QString& path, const QString& within, CheckCache& cache, QString* real)
 {
     if (QFileInfo::exists(path)) {
         *real = path;
         return Found::Exactly;
     }
-    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
-    QString at = QStringLiteral("/");
+    const QStringList parts = path.mid(within.size()).split(u'/', Qt::SkipEmptyParts);
+    QString at = within;
     bool otherCase = false;
     for (const QString& part : parts) {
         const QStringList names = cache.entries(at);
@@ -238,6 +264,15 @@ Found findFile(const QString& path, CheckCache& cache, QString* real)
     return otherCase ? Found::OtherCase : Found::Exactly;
 }
 
+// Where a local address leads: a file inside the bound the check may look in, one outside the
+// site, or one it cannot tell (a "/" address, or one leaving the page's folder, while the site's
+// folder is not known).
+struct Target {
+    enum Where { Inside, Outside, Unknown, None } where = None;
+    QString path{};
+    bool fileUrl = false;
+};
+
 class Checker
 {
 public:
@@ -249,14 +284,16 @@ public:
         if (!fileName.isEmpty()) {
             self_ = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
             folder_ = QFileInfo(self_).absolutePath();
-            root_ = siteRoot.isEmpty() ? folder_ : QDir::cleanPath(siteRoot);
+            if (!siteRoot.isEmpty())
+                root_ = QDir::cleanPath(QFileInfo(siteRoot).absoluteFilePath());
+            bound_ = root_.isEmpty() ? folder_ : root_;
         }
     }
 
     PageReport run();
 
 private:
-    void add(Severity severity, Place place, const QString& message)
+    Finding& add(Severity severity, Place place, const QString& message)
     {
         Finding f;
         f.severity = severity;
@@ -266,39 +303,52 @@ private:
         std::tie(f.line, f.column) = lines_.place(place.offset);
         f.message = message;
         report_.findings.append(f);
+        return report_.findings.last();
     }
     void readBase(const GumboNode* node);
     void checkAddress(const GumboNode* node, const Attr& address);
     void checkMapFile(const GumboNode* node, const Attr& address, const QString& path);
+    void checkIds();
+    void checkParagraphEnds();
+    void checkPictureSize(const GumboNode* img);
     QSize shownSize(const GumboNode* img);
-    QString localTarget(const QString& value, bool* fileUrl) const;
+    Target resolve(const QString& value, const QString& from) const;
+    Target localTarget(const QString& value) const { return resolve(value, base_); }
+    // Tells of an address that leaves the site, or cannot be placed: once each.
+    bool placed(const Target& target, const QString& value, Place place);
 
     ParsedPage parsed_;
     LineIndex lines_;
     CheckCache& cache_;
     PageReport report_;
     QString self_, folder_, root_;
+    QString bound_;         // the folder nothing outside of is looked at
     QString base_;          // the folder relative addresses start from
     QString networkBase_;   // a <base href> that is a network address
     QSet<QString> anchors_; // of this page
+    QSet<QString> told_;    // the network and outside addresses listed already
     bool untitledNoted_ = false;
+    bool unknownNoted_ = false;
 };
 
 void Checker::readBase(const GumboNode* node)
 {
     const Attr href = attribute(parsed_, node, "href");
     if (!href.present || !base_.isEmpty() || !networkBase_.isEmpty()) return;
-    QString scheme;
     const QString value = href.value.trimmed();
-    if (isNetworkAddress(value, &scheme)) {
+    if (kindOf(value) == AddressKind::Network) {
         networkBase_ = value;
         return;
     }
-    if (folder_.isEmpty()) return;
-    QString path = value.startsWith(QLatin1String("file:"))
+    if (folder_.isEmpty() || kindOf(value) == AddressKind::Other) return;
+    QString path = value.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
                        ? QUrl(value).toLocalFile()
                        : QUrl::fromPercentEncoding(value.toUtf8());
-    if (!path.startsWith(u'/')) path = folder_ + u'/' + path;
+    if (path.startsWith(u'/') && !value.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        path = root_.isEmpty() ? QString() : root_ + path;
+    else if (!path.startsWith(u'/'))
+        path = folder_ + u'/' + path;
+    if (path.isEmpty()) return;
     // "sub/" names a folder; "sub/page.htm" a page in it.
     base_ = path.endsWith(u'/') ? QDir::cleanPath(path) : QFileInfo(QDir::cleanPath(path)).path();
 }
@@ -311,6 +361,8 @@ PageReport Checker::run()
         if (node->v.element.tag == GUMBO_TAG_BASE) readBase(node);
     });
     if (base_.isEmpty()) base_ = folder_;
+    checkIds();
+    checkParagraphEnds();
 
     struct MapInfo {
         Place place;
@@ -378,31 +430,8 @@ PageReport Checker::run()
             add(Severity::Warning, m->place,
                 QStringLiteral("Nothing uses the map \"%1\"").arg(m.key()));
 
-    // The pictures' sizes as written against their files.
     eachElement(parsed_.root(), [&](const GumboNode* node) {
-        if (node->v.element.tag != GUMBO_TAG_IMG || folder_.isEmpty()) return;
-        const Attr src = attribute(parsed_, node, "src");
-        QString scheme;
-        if (!src.present || src.value.trimmed().isEmpty() ||
-            isNetworkAddress(src.value.trimmed(), &scheme) || !networkBase_.isEmpty())
-            return;
-        bool fileUrl = false;
-        const QString path = localTarget(src.value.trimmed(), &fileUrl);
-        if (path.isEmpty()) return;
-        if (!QFileInfo::exists(path)) return;
-        const QSize real = cache_.pictureSize(path);
-        if (!real.isValid()) return;
-        for (const auto& [name, actual, noun] : {std::tuple{"width", real.width(), "wide"},
-                                                 std::tuple{"height", real.height(), "high"}}) {
-            const Attr a = attribute(parsed_, node, name);
-            const std::optional<int> written = a.present ? pixels(a.value) : std::nullopt;
-            if (written && *written != actual)
-                add(Severity::Warning, a.place,
-                    QStringLiteral("%1=\"%2\", but the picture is %3 pixels %4")
-                        .arg(QLatin1String(name), a.value)
-                        .arg(actual)
-                        .arg(QLatin1String(noun)));
-        }
+        if (node->v.element.tag == GUMBO_TAG_IMG) checkPictureSize(node);
     });
 
     std::stable_sort(report_.findings.begin(), report_.findings.end(),
@@ -411,15 +440,144 @@ PageReport Checker::run()
     return std::move(report_);
 }
 
-// The file a local address names (its ?query and #fragment left off), or empty.
-QString Checker::localTarget(const QString& value, bool* fileUrl) const
+// An id written a second time: at the second, naming the first's line.
+void Checker::checkIds()
 {
+    QHash<QString, int> first; // id -> line
+    eachElement(parsed_.root(), [&](const GumboNode* node) {
+        const Attr id = attribute(parsed_, node, "id");
+        if (!id.present || id.value.isEmpty()) return;
+        const int line = lines_.place(id.place.offset).first;
+        const auto it = first.constFind(id.value);
+        if (it == first.cend())
+            first.insert(id.value, line);
+        else
+            add(Severity::Warning, id.place,
+                QStringLiteral("The id \"%1\" is used already on line %2").arg(id.value).arg(*it));
+    });
+}
+
+// A block written inside a paragraph (<p><ul>...</ul></p>): HTML ends the paragraph at the
+// block's start tag, so the block is not in it and the </p> after it ends nothing. The parser
+// shows it as a <p> whose end was implied by the element after it, and an end tag </p> it had
+// to make a paragraph of.
+void Checker::checkParagraphEnds()
+{
+    const GumboNode* root = parsed_.root();
+    if (!root) return;
+    const GumboNode* pending = nullptr; // the block that ended the last paragraph
+    QList<const GumboNode*> stack{root};
+    while (!stack.isEmpty()) {
+        const GumboNode* node = stack.takeLast();
+        const GumboVector* kids = nullptr;
+        if (node->type == GUMBO_NODE_DOCUMENT) kids = &node->v.document.children;
+        if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE)
+            kids = &node->v.element.children;
+        if (node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == GUMBO_TAG_P) {
+            if (node->parse_flags & GUMBO_INSERTION_CONVERTED_FROM_END_TAG) {
+                if (pending) {
+                    const QString tag =
+                        QString::fromUtf8(gumbo_normalized_tagname(pending->v.element.tag));
+                    add(Severity::Warning, tagPlace(parsed_, pending),
+                        QStringLiteral("<%1> cannot be inside <p>: the paragraph ends before it")
+                            .arg(tag));
+                }
+                pending = nullptr;
+            } else if (inSource(node) && (node->parse_flags & GUMBO_INSERTION_IMPLICIT_END_TAG) &&
+                       node->parent) {
+                const GumboVector& siblings = node->parent->type == GUMBO_NODE_DOCUMENT
+                                                  ? node->parent->v.document.children
+                                                  : node->parent->v.element.children;
+                const unsigned next = unsigned(node->index_within_parent) + 1;
+                const auto* after = next < siblings.length
+                                        ? static_cast<const GumboNode*>(siblings.data[next])
+                                        : nullptr;
+                if (after && inSource(after) && after->v.element.tag != GUMBO_TAG_P)
+                    pending = after;
+            }
+        }
+        if (!kids) continue;
+        for (unsigned i = kids->length; i-- > 0;)
+            stack.append(static_cast<const GumboNode*>(kids->data[i]));
+    }
+}
+
+// The picture's size as written against its file.
+void Checker::checkPictureSize(const GumboNode* img)
+{
+    const Attr src = attribute(parsed_, img, "src");
+    const QString value = src.value.trimmed();
+    if (folder_.isEmpty() || !src.present || value.isEmpty() || !networkBase_.isEmpty() ||
+        kindOf(value) != AddressKind::Local)
+        return;
+    const Target target = localTarget(value);
+    if (target.where != Target::Inside || !QFileInfo::exists(target.path)) return;
+    const PictureSize real = cache_.pictureSize(target.path);
+    if (!real.error.isEmpty()) {
+        add(Severity::Error, src.place,
+            QStringLiteral("the picture cannot be read: %1")
+                .arg(reasonOf(real.error, target.path)));
+        return;
+    }
+    if (!real.size.isValid()) return;
+    for (const auto& [name, actual, noun] : {std::tuple{"width", real.size.width(), "wide"},
+                                             std::tuple{"height", real.size.height(), "high"}}) {
+        const Attr a = attribute(parsed_, img, name);
+        const std::optional<int> written = a.present ? pixels(a.value) : std::nullopt;
+        if (written && *written != actual)
+            add(Severity::Warning, a.place,
+                QStringLiteral("%1=\"%2\", but the picture is %3 pixels %4")
+                    .arg(QLatin1String(name), a.value)
+                    .arg(actual)
+                    .arg(QLatin1String(noun)));
+    }
+}
+
+// The file a local address names (its ?query and #fragment left off), relative addresses from
+// the folder `from`, and whether the check may look at it.
+Target Checker::resolve(const QString& value, const QString& from) const
+{
+    Target t;
     const QString path = value.section(u'#', 0, 0).section(u'?', 0, 0);
-    *fileUrl = path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
-    if (*fileUrl) return QDir::cleanPath(QUrl(path).toLocalFile());
-    if (path.isEmpty() || folder_.isEmpty()) return QString();
-    const QString decoded = QUrl::fromPercentEncoding(path.toUtf8());
-    return QDir::cleanPath(decoded.startsWith(u'/') ? root_ + decoded : base_ + u'/' + decoded);
+    t.fileUrl = path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+    if (t.fileUrl) {
+        t.path = QDir::cleanPath(QUrl(path).toLocalFile());
+    } else {
+        if (path.isEmpty() || folder_.isEmpty()) return t;
+        const QString decoded = QUrl::fromPercentEncoding(path.toUtf8());
+        if (decoded.startsWith(u'/') && root_.isEmpty()) {
+            t.where = Target::Unknown;
+            return t;
+        }
+        t.path =
+            QDir::cleanPath(decoded.startsWith(u'/') ? root_ + decoded : from + u'/' + decoded);
+    }
+    if (t.path.isEmpty()) return t;
+    t.where = !bound_.isEmpty() && isWithin(t.path, bound_) ? Target::Inside
+              : root_.isEmpty()                             ? Target::Unknown
+                                                            : Target::Outside;
+    return t;
+}
+
+bool Checker::placed(const Target& target, const QString& value, Place place)
+{
+    if (target.where == Target::Outside) {
+        if (!told_.contains(target.path))
+            add(Severity::Warning, place,
+                QStringLiteral("\"%1\" points outside the site (%2)").arg(value, root_));
+        told_.insert(target.path);
+        return false;
+    }
+    if (target.where == Target::Unknown) {
+        if (!unknownNoted_)
+            add(Severity::Info, place,
+                QStringLiteral("\"%1\" not checked: the site's folder is not known: run Check "
+                               "Site once")
+                    .arg(value));
+        unknownNoted_ = true;
+        return false;
+    }
+    return target.where == Target::Inside;
 }
 
 QSize Checker::shownSize(const GumboNode* img)
@@ -429,11 +587,9 @@ QSize Checker::shownSize(const GumboNode* img)
     if (w && h) return QSize(*w, *h);
     QSize real;
     const Attr src = attribute(parsed_, img, "src");
-    QString scheme;
-    bool fileUrl = false;
-    if (src.present && networkBase_.isEmpty() && !isNetworkAddress(src.value.trimmed(), &scheme))
-        if (const QString path = localTarget(src.value.trimmed(), &fileUrl); !path.isEmpty())
-            real = cache_.pictureSize(path);
+    if (src.present && networkBase_.isEmpty() && kindOf(src.value.trimmed()) == AddressKind::Local)
+        if (const Target t = localTarget(src.value.trimmed()); t.where == Target::Inside)
+            real = cache_.pictureSize(t.path).size;
     if (!real.isValid()) return QSize();
     return QSize(w.value_or(real.width()), h.value_or(real.height()));
 }
@@ -442,13 +598,17 @@ void Checker::checkAddress(const GumboNode* node, const Attr& address)
 {
     const QString value = address.value.trimmed();
     if (value.isEmpty()) return;
-    QString scheme;
-    if (isNetworkAddress(value, &scheme) || (!networkBase_.isEmpty() && !value.startsWith(u'#'))) {
-        const QString shown = networkBase_.isEmpty() || isNetworkAddress(value, &scheme)
+    const AddressKind kind = kindOf(value);
+    if (kind == AddressKind::Other) return;
+    if (kind == AddressKind::Network || (!networkBase_.isEmpty() && !value.startsWith(u'#'))) {
+        const QString shown = kind == AddressKind::Network
                                   ? value
                                   : QUrl(networkBase_).resolved(QUrl(value)).toString();
-        add(Severity::Info, address.place,
-            QStringLiteral("Not checked (network address): %1").arg(shown));
+        if (!told_.contains(shown))
+            add(Severity::Info, address.place,
+                QStringLiteral("Not checked (network address): %1").arg(shown))
+                .notChecked = true;
+        told_.insert(shown);
         return;
     }
     const qsizetype hash = value.indexOf(u'#');
@@ -471,15 +631,10 @@ void Checker::checkAddress(const GumboNode* node, const Attr& address)
         untitledNoted_ = true;
         return;
     }
-    bool fileUrl = false;
-    const QString target = localTarget(value, &fileUrl);
-    const QString root = root_.endsWith(u'/') ? root_ : root_ + u'/';
-    if (fileUrl && !target.startsWith(root) && target != root_)
-        add(Severity::Warning, address.place,
-            QStringLiteral("\"%1\" points outside the site (%2)").arg(value, root_));
-    if (target.isEmpty()) return;
+    const Target target = localTarget(value);
+    if (!placed(target, value, address.place)) return;
     QString real;
-    switch (findFile(target, cache_, &real)) {
+    switch (findFile(target.path, bound_, cache_, &real)) {
     case Found::No:
         add(Severity::Error, address.place, QStringLiteral("\"%1\" does not exist").arg(path));
         return;
@@ -487,22 +642,32 @@ void Checker::checkAddress(const GumboNode* node, const Attr& address)
         report_.linked.append(real);
         add(Severity::Error, address.place,
             QStringLiteral("\"%1\" is \"%2\" on disk: the letter case differs")
-                .arg(path, fileUrl ? real : QDir(base_).relativeFilePath(real)));
+                .arg(path, target.fileUrl ? real : QDir(base_).relativeFilePath(real)));
         return;
     case Found::Exactly:
         break;
     }
-    report_.linked.append(target);
-    if (target.endsWith(QLatin1String(".map"), Qt::CaseInsensitive)) {
-        checkMapFile(node, address, target);
+    report_.linked.append(target.path);
+    if (target.path.endsWith(QLatin1String(".map"), Qt::CaseInsensitive)) {
+        checkMapFile(node, address, target.path);
         return;
     }
-    if (fragment.isEmpty() || !isPage(target)) return;
+    if (fragment.isEmpty() || !isPage(target.path)) return;
     const QString name = QUrl::fromPercentEncoding(fragment.toUtf8());
-    const QSet<QString> there = target == self_ ? anchors_ : cache_.anchors(target);
-    if (!there.contains(name))
+    const QString file = QFileInfo(target.path).fileName();
+    if (target.path == self_) {
+        if (!anchors_.contains(name))
+            add(Severity::Warning, address.place,
+                QStringLiteral("No anchor \"%1\" in %2").arg(fragment, file));
+        return;
+    }
+    const PageAnchors there = cache_.anchors(target.path);
+    if (!there.error.isEmpty())
+        add(Severity::Error, address.place,
+            QStringLiteral("%1 cannot be read: %2").arg(file, reasonOf(there.error, target.path)));
+    else if (!there.names.contains(name))
         add(Severity::Warning, address.place,
-            QStringLiteral("No anchor \"%1\" in %2").arg(fragment, QFileInfo(target).fileName()));
+            QStringLiteral("No anchor \"%1\" in %2").arg(fragment, file));
 }
 
 void Checker::checkMapFile(const GumboNode* node, const Attr& address, const QString& path)
@@ -510,7 +675,8 @@ void Checker::checkMapFile(const GumboNode* node, const Attr& address, const QSt
     const MapFile map = cache_.mapFile(path);
     const QString name = QFileInfo(path).fileName();
     if (!map.read) {
-        add(Severity::Error, address.place, QStringLiteral("%1 cannot be read").arg(name));
+        add(Severity::Error, address.place,
+            QStringLiteral("%1 cannot be read: %2").arg(name, reasonOf(map.error, path)));
         return;
     }
     for (const auto& [line, what] : map.faults)
@@ -525,20 +691,25 @@ void Checker::checkMapFile(const GumboNode* node, const Attr& address, const QSt
     });
     const QString folder = QFileInfo(path).absolutePath();
     for (const MapFileLine& f : map.figures) {
-        QString scheme;
-        if (!f.url.isEmpty() && !isNetworkAddress(f.url, &scheme) && !f.url.startsWith(u'#')) {
-            QString target = QUrl::fromPercentEncoding(f.url.section(u'#', 0, 0).toUtf8());
-            target =
-                QDir::cleanPath(target.startsWith(u'/') ? root_ + target : folder + u'/' + target);
+        if (!f.url.isEmpty() && kindOf(f.url) == AddressKind::Local && !f.url.startsWith(u'#')) {
+            const Target target = resolve(f.url, folder);
             QString real;
-            if (findFile(target, cache_, &real) != Found::Exactly)
+            if (target.where == Target::Outside)
+                add(Severity::Warning, address.place,
+                    QStringLiteral("%1 line %2: \"%3\" points outside the site (%4)")
+                        .arg(name)
+                        .arg(f.line)
+                        .arg(f.url, root_));
+            else if (target.where != Target::Inside)
+                placed(target, f.url, address.place);
+            else if (findFile(target.path, bound_, cache_, &real) != Found::Exactly)
                 add(Severity::Warning, address.place,
                     QStringLiteral("%1 line %2: \"%3\" does not exist")
                         .arg(name)
                         .arg(f.line)
                         .arg(f.url));
             else
-                report_.linked.append(target);
+                report_.linked.append(target.path);
         }
         if (size.isValid() && outside(f.points, size))
             add(Severity::Warning, address.place,
@@ -626,18 +797,24 @@ T CheckCache::cached(QHash<QString, T>& hash, const QString& key, Make make)
     return value;
 }
 
-QSet<QString> CheckCache::anchors(const QString& page)
+PageAnchors CheckCache::anchors(const QString& page)
 {
     return cached(anchors_, page, [&page] {
         QString text;
         TextEncoding encoding;
-        return readTextFile(page, text, encoding, nullptr) ? pageAnchors(text) : QSet<QString>();
+        PageAnchors out;
+        if (readTextFile(page, text, encoding, &out.error)) out.names = pageAnchors(text);
+        return out;
     });
 }
 
-QSize CheckCache::pictureSize(const QString& picture)
+PictureSize CheckCache::pictureSize(const QString& picture)
 {
-    return cached(pictures_, picture, [&picture] { return readPictureSize(picture); });
+    return cached(pictures_, picture, [&picture] {
+        PictureSize out;
+        out.size = readPictureSize(picture, &out.error);
+        return out;
+    });
 }
 
 MapFile CheckCache::mapFile(const QString& path)
@@ -645,7 +822,11 @@ MapFile CheckCache::mapFile(const QString& path)
     return cached(maps_, path, [&path] {
         QString text;
         TextEncoding encoding;
-        return readTextFile(path, text, encoding, nullptr) ? parseMapFile(text) : MapFile();
+        QString error;
+        if (readTextFile(path, text, encoding, &error)) return parseMapFile(text);
+        MapFile out;
+        out.error = error;
+        return out;
     });
 }
 

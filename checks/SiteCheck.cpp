@@ -64,7 +64,68 @@ QList<Finding> unlinkedFiles(const QString& folder, const QSet<QString>& reached
     return out;
 }
 
+// A page's report into the site's: its findings kept compactly, the files it links to noted.
+void addPage(SiteReport& site, QSet<QString>& linked, const PageReport& page)
+{
+    ++site.pagesChecked;
+    for (const QString& l : page.linked)
+        linked.insert(l);
+    if (page.findings.isEmpty()) return;
+    FindingGroup group;
+    group.page = page.page;
+    group.rows.reserve(page.findings.size());
+    for (const Finding& f : page.findings)
+        group.rows.append(site.row(f));
+    site.pages.append(std::move(group));
+}
+
+// The pages by name; a network address is kept at its first page only, as one row for the site.
+void finishSite(SiteReport& site, const QSet<QString>& linked)
+{
+    std::sort(site.pages.begin(), site.pages.end(),
+              [](const FindingGroup& a, const FindingGroup& b) { return a.page < b.page; });
+    QSet<quint32> listed;
+    for (FindingGroup& g : site.pages)
+        g.rows.removeIf([&](const FindingRow& r) {
+            if (!r.notChecked) return false;
+            if (listed.contains(r.message)) return true;
+            listed.insert(r.message);
+            return false;
+        });
+    site.pages.removeIf([](const FindingGroup& g) { return g.rows.isEmpty(); });
+    if (site.cancelled) return;
+    for (const Finding& f : unlinkedFiles(site.folder, linked)) {
+        site.unlinked.rows.append(site.row(f));
+        site.unlinked.files.append(f.page);
+    }
+}
+
 } // namespace
+
+Finding SiteReport::finding(const FindingGroup& group, int row) const
+{
+    const FindingRow& r = group.rows.at(row);
+    Finding f;
+    f.severity = r.severity;
+    f.page = group.files.isEmpty() ? group.page : group.files.at(row);
+    f.offset = r.offset;
+    f.length = r.length;
+    f.line = r.line;
+    f.column = r.column;
+    f.message = messages.value(qsizetype(r.message));
+    f.notChecked = r.notChecked;
+    return f;
+}
+
+FindingRow SiteReport::row(const Finding& f)
+{
+    auto it = messageIndex_.constFind(f.message);
+    if (it == messageIndex_.cend()) {
+        it = messageIndex_.insert(f.message, quint32(messages.size()));
+        messages.append(f.message);
+    }
+    return {f.offset, f.length, f.line, f.column, *it, f.severity, f.notChecked};
+}
 
 QStringList sitePages(const QString& folder)
 {
@@ -84,20 +145,15 @@ SiteReport checkSite(const QString& folder)
     QStringList pages = sitePages(root);
     SiteReport out;
     out.folder = root;
-    out.pagesChecked = int(pages.size());
     QSet<QString> linked;
     QMutex mutex;
     QThreadPool pool;
     QtConcurrent::blockingMap(&pool, pages, [&](const QString& p) {
-        PageReport r = checkFile(p, root, cache);
+        const PageReport r = checkFile(p, root, cache);
         QMutexLocker lock(&mutex);
-        for (const QString& l : std::as_const(r.linked))
-            linked.insert(l);
-        if (!r.findings.isEmpty()) out.pages.append(std::move(r));
+        addPage(out, linked, r);
     });
-    std::sort(out.pages.begin(), out.pages.end(),
-              [](const PageReport& a, const PageReport& b) { return a.page < b.page; });
-    out.unlinked = unlinkedFiles(root, linked);
+    finishSite(out, linked);
     return out;
 }
 
@@ -146,10 +202,7 @@ void SiteCheck::start(const QString& folder)
     // found something, so the pages being checked are all that is held.
     watcher_.setFuture(QtConcurrent::map(&pool_, pages_, [=, this](const QString& p) {
         QMetaObject::invokeMethod(
-            this,
-            [this, generation, r = checkFile(p, root, *cache)]() mutable {
-                collect(generation, std::move(r));
-            },
+            this, [this, generation, r = checkFile(p, root, *cache)] { collect(generation, r); },
             Qt::QueuedConnection);
     }));
 }
@@ -159,21 +212,16 @@ void SiteCheck::cancel()
     watcher_.cancel();
 }
 
-void SiteCheck::collect(int generation, PageReport report)
+void SiteCheck::collect(int generation, const PageReport& report)
 {
     if (generation != generation_) return; // from a check started before this one
-    ++report_.pagesChecked;
-    for (const QString& l : std::as_const(report.linked))
-        linked_.insert(l);
-    if (!report.findings.isEmpty()) report_.pages.append(std::move(report));
+    addPage(report_, linked_, report);
 }
 
 void SiteCheck::complete()
 {
     report_.cancelled = watcher_.isCanceled();
-    std::sort(report_.pages.begin(), report_.pages.end(),
-              [](const PageReport& a, const PageReport& b) { return a.page < b.page; });
-    if (!report_.cancelled) report_.unlinked = unlinkedFiles(report_.folder, linked_);
+    finishSite(report_, linked_);
     linked_.clear();
     pages_.clear();
     Q_EMIT finished();

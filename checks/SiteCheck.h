@@ -1,7 +1,8 @@
 #pragma once
 // The site check: every .htm and .html page under a folder, checked on a pool of threads, a few
 // pages in memory at a time. When all are done, the pictures and pages that no page links to
-// are added (a folder's index page excepted, as a server opens it by itself).
+// are added (a folder's index page excepted, as a server opens it by itself). The findings are
+// kept compactly, their texts shared, and a network address is listed once for the whole site.
 
 #include "checks/PageCheck.h"
 
@@ -14,12 +15,40 @@
 namespace vek
 {
 
+// A finding of a site check, kept small: its page is its group's, its text an index into the
+// report's table of messages, which the findings that say the same share.
+struct FindingRow {
+    qint32 offset = 0;
+    qint32 length = 0;
+    qint32 line = 0;
+    qint32 column = 0;
+    quint32 message = 0;
+    Severity severity = Severity::Warning;
+    bool notChecked = false;
+};
+
+// The findings about one page; `files`, when not empty, names each row's own file instead.
+struct FindingGroup {
+    QString page{};
+    QList<FindingRow> rows{};
+    QStringList files{};
+};
+
 struct SiteReport {
     QString folder{};
-    QList<PageReport> pages{}; // by file name; pages without findings are left out
-    QList<Finding> unlinked{}; // one finding per file, at line 0
+    QList<FindingGroup> pages{}; // by file name; pages without findings are left out
+    FindingGroup unlinked{};     // one row per file, at line 0
+    QStringList messages{};      // the texts the rows name
     int pagesChecked = 0;
     bool cancelled = false;
+
+    // A row as a whole finding.
+    Finding finding(const FindingGroup& group, int row) const;
+    // Adds a finding; its text is shared with the findings that say the same.
+    FindingRow row(const Finding& f);
+
+private:
+    QHash<QString, quint32> messageIndex_{};
 };
 
 // The pages under a folder, sorted.
@@ -48,7 +77,7 @@ Q_SIGNALS:
 
 private:
     void wire();
-    void collect(int generation, PageReport report);
+    void collect(int generation, const PageReport& report);
     void complete();
 
     // A pool of its own: the global one also paints (Qt's raster engine fills in parallel on

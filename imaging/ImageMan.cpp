@@ -165,18 +165,22 @@ std::optional<Loaded> readPicture(const QString& fileName, QString& error, bool&
 
 } // namespace
 
-QSize readPictureSize(const QString& fileName)
+QSize readPictureSize(const QString& fileName, QString* error)
 {
     QString why;
     const int fd = openRegularFile(fileName, &why);
-    if (fd < 0) return QSize();
+    const auto fail = [&](const QString& reason) {
+        if (error) *error = reason;
+        return QSize();
+    };
+    if (fd < 0) return fail(why);
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return QSize();
+        return fail(file.errorString());
     }
     const GifLayout gif = scanGif(file);
-    if (gif.isGif && !gif.complete) return QSize();
+    if (gif.isGif && !gif.complete) return fail(QStringLiteral("the GIF is cut short"));
     file.seek(0);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
@@ -184,8 +188,11 @@ QSize readPictureSize(const QString& fileName)
     QSize size = reader.size();
     if (size.isValid()) return size;
     // A format that tells its size only once decoded.
-    if (qint64(file.size()) > TImageMan::MaxPictureBytes) return QSize();
-    return reader.read().size();
+    if (qint64(file.size()) > TImageMan::MaxPictureBytes)
+        return fail(QStringLiteral("it is too large to decode"));
+    const QImage image = reader.read();
+    if (image.isNull()) return fail(reader.errorString());
+    return image.size();
 }
 
 TImageMan::TImageMan(QWidget* parent) : QFrame(parent)

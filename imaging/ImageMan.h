@@ -24,8 +24,10 @@ namespace vek
 
 // The natural size of the picture in a file, as the control would show it, read from the file's
 // header where its format tells it (no pixels decoded then); an invalid size when the file holds
-// no picture the control can show. Safe to call from any thread.
-QSize readPictureSize(const QString& fileName);
+// no picture the control can show. Safe to call from any thread. When error is given, it says why
+// a file that cannot be opened, or whose picture cannot be decoded, gave no size (it stays empty
+// for a file in no picture format at all).
+QSize readPictureSize(const QString& fileName, QString* error = nullptr);
 
 class TImageMan : public QFrame
 {

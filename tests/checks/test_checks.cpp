@@ -9,9 +9,13 @@
 #include "platform/TextFile.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
@@ -25,13 +29,16 @@ QString sitePath(const QString& name)
     return QStringLiteral(VEK_CHECK_SITE "/") + name;
 }
 
-QList<Finding> findingsOf(const QString& page)
+// The page's findings, its site's folder known unless told.
+QList<Finding> findingsOf(const QString& page, bool siteKnown = true)
 {
     QString text;
     TextEncoding encoding;
     if (!readTextFile(sitePath(page), text, encoding, nullptr)) return {};
     CheckCache cache;
-    return checkPage(text, sitePath(page), QStringLiteral(VEK_CHECK_SITE), cache).findings;
+    return checkPage(text, sitePath(page), siteKnown ? QStringLiteral(VEK_CHECK_SITE) : QString(),
+                     cache)
+        .findings;
 }
 
 QString describe(const QList<Finding>& findings)
@@ -55,9 +62,22 @@ private Q_SLOTS:
     void markupMessages_data();
     void markupMessages();
     void untitledPageChecksNoLocalAddress();
+    void rootAddressesNeedTheSite();
     void siteGroupsByPageAndFindsUnlinkedFiles();
+    void initTestCase();
     void listByKeyboard();
+    void listSortsSeveritiesByWeight();
+    void listHidesAddressesNotChecked();
+    void escapeCancelsTheSiteCheck();
+
+private:
+    QTemporaryDir config_;
 };
+
+void ChecksTest::initTestCase()
+{
+    qputenv("VEK_CONFIG_DIR", config_.path().toLocal8Bit());
+}
 
 // Each planted fault: the page, a piece of its message, its line and column, the text its place
 // selects. more.htm has CR LF line ends, a non-ASCII letter and a tab before some findings.
@@ -85,7 +105,7 @@ void ChecksTest::findings_data()
         << "\"missing.htm\" does not exist" << 3 << 15 << "missing.htm";
     QTest::newRow("file address outside")
         << "more.htm"
-        << "points outside the site" << 4 << 10 << "file:///etc/passwd";
+        << "\"file:///etc/passwd\" points outside the site" << 4 << 10 << "file:///etc/passwd";
     QTest::newRow("wrong height") << "more.htm"
                                   << "picture is 20 pixels high" << 5 << 37 << "99";
     QTest::newRow("no alt") << "more.htm"
@@ -118,6 +138,27 @@ void ChecksTest::findings_data()
     QTest::newRow("missing anchor here")
         << "more.htm"
         << "No anchor \"none\" in this page" << 16 << 10 << "#none";
+    QTest::newRow("an id used twice, at the second")
+        << "more.htm"
+        << "The id \"twice\" is used already on line 17" << 18 << 8 << "twice";
+    QTest::newRow("a list inside a paragraph")
+        << "more.htm"
+        << "<ul> cannot be inside <p>: the paragraph ends before it" << 19 << 8 << "<ul>";
+    QTest::newRow("an escaped > in a local address")
+        << "more.htm"
+        << "\"page.html>\" does not exist" << 20 << 10 << "page.html&gt;";
+    QTest::newRow("../ leaving the site, once, its real name not looked up")
+        << "more.htm"
+        << "\"../cmakelists.txt#a\" points outside the site" << 22 << 10 << "../cmakelists.txt#a";
+    QTest::newRow("a corrupt picture")
+        << "more.htm"
+        << "the picture cannot be read: Unable to read image data" << 23 << 11 << "broken.jpg";
+    QTest::newRow("a linked page that cannot be read")
+        << "more.htm"
+        << "unreadable.htm cannot be read: it is a folder" << 24 << 10 << "unreadable.htm#a";
+    QTest::newRow("a root-relative address in a subfolder")
+        << "sub/rooted.htm"
+        << "\"/gone.htm\" does not exist" << 2 << 55 << "/gone.htm";
 }
 
 void ChecksTest::findings()
@@ -146,7 +187,8 @@ void ChecksTest::faultPagesHoldNothingElse_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("count");
     QTest::newRow("faults.htm") << "faults.htm" << 5;
-    QTest::newRow("more.htm") << "more.htm" << 14;
+    QTest::newRow("more.htm") << "more.htm" << 20;
+    QTest::newRow("sub/rooted.htm") << "sub/rooted.htm" << 2;
     QTest::newRow("clean.htm") << "clean.htm" << 0;
     QTest::newRow("sub/page.htm, through its base") << "sub/page.htm" << 0;
     QTest::newRow("index.htm") << "index.htm" << 0;
@@ -160,7 +202,8 @@ void ChecksTest::faultPagesHoldNothingElse()
     QVERIFY2(found.size() == count, qPrintable(describe(found)));
 }
 
-// Tidy's messages: the faults kept, its other remarks left out.
+// The markup messages of a page: Tidy's faults kept, its other remarks left out, and the
+// structure the parser shows (ids, blocks inside paragraphs).
 void ChecksTest::markupMessages_data()
 {
     QTest::addColumn<QString>("body");
@@ -189,13 +232,35 @@ void ChecksTest::markupMessages_data()
                                          << "repeated attribute";
     QTest::newRow("bad value") << "<input type=bogus>"
                                << "invalid value \"bogus\"";
+    QTest::newRow("a list inside a paragraph")
+        << "<p><ul><li>x</li></ul></p>"
+        << "<ul> cannot be inside <p>: the paragraph ends before it";
+    QTest::newRow("a division inside a paragraph, text after it")
+        << "<p>a <b>b</b><div>c</div>d</p>"
+        << "<div> cannot be inside <p>: the paragraph ends before it";
+    QTest::newRow("a heading inside a paragraph inside a list item")
+        << "<ul><li><p>x<h3>y</h3></p></li></ul>"
+        << "<h3> cannot be inside <p>: the paragraph ends before it";
+    QTest::newRow("a list after a paragraph without its end tag")
+        << "<p>a<ul><li>x</li></ul><p>b</p>"
+        << "";
+    QTest::newRow("a table inside a paragraph of a page without doctype (quirks)")
+        << "<p>a<table><tr><td>x</td></tr></table></p>"
+        << "";
+    QTest::newRow("the same id twice") << "<p id=a>x</p>\n<p id=b>y</p>\n<p id=a>z</p>"
+                                       << "The id \"a\" is used already on line 1";
+    QTest::newRow("mail and script addresses") << "<a href=\"mailto:a@b.org\">m</a> "
+                                                  "<a href=\"javascript:go()\">j</a>"
+                                               << "";
 }
 
 void ChecksTest::markupMessages()
 {
     QFETCH(QString, body);
     QFETCH(QString, message);
-    const QList<Finding> found = checkMarkup(body);
+    CheckCache cache;
+    QList<Finding> found = checkPage(body, QString(), QString(), cache).findings;
+    found.removeIf([](const Finding& f) { return f.severity == Severity::Info; });
     if (message.isEmpty()) {
         QVERIFY2(found.isEmpty(), qPrintable(describe(found)));
         return;
@@ -215,6 +280,25 @@ void ChecksTest::untitledPageChecksNoLocalAddress()
     QCOMPARE(r.findings[0].severity, Severity::Info);
 }
 
+// Without the site's folder an address from the site's root is not checked, said once, and
+// never called missing; with it, it is checked from there.
+void ChecksTest::rootAddressesNeedTheSite()
+{
+    const QList<Finding> unknown = findingsOf(QStringLiteral("sub/rooted.htm"), false);
+    QList<Finding> notChecked;
+    for (const Finding& f : unknown) {
+        QVERIFY2(f.severity != Severity::Error, qPrintable(describe(unknown)));
+        if (f.message.contains(
+                QLatin1String("the site's folder is not known: run Check Site once")))
+            notChecked << f;
+    }
+    QVERIFY2(notChecked.size() == 1, qPrintable(describe(unknown)));
+    QCOMPARE(notChecked[0].severity, Severity::Info);
+    QCOMPARE(notChecked[0].line, 2);
+    const QString known = describe(findingsOf(QStringLiteral("sub/rooted.htm")));
+    QVERIFY2(!known.contains(QLatin1String("not known")), qPrintable(known));
+}
+
 void ChecksTest::siteGroupsByPageAndFindsUnlinkedFiles()
 {
     SiteCheck check;
@@ -222,15 +306,16 @@ void ChecksTest::siteGroupsByPageAndFindsUnlinkedFiles()
     check.start(QStringLiteral(VEK_CHECK_SITE));
     QTRY_VERIFY_WITH_TIMEOUT(done.count() == 1, 120000);
     const SiteReport& r = check.report();
-    QCOMPARE(r.pagesChecked, 6);
+    QCOMPARE(r.pagesChecked, 7);
     QStringList pages;
-    for (const PageReport& p : r.pages)
-        pages << QFileInfo(p.page).fileName() + QLatin1Char(':') +
-                     QString::number(p.findings.size());
-    QCOMPARE(pages, (QStringList{QStringLiteral("faults.htm:5"), QStringLiteral("more.htm:14")}));
+    for (const FindingGroup& p : r.pages)
+        pages << QFileInfo(p.page).fileName() + QLatin1Char(':') + QString::number(p.rows.size());
+    // The network address more.htm and sub/rooted.htm share is listed once, at more.htm.
+    QCOMPARE(pages, (QStringList{QStringLiteral("faults.htm:5"), QStringLiteral("more.htm:20"),
+                                 QStringLiteral("rooted.htm:1")}));
     QStringList unlinked;
-    for (const Finding& f : r.unlinked)
-        unlinked << QFileInfo(f.page).fileName();
+    for (const QString& f : r.unlinked.files)
+        unlinked << QFileInfo(f).fileName();
     QCOMPARE(unlinked, (QStringList{QStringLiteral("orphan.gif"), QStringLiteral("orphan.htm")}));
 }
 
@@ -260,10 +345,101 @@ void ChecksTest::listByKeyboard()
              QStringLiteral("Warning\t8\t4\tmissing </b> before </p>\n"
                             "Error\t7\t64\tNo map named \"nomap\" in this page\n"));
 
+    // Ctrl+A selects every row of the list.
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 5);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 5);
+
     QSignalSpy closed(&list, &CheckList::listClosed);
     QTest::keyClick(view, Qt::Key_Escape);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!list.isVisible());
+}
+
+Finding finding(Severity severity, int line, const QString& message, bool notChecked = false)
+{
+    Finding f;
+    f.severity = severity;
+    f.line = line;
+    f.column = 1;
+    f.message = message;
+    f.notChecked = notChecked;
+    return f;
+}
+
+QStringList column(const QAbstractItemModel* model, int c)
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(); ++r)
+        out << model->index(r, c).data().toString();
+    return out;
+}
+
+// By weight, the heaviest first; each severity in its colour, errors in red.
+void ChecksTest::listSortsSeveritiesByWeight()
+{
+    CheckList list;
+    list.showPage(QStringLiteral("p"), {finding(Severity::Info, 1, QStringLiteral("i")),
+                                        finding(Severity::Warning, 2, QStringLiteral("w")),
+                                        finding(Severity::Error, 3, QStringLiteral("e")),
+                                        finding(Severity::Info, 4, QStringLiteral("j"))});
+    list.CheckView->sortByColumn(CheckList::SeverityColumn, Qt::AscendingOrder);
+    QCOMPARE(column(list.model(), CheckList::MessageColumn),
+             (QStringList{QStringLiteral("e"), QStringLiteral("w"), QStringLiteral("i"),
+                          QStringLiteral("j")}));
+    list.CheckView->sortByColumn(CheckList::SeverityColumn, Qt::DescendingOrder);
+    QCOMPARE(column(list.model(), CheckList::MessageColumn),
+             (QStringList{QStringLiteral("i"), QStringLiteral("j"), QStringLiteral("w"),
+                          QStringLiteral("e")}));
+    const QModelIndex error = list.model()->index(3, CheckList::SeverityColumn);
+    QCOMPARE(error.data().toString(), QStringLiteral("Error"));
+    QCOMPARE(error.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0xC0, 0x00, 0x00));
+}
+
+// Shown only with the box ticked, which vek.ini keeps.
+void ChecksTest::listHidesAddressesNotChecked()
+{
+    const QList<Finding> found = {
+        finding(Severity::Error, 1, QStringLiteral("missing")),
+        finding(Severity::Info, 2, QStringLiteral("Not checked (network address): http://x.org/"),
+                true)};
+    {
+        CheckList list;
+        QVERIFY(!list.NotCheckedBox->isChecked());
+        list.showPage(QStringLiteral("p"), found);
+        QCOMPARE(column(list.model(), CheckList::MessageColumn),
+                 QStringList{QStringLiteral("missing")});
+        list.NotCheckedBox->setChecked(true);
+        QCOMPARE(list.model()->rowCount(), 2);
+    }
+    CheckList again;
+    QVERIFY(again.NotCheckedBox->isChecked());
+    again.showPage(QStringLiteral("p"), found);
+    QCOMPARE(again.model()->rowCount(), 2);
+    again.NotCheckedBox->setChecked(false);
+    QCOMPARE(again.model()->rowCount(), 1);
+}
+
+// Esc while a site is checked cancels it as Cancel does (the keyboard is on Cancel then); the
+// pages checked so far are listed.
+void ChecksTest::escapeCancelsTheSiteCheck()
+{
+    QTemporaryDir site;
+    for (int n = 0; n < 3000; ++n) {
+        QFile f(site.filePath(QStringLiteral("p%1.htm").arg(n)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<p><b>x</p>\n");
+    }
+    CheckList list;
+    list.show();
+    QSignalSpy done(&list.siteCheck(), &SiteCheck::finished);
+    list.checkSite(site.path());
+    if (!list.siteCheck().running()) QSKIP("the check ended before Esc could be pressed");
+    QTest::keyClick(list.CancelBtn, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(done.count() == 1, 120000);
+    QVERIFY(list.siteCheck().report().cancelled);
+    QVERIFY(list.SummaryLabel->text().startsWith(QLatin1String("Cancelled")));
 }
 
 QTEST_MAIN(ChecksTest)

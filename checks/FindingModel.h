@@ -1,0 +1,65 @@
+#pragma once
+// The findings as the check list shows them: a page's findings as rows, or a site's grouped by
+// page under a row naming it. Each row is read from the report's compact rows when it is shown,
+// so a site of any size costs a few bytes a finding. The rows of addresses not checked are
+// left out unless asked for; sorting orders the rows within each group, severities by weight.
+
+#include "checks/SiteCheck.h"
+
+#include <QAbstractItemModel>
+
+namespace vek
+{
+
+class FindingModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    enum Column { SeverityColumn, LineColumn, ColumnColumn, MessageColumn, PageColumn, Columns };
+    enum Role { PageRole = Qt::UserRole + 1, LineRole, ColumnRole, LengthRole, SortRole };
+
+    explicit FindingModel(QObject* parent = nullptr);
+
+    // A page's findings, as rows at the top.
+    void setPage(const QList<Finding>& findings);
+    // A site's findings, a group per page (and one for the files no page links to).
+    void setSite(const SiteReport& report);
+    void clear();
+    // Whether the addresses not checked are shown.
+    void setShowNotChecked(bool on);
+    bool grouped() const { return !flat_; }
+    // The findings shown.
+    qsizetype shownCount() const;
+    // Where an index is shown: its group's row and its own (-1 for a group's row).
+    std::pair<int, int> position(const QModelIndex& index) const;
+
+    QModelIndex index(int row, int column,
+                      const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+private:
+    struct Group {
+        QString title;
+        FindingGroup findings;
+        QList<int> order; // the rows shown, in the order shown
+    };
+    void rebuildOrder(Group& g) const;
+    void sortGroup(Group& g) const;
+    QVariant sortKey(const Group& g, int row, int column) const;
+
+    QList<Group> groups_;
+    QStringList messages_;
+    QString folder_; // a site's, for the pages' names shown
+    bool flat_ = true;
+    bool showNotChecked_ = false;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+};
+
+} // namespace vek
