@@ -74,11 +74,15 @@ public:
             if (lower(at(k)) != *word) return false;
         return true;
     }
-    // The end of a run from k that holds no line end and none of the bytes in `stops`.
-    long runEnd(long k, const char* stops) const
+    // The end of a run from k that holds no line end, no NUL and neither of two bytes.
+    long runEnd(long k, char stop, char other = '\n') const
     {
-        for (int c; (c = at(k)) > 0 && c != '\n' && c != '\r' && !std::strchr(stops, c);)
+        const long end = available_;
+        while (k < end) {
+            const char c = text_[k];
+            if (c == stop || c == other || c == '\n' || c == '\r' || c == '\0') break;
             ++k;
+        }
         return k;
     }
     // The end of a run of name bytes from k: up to a blank, '/', '>', '<' or `stop`.
@@ -193,7 +197,7 @@ void styleMarkup(const char* text, long n, long available, bool atEnd, int state
             } else if (c == '&' && (next = s.referenceEnd(i)) > i) {
                 s.put(i, next, Entity);
             } else {
-                next = c == '\n' || c == '\r' ? i + 1 : s.runEnd(i + 1, "<&");
+                next = c == '\n' || c == '\r' ? i + 1 : s.runEnd(i + 1, '<', '&');
                 s.put(i, next, Text);
             }
             break;
@@ -205,7 +209,7 @@ void styleMarkup(const char* text, long n, long available, bool atEnd, int state
                 closing = true;
                 mode = kInTag;
             } else {
-                if (c != '\n' && c != '\r') next = s.runEnd(i + 1, "<");
+                if (c != '\n' && c != '\r') next = s.runEnd(i + 1, '<');
                 s.put(i, next, raw == kScript ? ScriptText : Text);
             }
             break;
@@ -254,7 +258,7 @@ void styleMarkup(const char* text, long n, long available, bool atEnd, int state
             if (c == *quote)
                 mode = kInTag;
             else if (c != '\n' && c != '\r')
-                next = s.runEnd(i + 1, quote);
+                next = s.runEnd(i + 1, *quote);
             s.put(i, next, *quote == '"' ? DoubleQuoted : SingleQuoted);
             break;
         }
@@ -263,7 +267,7 @@ void styleMarkup(const char* text, long n, long available, bool atEnd, int state
                 next = i + 3;
                 mode = kText;
             } else if (c != '\n' && c != '\r') {
-                next = s.runEnd(i + 1, "-");
+                next = s.runEnd(i + 1, '-');
             }
             s.put(i, next, Comment);
             break;

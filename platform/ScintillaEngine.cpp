@@ -79,13 +79,6 @@ const KeyBinding kKeys[] = {
      chord(Qt::Key_Insert, Qt::ShiftModifier)},
 };
 
-// Scintilla's range of text for SCI_GETSTYLEDTEXT (its header does not come with the binding).
-struct StyledRange {
-    long from;
-    long to;
-    char* text; // 2 * (to - from) + 2 bytes
-};
-
 class ScintillaView : public QsciScintilla
 {
 public:
@@ -1011,16 +1004,14 @@ private:
     {
         const long end = std::max(0L, before - kTagReach);
         if (before <= end) return {};
-        // Styled once up to the tag, then its text and styles read at once: no call into the
-        // view per '<', whatever the number of tags.
+        // Styled once up to the tag, then read straight from the text: one look at a style per
+        // '<', and names compared in place.
         const long styled = sci(Sci::SCI_GETENDSTYLED);
         if (styled < before + kMarkupLookAhead) sci(Sci::SCI_COLOURISE, styled, before);
         const long n = before - end;
-        styledText_.resize(size_t(2 * n + 2));
-        StyledRange range{end, before, styledText_.data()};
-        view_->SendScintilla(Sci::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
-        const char* st = styledText_.data();
-        const auto ch = [st](long i) { return st[2 * i]; };
+        const char* text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
+        if (!text) return {};
+        const auto ch = [&text](long i) { return text[i]; };
         struct Name {
             long at;
             long length;
@@ -1040,8 +1031,8 @@ private:
             return words_->isVoid(QLatin1StringView(lower, a.length));
         };
         std::vector<Name> closed; // the end tags read, the earliest in the text last
-        for (long i = n - 1; i >= 0; --i) {
-            if (ch(i) != '<' || st[2 * i + 1] != markup::Tag) continue;
+        for (long i = n; (i = lastLessThan(text, i)) >= 0;) {
+            if (sci(Sci::SCI_GETSTYLEAT, end + i) != markup::Tag) continue;
             const bool closing = i + 1 < n && ch(i + 1) == '/';
             Name name{i + (closing ? 2 : 1), 0};
             while (name.at + name.length < n && isNameChar(ch(name.at + name.length)))
@@ -1054,9 +1045,18 @@ private:
             } else {
                 const Tag t = readTag(end + i);
                 if (t.to >= 0 && t.to <= before && !t.selfClosing) return t;
+                // The pointer is promised only until the next call into the view.
+                text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
+                if (!text) return {};
             }
         }
         return {};
+    }
+    // The last '<' in text[0, before), or -1.
+    static long lastLessThan(const char* text, long before)
+    {
+        const void* hit = before > 0 ? memrchr(text, '<', size_t(before)) : nullptr;
+        return hit ? static_cast<const char*>(hit) - text : -1;
     }
     static constexpr long kUtf16 = Sci::SC_LINECHARACTERINDEX_UTF16;
     static constexpr int kMarks = 3;
@@ -1312,8 +1312,6 @@ private:
     // The caret the mark was found for, and whether the text changed since.
     long markedCaret_ = -1;
     bool tagTextChanged_ = false;
-    // Text and styles of a range, a byte of each in turn (SCI_GETSTYLEDTEXT).
-    mutable std::vector<char> styledText_;
     // What the changes not yet told of touch, in bytes (-1: nothing).
     long changedBytesFrom_ = -1;
     long changedBytesTo_ = -1;
