@@ -260,7 +260,9 @@ Field<Dlg, V> field(TColor V::*member, ColorHolder<W * Dlg::*> holder, Hooks<V> 
 template <class V> struct ColorAttribute {
     const char* name;
     bool V::*chosen;
-    QString (*text)(TColor color, const V& v) = [](TColor c, const V&) { return ColorToHex(c); };
+    std::function<QString(TColor color, const V& v)> text = [](TColor c, const V&) {
+        return ColorToHex(c);
+    };
 };
 
 template <class Dlg, class V, class W>
