@@ -40,6 +40,8 @@ struct TextAttribute {
     // When set, the value read from a tag is the item it names without regard to case ("" when
     // none does); else the value as written.
     const QStringList& (*items)() = nullptr;
+    // Written with a '#' before the value, read back without a leading one.
+    bool numberSign = false;
 };
 
 // " name=value" when the value is not empty.
@@ -56,6 +58,11 @@ inline TextAttribute item(const char* name, const QStringList& (*items)(), bool 
 {
     return {name, quoted, false, items};
 }
+// Between quotes after a '#' (" leftmargin=\"#10\""), read back without it.
+inline TextAttribute numbered(const char* name)
+{
+    return {name, true, false, nullptr, true};
+}
 inline TextAttribute capitals(const char* name, const QStringList& (*items)())
 {
     return {name, false, true, items};
@@ -64,10 +71,11 @@ inline TextAttribute capitals(const char* name, const QStringList& (*items)())
 // " name" when the member is true; read back as whether the tag has the attribute.
 struct FlagAttribute {
     const char* name;
+    const char* written = nullptr; // what is written in its place, when not just the name
 };
-inline FlagAttribute flag(const char* name)
+inline FlagAttribute flag(const char* name, const char* written = nullptr)
 {
-    return {name};
+    return {name, written};
 }
 
 // A field with writing rules of its own: its piece of the attribute text, and its member(s)
@@ -166,7 +174,9 @@ namespace fields
 inline void writeText(const TextAttribute& a, const QString& value, QString& out)
 {
     if (!a.name || value.isEmpty()) return;
-    const QString shown = a.capitals ? upperAZ(value) : value;
+    const QString shown = a.capitals     ? upperAZ(value)
+                          : a.numberSign ? QLatin1Char('#') + value
+                                         : value;
     out += QLatin1Char(' ') + QLatin1String(a.name) + QLatin1Char('=') +
            (a.quoted ? quotedValue(shown) : bareValue(shown));
 }
@@ -176,12 +186,15 @@ inline void readText(const TextAttribute& a, const StartTag& tag, QString& value
     if (!a.name) return;
     // The tag's names are read in lower case; a few attributes are written in capitals.
     const QString written = tag.value(QString::fromLatin1(a.name).toLower());
-    value = a.items ? matchingItem(a.items(), written) : written;
+    if (a.numberSign && written.startsWith(u'#'))
+        value = written.mid(1);
+    else
+        value = a.items ? matchingItem(a.items(), written) : written;
 }
 
 inline void writeFlag(const FlagAttribute& a, bool value, QString& out)
 {
-    if (value) out += QLatin1Char(' ') + QLatin1String(a.name);
+    if (value) out += QLatin1Char(' ') + QLatin1String(a.written ? a.written : a.name);
 }
 
 inline void readFlag(const FlagAttribute& a, const StartTag& tag, bool& value)
