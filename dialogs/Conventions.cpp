@@ -65,13 +65,27 @@ TColor holderColor(const QWidget* holder)
     return clBlack;
 }
 
-bool chooseHolderColor(QWidget* holder)
+bool chooseHolderColor(QWidget* holder, bool* byName)
 {
     TColorTableDialog* picker = &form<TColorTableDialog>();
     picker->CurrentColor = holderColor(holder);
-    if (picker->execute() != mrOk) return false;
+    const int result = picker->execute();
+    if (byName) *byName = picker->ModeSTR;
+    if (result != mrOk) return false;
     setHolderColor(holder, picker->CurrentColor);
     return true;
+}
+
+bool pickerChoseByName()
+{
+    // A picker not made yet has never been shown, so it has chosen nothing by name.
+    const TColorTableDialog* picker = formSlot<TColorTableDialog>();
+    return picker && picker->ModeSTR;
+}
+
+void setPickerChoseByName(bool byName)
+{
+    if (byName || formSlot<TColorTableDialog>()) form<TColorTableDialog>().ModeSTR = byName;
 }
 
 void URLBtnClick(QLineEdit* target)

@@ -41,7 +41,14 @@ void setHolderColor(QWidget* holder, TColor color);
 TColor holderColor(const QWidget* holder);
 // The colour choice: CurrentColor := the holder's colour, show the picker; after OK the holder
 // takes CurrentColor and true is returned; after Cancel nothing changes.
-bool chooseHolderColor(QWidget* holder);
+// byName, when given, takes whether the picker chose by name, whatever the answer.
+bool chooseHolderColor(QWidget* holder, bool* byName = nullptr);
+
+// Whether the colour picker's last showing chose by name (false before its first showing): the
+// form in which Body and Table write their colours. Their commands read it and pass it to the
+// dialog or the attribute text; a tag edited in its dialog sets it for the showing.
+bool pickerChoseByName();
+void setPickerChoseByName(bool byName);
 
 // A speed button captioned "URL" that fills target from the URL composer after OK.
 QToolButton* makeURLButton(QWidget* parent, QLineEdit* target);

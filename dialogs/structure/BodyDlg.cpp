@@ -1,5 +1,6 @@
 #include "dialogs/structure/BodyDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
@@ -175,7 +176,7 @@ void TBodyDlg::ColorsRadioGroupClick()
     default:
         return;
     }
-    if (chooseHolderColor(holder)) *changed = true;
+    if (chooseHolderColor(holder, &ColorsByName)) *changed = true;
 }
 
 bool TBodyDlg::eventFilter(QObject* watched, QEvent* event)
@@ -189,111 +190,108 @@ bool TBodyDlg::eventFilter(QObject* watched, QEvent* event)
     return TElementDlg::eventFilter(watched, event);
 }
 
+namespace
+{
+
+// " background=..." once the author set it since the last Reset.
+void writeBackground(const BodyValues& v, QString& out)
+{
+    if (v.bgChanged) out += QLatin1String(" background=") + quotedValue(v.background);
+}
+
+void readBackground(const StartTag& tag, BodyValues& v)
+{
+    v.background = tag.value(u"background");
+    v.bgChanged = tag.has(u"background");
+}
+
+// The dialog writes all its colours in one form: by name only when the tag names them all.
+void readColorForm(const StartTag& tag, BodyValues& v)
+{
+    const std::pair<const char16_t*, bool> colors[] = {{u"bgcolor", v.bgColorChanged},
+                                                       {u"text", v.textColorChanged},
+                                                       {u"link", v.linkColorChanged},
+                                                       {u"vlink", v.vLinkColorChanged},
+                                                       {u"alink", v.aLinkColorChanged}};
+    bool anyColor = false;
+    bool anyHex = false;
+    for (const auto& [name, chosen] : colors) {
+        anyColor = anyColor || chosen;
+        anyHex = anyHex || (chosen && tag.value(name).startsWith(u'#'));
+    }
+    v.colorsByName = anyColor && !anyHex;
+}
+
+// In the order of the attribute text.
+const Fields<TBodyDlg, BodyValues>& bodyFields()
+{
+    using D = TBodyDlg;
+    using V = BodyValues;
+    const auto color = [](const char* name, bool V::*changed) {
+        return ColorAttribute<V>{name, changed, [](TColor c, const V& v) {
+                                     return v.colorsByName ? ColorToName(c) : ColorToHex(c);
+                                 }};
+    };
+    static const Fields<D, V> rows{
+        // The box first: setting it counts as a change, which the flag then overrides.
+        field(&V::background, &D::BgEdit, Hooks<V>{writeBackground, readBackground}),
+        field(&V::bgChanged, &D::BgChanged),
+        field(&V::bgColor, colorOf(&D::ColorPanel), color("bgcolor", &V::bgColorChanged)),
+        field(&V::bgColorChanged, &D::BgColorChanged),
+        field(&V::textColor, colorOf(&D::TextColorLabel), color("text", &V::textColorChanged)),
+        field(&V::textColorChanged, &D::TextColorChanged),
+        field(&V::linkColor, colorOf(&D::LinkColorLabel), color("link", &V::linkColorChanged)),
+        field(&V::linkColorChanged, &D::LinkColorChanged),
+        field(&V::vLinkColor, colorOf(&D::vLinkColorLabel), color("vlink", &V::vLinkColorChanged)),
+        field(&V::vLinkColorChanged, &D::VLinkColorChanged),
+        field(&V::aLinkColor, colorOf(&D::aLinkColorLabel), color("alink", &V::aLinkColorChanged)),
+        field(&V::aLinkColorChanged, &D::ALinkColorChanged),
+        field(&V::leftMargin, &D::LMarginEdit, numbered("leftmargin")),
+        field(&V::topMargin, &D::TMarginEdit, numbered("topmargin")),
+        field(&V::bgPropFixed, &D::BgPropCheckBox, flag("bgproperties", "bgproperties=fixed")),
+        // Read after the colours it looks at.
+        field(&V::colorsByName, &D::ColorsByName, Hooks<V>{nullptr, readColorForm}),
+    };
+    return rows;
+}
+
+} // namespace
+
 BodyValues TBodyDlg::values() const
 {
-    BodyValues v;
-    v.background = BgEdit->text();
-    v.bgChanged = BgChanged;
-    v.bgColor = holderColor(ColorPanel);
-    v.bgColorChanged = BgColorChanged;
-    v.textColor = holderColor(TextColorLabel);
-    v.textColorChanged = TextColorChanged;
-    v.linkColor = holderColor(LinkColorLabel);
-    v.linkColorChanged = LinkColorChanged;
-    v.vLinkColor = holderColor(vLinkColorLabel);
-    v.vLinkColorChanged = VLinkColorChanged;
-    v.aLinkColor = holderColor(aLinkColorLabel);
-    v.aLinkColorChanged = ALinkColorChanged;
-    v.leftMargin = LMarginEdit->text();
-    v.topMargin = TMarginEdit->text();
-    v.bgPropFixed = BgPropCheckBox->isChecked();
-    // A picker not made yet has never been shown, so it has chosen nothing by name.
-    const TColorTableDialog* picker = formSlot<TColorTableDialog>();
-    v.colorsByName = picker && picker->ModeSTR;
-    return v;
+    return valuesOf(*this, bodyFields());
 }
 
 void TBodyDlg::setValues(const BodyValues& v)
 {
-    BgEdit->setText(v.background); // counts as a change; the flag below says what holds
-    BgChanged = v.bgChanged;
-    setHolderColor(ColorPanel, v.bgColor);
-    BgColorChanged = v.bgColorChanged;
-    setHolderColor(TextColorLabel, v.textColor);
-    TextColorChanged = v.textColorChanged;
-    setHolderColor(LinkColorLabel, v.linkColor);
-    LinkColorChanged = v.linkColorChanged;
-    setHolderColor(vLinkColorLabel, v.vLinkColor);
-    VLinkColorChanged = v.vLinkColorChanged;
-    setHolderColor(aLinkColorLabel, v.aLinkColor);
-    ALinkColorChanged = v.aLinkColorChanged;
-    LMarginEdit->setText(v.leftMargin);
-    TMarginEdit->setText(v.topMargin);
-    BgPropCheckBox->setChecked(v.bgPropFixed);
-    if (v.colorsByName || formSlot<TColorTableDialog>())
-        form<TColorTableDialog>().ModeSTR = v.colorsByName;
+    setValuesOf(*this, bodyFields(), v);
 }
 
 QString BodyAttributes(const BodyValues& v)
 {
-    const auto colorText = [&v](TColor c) {
-        return v.colorsByName ? ColorToName(c) : ColorToHex(c);
-    };
-    const auto quoted = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
-    };
-    QString a;
-    if (v.bgChanged) a += quoted("background", v.background);
-    if (v.bgColorChanged) a += quoted("bgcolor", colorText(v.bgColor));
-    if (v.textColorChanged) a += quoted("text", colorText(v.textColor));
-    if (v.linkColorChanged) a += quoted("link", colorText(v.linkColor));
-    if (v.vLinkColorChanged) a += quoted("vlink", colorText(v.vLinkColor));
-    if (v.aLinkColorChanged) a += quoted("alink", colorText(v.aLinkColor));
-    if (!v.leftMargin.isEmpty()) a += quoted("leftmargin", QLatin1Char('#') + v.leftMargin);
-    if (!v.topMargin.isEmpty()) a += quoted("topmargin", QLatin1Char('#') + v.topMargin);
-    if (v.bgPropFixed) a += QStringLiteral(" bgproperties=fixed");
-    return a;
+    return attributesOf(bodyFields(), v);
 }
 
 BodyValues bodyValuesFrom(const StartTag& tag)
 {
-    BodyValues v;
-    v.background = tag.value(u"background");
-    v.bgChanged = tag.has(u"background");
-    bool anyColor = false;
-    bool anyHex = false;
-    const auto colour = [&](QStringView name, TColor& color, bool& chosen) {
-        const HolderColor h = holderColorFrom(tag, name, color);
-        color = h.color;
-        chosen = h.chosen;
-        anyColor = anyColor || h.chosen;
-        anyHex = anyHex || (h.chosen && tag.value(name).startsWith(u'#'));
-    };
-    colour(u"bgcolor", v.bgColor, v.bgColorChanged);
-    colour(u"text", v.textColor, v.textColorChanged);
-    colour(u"link", v.linkColor, v.linkColorChanged);
-    colour(u"vlink", v.vLinkColor, v.vLinkColorChanged);
-    colour(u"alink", v.aLinkColor, v.aLinkColorChanged);
-    // The dialog writes all its colours in one form: by name only when the tag names them all.
-    v.colorsByName = anyColor && !anyHex;
-    const auto margin = [&tag](QStringView name) {
-        const QString m = tag.value(name);
-        return m.startsWith(u'#') ? m.mid(1) : m;
-    };
-    v.leftMargin = margin(u"leftmargin");
-    v.topMargin = margin(u"topmargin");
-    v.bgPropFixed = tag.has(u"bgproperties");
-    return v;
+    return valuesFromTag(bodyFields(), tag);
 }
 
 std::optional<EditedAttributes> editBodyTag(const StartTag& tag)
 {
-    return editInDialog(form<TBodyDlg>(), bodyValuesFrom(tag), &BodyAttributes);
+    // The picker shows the tag's colours in the form they are written, for this showing only.
+    const bool keptForm = pickerChoseByName();
+    const BodyValues loaded = bodyValuesFrom(tag);
+    setPickerChoseByName(loaded.colorsByName);
+    auto edited = editInDialog(form<TBodyDlg>(), loaded, &BodyAttributes);
+    setPickerChoseByName(keptForm);
+    return edited;
 }
 
 void ItemBodyClick(TagWriter& doc)
 {
     TBodyDlg* dlg = &form<TBodyDlg>();
+    dlg->ColorsByName = pickerChoseByName();
     if (dlg->execute() != mrOk) return;
     doc.InsertTag(QStringLiteral("body"), BodyAttributes(dlg->values()), 1);
 }

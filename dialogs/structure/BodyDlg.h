@@ -64,8 +64,10 @@ public:
     bool LinkColorChanged = false;
     bool VLinkColorChanged = false;
     bool ALinkColorChanged = false;
+    // Colours by name: the form the colour picker chose at its last showing, given by the command
+    // before the dialog opens and taken from each colour choice.
+    bool ColorsByName = false;
 
-    // The mode comes from the colour picker and goes back to it.
     BodyValues values() const;
     void setValues(const BodyValues& v);
 

@@ -1,5 +1,6 @@
 #include "dialogs/structure/DivDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
@@ -71,35 +72,43 @@ void TDivDlg::ResetAll()
     NoWrapCheckBox->setChecked(false);
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TDivDlg, DivValues>& divFields()
+{
+    using D = TDivDlg;
+    using V = DivValues;
+    static const Fields<D, V> rows{
+        field(&V::classItem, &D::ClassRadioGroup, item("class", classItems)),
+        field(&V::align, &D::AlignRadioGroup, item("align", blockAlignItems, true)),
+        field(&V::clear, &D::ClearRadioGroup, item("clear", blockClearItems)),
+        field(&V::noWrap, &D::NoWrapCheckBox, flag("nowrap")),
+    };
+    return rows;
+}
+
+} // namespace
+
 DivValues TDivDlg::values() const
 {
-    return {ClassRadioGroup->currentText(), AlignRadioGroup->currentText(),
-            ClearRadioGroup->currentText(), NoWrapCheckBox->isChecked()};
+    return valuesOf(*this, divFields());
 }
 
 void TDivDlg::setValues(const DivValues& v)
 {
-    ClassRadioGroup->chooseText(v.classItem);
-    AlignRadioGroup->chooseText(v.align);
-    ClearRadioGroup->chooseText(v.clear);
-    NoWrapCheckBox->setChecked(v.noWrap);
+    setValuesOf(*this, divFields(), v);
 }
 
 QString DivAttributes(const DivValues& v)
 {
-    QString a;
-    if (!v.classItem.isEmpty()) a += QStringLiteral(" class=") + bareValue(v.classItem);
-    if (!v.align.isEmpty()) a += QStringLiteral(" align=") + quotedValue(v.align);
-    if (!v.clear.isEmpty()) a += QStringLiteral(" clear=") + bareValue(v.clear);
-    if (v.noWrap) a += QStringLiteral(" nowrap");
-    return a;
+    return attributesOf(divFields(), v);
 }
 
 DivValues divValuesFrom(const StartTag& tag)
 {
-    return {matchingItem(classItems(), tag.value(u"class")),
-            matchingItem(blockAlignItems(), tag.value(u"align")),
-            matchingItem(blockClearItems(), tag.value(u"clear")), tag.has(u"nowrap")};
+    return valuesFromTag(divFields(), tag);
 }
 
 std::optional<EditedAttributes> editDivTag(const StartTag& tag)

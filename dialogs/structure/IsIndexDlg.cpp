@@ -1,5 +1,6 @@
 #include "dialogs/structure/IsIndexDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -45,28 +46,41 @@ void TIsIndexDlg::FormActivate()
     HREFEdit->setFocus();
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TIsIndexDlg, IsIndexValues>& isIndexFields()
+{
+    using D = TIsIndexDlg;
+    using V = IsIndexValues;
+    static const Fields<D, V> rows{
+        field(&V::href, &D::HREFEdit, bare("href")),
+        field(&V::prompt, &D::PromptEdit, quoted("prompt")),
+    };
+    return rows;
+}
+
+} // namespace
+
 IsIndexValues TIsIndexDlg::values() const
 {
-    return {HREFEdit->text(), PromptEdit->text()};
+    return valuesOf(*this, isIndexFields());
 }
 
 void TIsIndexDlg::setValues(const IsIndexValues& v)
 {
-    HREFEdit->setText(v.href);
-    PromptEdit->setText(v.prompt);
+    setValuesOf(*this, isIndexFields(), v);
 }
 
 QString IsIndexAttributes(const IsIndexValues& v)
 {
-    QString a;
-    if (!v.href.isEmpty()) a += QStringLiteral(" href=") + bareValue(v.href);
-    if (!v.prompt.isEmpty()) a += QStringLiteral(" prompt=") + quotedValue(v.prompt);
-    return a;
+    return attributesOf(isIndexFields(), v);
 }
 
 IsIndexValues isIndexValuesFrom(const StartTag& tag)
 {
-    return {tag.value(u"href"), tag.value(u"prompt")};
+    return valuesFromTag(isIndexFields(), tag);
 }
 
 std::optional<EditedAttributes> editIsIndexTag(const StartTag& tag)

@@ -1,5 +1,6 @@
 #include "dialogs/structure/MetaDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/ValuesFromTag.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "platform/Forms.h"
@@ -80,22 +81,6 @@ void TMetaDlg::FormActivate()
     NameEdit->setFocus();
 }
 
-MetaValues TMetaDlg::values() const
-{
-    return {NameEdit->text(), HTTPComboBox->currentIndex(), HTTPComboBox->currentText(),
-            ContentEdit->text(), URLEdit->text()};
-}
-
-void TMetaDlg::setValues(const MetaValues& v)
-{
-    NameEdit->setText(v.name);
-    // The item first: choosing it puts its text into the box, which the text then replaces.
-    HTTPComboBox->setCurrentIndex(v.httpEquivIndex);
-    HTTPComboBox->setEditText(v.httpEquivText);
-    ContentEdit->setText(v.content);
-    URLEdit->setText(v.url);
-}
-
 QString selectedHTTPItem(const MetaValues& v)
 {
     // Typing in the box leaves the former item current: it counts only while the text is its.
@@ -103,31 +88,61 @@ QString selectedHTTPItem(const MetaValues& v)
     return item == v.httpEquivText ? item : QString();
 }
 
-QString MetaAttributes(const MetaValues& v)
+namespace
 {
-    const auto quoted = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
-    };
-    QString a;
-    if (!v.name.isEmpty()) a += quoted("name", v.name);
+
+// " http-equiv=I" while the box shows the current item's text; a value that names an item
+// chooses it, and any other value is shown as typed.
+void writeHttpEquiv(const MetaValues& v, QString& out)
+{
     const QString http = selectedHTTPItem(v);
-    if (!http.isEmpty()) a += quoted("http-equiv", http);
-    if (!v.content.isEmpty()) a += quoted("content", v.content);
-    if (!v.url.isEmpty()) a += quoted("URL", v.url);
-    return a;
+    if (!http.isEmpty()) out += QLatin1String(" http-equiv=") + quotedValue(http);
 }
 
-MetaValues metaValuesFrom(const StartTag& tag)
+void readHttpEquiv(const StartTag& tag, MetaValues& v)
 {
-    MetaValues v;
-    v.name = tag.value(u"name");
     const QString http = tag.value(u"http-equiv");
     const QString item = matchingItem(httpEquivItems(), http);
     v.httpEquivIndex = int(httpEquivItems().indexOf(item));
     v.httpEquivText = item.isEmpty() ? http : item;
-    v.content = tag.value(u"content");
-    v.url = tag.value(u"url");
-    return v;
+}
+
+// In the order of the attribute text.
+const Fields<TMetaDlg, MetaValues>& metaFields()
+{
+    using D = TMetaDlg;
+    using V = MetaValues;
+    static const Fields<D, V> rows{
+        field(&V::name, &D::NameEdit, quoted("name")),
+        // The item first: choosing it puts its text into the box, which the text then replaces.
+        field(&V::httpEquivIndex, &D::HTTPComboBox, Hooks<V>{writeHttpEquiv, readHttpEquiv}),
+        field(&V::httpEquivText, &D::HTTPComboBox), // written and read with the item
+        field(&V::content, &D::ContentEdit, quoted("content")),
+        field(&V::url, &D::URLEdit, quoted("URL")),
+    };
+    return rows;
+}
+
+} // namespace
+
+MetaValues TMetaDlg::values() const
+{
+    return valuesOf(*this, metaFields());
+}
+
+void TMetaDlg::setValues(const MetaValues& v)
+{
+    setValuesOf(*this, metaFields(), v);
+}
+
+QString MetaAttributes(const MetaValues& v)
+{
+    return attributesOf(metaFields(), v);
+}
+
+MetaValues metaValuesFrom(const StartTag& tag)
+{
+    return valuesFromTag(metaFields(), tag);
 }
 
 std::optional<EditedAttributes> editMetaTag(const StartTag& tag)

@@ -1,5 +1,6 @@
 #include "dialogs/structure/RangeDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -34,28 +35,41 @@ void TRangeDlg::FormActivate()
     FromEdit->setFocus();
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TRangeDlg, RangeValues>& rangeFields()
+{
+    using D = TRangeDlg;
+    using V = RangeValues;
+    static const Fields<D, V> rows{
+        field(&V::from, &D::FromEdit, bare("from")),
+        field(&V::until, &D::UntilEdit, bare("until")),
+    };
+    return rows;
+}
+
+} // namespace
+
 RangeValues TRangeDlg::values() const
 {
-    return {FromEdit->text(), UntilEdit->text()};
+    return valuesOf(*this, rangeFields());
 }
 
 void TRangeDlg::setValues(const RangeValues& v)
 {
-    FromEdit->setText(v.from);
-    UntilEdit->setText(v.until);
+    setValuesOf(*this, rangeFields(), v);
 }
 
 QString RangeAttributes(const RangeValues& v)
 {
-    QString a;
-    if (!v.from.isEmpty()) a += QStringLiteral(" from=") + bareValue(v.from);
-    if (!v.until.isEmpty()) a += QStringLiteral(" until=") + bareValue(v.until);
-    return a;
+    return attributesOf(rangeFields(), v);
 }
 
 RangeValues rangeValuesFrom(const StartTag& tag)
 {
-    return {tag.value(u"from"), tag.value(u"until")};
+    return valuesFromTag(rangeFields(), tag);
 }
 
 std::optional<EditedAttributes> editRangeTag(const StartTag& tag)

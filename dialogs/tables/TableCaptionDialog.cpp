@@ -1,6 +1,7 @@
 #include "dialogs/tables/TableCaptionDialog.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/Fields.h"
 #include "dialogs/tables/TableCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -15,15 +16,29 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& alignItems()
+{
+    static const QStringList items{QStringLiteral("left"), QStringLiteral("right"),
+                                   QStringLiteral("center"), QStringLiteral("justify")};
+    return items;
+}
+
+const QStringList& vAlignItems()
+{
+    static const QStringList items{QStringLiteral("top"), QStringLiteral("bottom")};
+    return items;
+}
+
+} // namespace
+
 TTableCaptionDialog::TTableCaptionDialog(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("TableCaptionDialog"));
-    AlignComboBox = makeComboBox(this, "AlignComboBox",
-                                 {QStringLiteral("left"), QStringLiteral("right"),
-                                  QStringLiteral("center"), QStringLiteral("justify")},
-                                 false);
-    ValignComboBox = makeComboBox(this, "ValignComboBox",
-                                  {QStringLiteral("top"), QStringLiteral("bottom")}, false);
+    AlignComboBox = makeComboBox(this, "AlignComboBox", alignItems(), false);
+    ValignComboBox = makeComboBox(this, "ValignComboBox", vAlignItems(), false);
     AlignComboBox->setMinimumWidth(140);
 
     auto* grid = new QGridLayout;
@@ -45,26 +60,41 @@ void TTableCaptionDialog::FormActivate()
     focusFirst(AlignComboBox);
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TTableCaptionDialog, TableCaptionValues>& captionFields()
+{
+    using D = TTableCaptionDialog;
+    using V = TableCaptionValues;
+    static const Fields<D, V> rows{
+        field(&V::align, &D::AlignComboBox, item("align", alignItems)),
+        field(&V::vAlign, &D::ValignComboBox, item("valign", vAlignItems)),
+    };
+    return rows;
+}
+
+} // namespace
+
 TableCaptionValues TTableCaptionDialog::values() const
 {
-    TableCaptionValues v;
-    v.align = AlignComboBox->currentIndex() >= 0 ? AlignComboBox->currentText() : QString();
-    v.vAlign = ValignComboBox->currentIndex() >= 0 ? ValignComboBox->currentText() : QString();
-    return v;
+    return valuesOf(*this, captionFields());
 }
 
 void TTableCaptionDialog::setValues(const TableCaptionValues& v)
 {
-    AlignComboBox->setCurrentIndex(AlignComboBox->findText(v.align));
-    ValignComboBox->setCurrentIndex(ValignComboBox->findText(v.vAlign));
+    setValuesOf(*this, captionFields(), v);
 }
 
 QString TableCaptionAttributes(const TableCaptionValues& v)
 {
-    QString a;
-    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(v.align);
-    if (!v.vAlign.isEmpty()) a += QLatin1String(" valign=") + bareValue(v.vAlign);
-    return a;
+    return attributesOf(captionFields(), v);
+}
+
+TableCaptionValues tableCaptionValuesFrom(const StartTag& tag)
+{
+    return valuesFromTag(captionFields(), tag);
 }
 
 void ItemCaptionClick(TagWriter& doc)

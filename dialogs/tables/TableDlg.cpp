@@ -1,6 +1,7 @@
 #include "dialogs/tables/TableDlg.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/tables/TableCommands.h"
 #include "dialogs/text/DialogBuild.h"
@@ -43,6 +44,19 @@ QPixmap tablePicture()
     return pm;
 }
 
+const QStringList& alignItems()
+{
+    static const QStringList items{QStringLiteral("top"), QStringLiteral("middle"),
+                                   QStringLiteral("bottom")};
+    return items;
+}
+
+const QStringList& vAlignItems()
+{
+    static const QStringList items{QStringLiteral("top"), QStringLiteral("bottom")};
+    return items;
+}
+
 } // namespace
 
 TTableDlg::TTableDlg(QWidget* parent) : TElementDlg(parent)
@@ -54,11 +68,8 @@ TTableDlg::TTableDlg(QWidget* parent) : TElementDlg(parent)
     CellSpaceEdit = named(new QLineEdit(this), "CellSpaceEdit");
     HeightEdit = named(new QLineEdit(this), "HeightEdit");
     WidthEdit = named(new QLineEdit(this), "WidthEdit");
-    AlignComboBox = makeComboBox(
-        this, "AlignComboBox",
-        {QStringLiteral("top"), QStringLiteral("middle"), QStringLiteral("bottom")}, false);
-    VAlignComboBox = makeComboBox(this, "VAlignComboBox",
-                                  {QStringLiteral("top"), QStringLiteral("bottom")}, false);
+    AlignComboBox = makeComboBox(this, "AlignComboBox", alignItems(), false);
+    VAlignComboBox = makeComboBox(this, "VAlignComboBox", vAlignItems(), false);
     ColorsRadioGroup = named(
         new RadioGroup(QStringLiteral("&Color:"),
                        {QStringLiteral("BgColor"), QStringLiteral("BorderColor"),
@@ -175,86 +186,94 @@ bool TTableDlg::eventFilter(QObject* watched, QEvent* event)
     return TElementDlg::eventFilter(watched, event);
 }
 
+namespace
+{
+
+// " border" when checked, with "=W" after it when its box holds a width.
+void writeBorder(const TableValues& v, QString& out)
+{
+    if (!v.border) return;
+    out += QLatin1String(" border");
+    if (!v.borderWidth.isEmpty()) out += QLatin1Char('=') + bareValue(v.borderWidth);
+}
+
+void readBorder(const StartTag& tag, TableValues& v)
+{
+    v.border = tag.has(u"border");
+    v.borderWidth = tag.value(u"border");
+}
+
+// The rows in the order of the attribute text, chosen colours by name when colorsByName (a colour
+// without a name as "#RRGGBB", so a chosen colour is never written as an empty value), else as
+// "#RRGGBB".
+Fields<TTableDlg, TableValues> makeTableFields(bool colorsByName)
+{
+    using D = TTableDlg;
+    using V = TableValues;
+    const auto color = [colorsByName](const char* name, bool V::*chosen) {
+        return ColorAttribute<V>{name, chosen, [colorsByName](TColor c, const V&) {
+                                     const QString name = colorsByName ? ColorToName(c) : QString();
+                                     return name.isEmpty() ? ColorToHex(c) : name;
+                                 }};
+    };
+    return {
+        field(&V::border, &D::BorderCheckBox, Hooks<V>{writeBorder, readBorder}),
+        field(&V::borderWidth, &D::BorderEdit), // written and read with Border
+        field(&V::align, &D::AlignComboBox, item("align", alignItems)),
+        field(&V::vAlign, &D::VAlignComboBox, item("valign", vAlignItems)),
+        field(&V::cellPadding, &D::CellPadEdit, bare("cellpadding")),
+        field(&V::cellSpacing, &D::CellSpaceEdit, bare("cellspacing")),
+        field(&V::width, &D::WidthEdit, bare("width")),
+        field(&V::height, &D::HeightEdit, bare("height")),
+        field(&V::bgColor, colorOf(&D::ColorPanel), color("bgcolor", &V::bgColorChosen)),
+        field(&V::borderColor, colorOf(&D::BorderColorLabel),
+              color("bordercolor", &V::borderColorChosen)),
+        field(&V::borderColorLight, colorOf(&D::BorderColorLightLabel),
+              color("bordercolorlight", &V::borderColorLightChosen)),
+        field(&V::borderColorDark, colorOf(&D::BorderColorDarkLabel),
+              color("bordercolordark", &V::borderColorDarkChosen)),
+        // Whether each colour was chosen since the dialog was opened.
+        field(&V::bgColorChosen, &D::BgColorChosen),
+        field(&V::borderColorChosen, &D::BorderColorChosen),
+        field(&V::borderColorLightChosen, &D::BorderColorLightChosen),
+        field(&V::borderColorDarkChosen, &D::BorderColorDarkChosen),
+    };
+}
+
+const Fields<TTableDlg, TableValues>& tableFields(bool colorsByName = false)
+{
+    static const Fields<TTableDlg, TableValues> inHex = makeTableFields(false);
+    static const Fields<TTableDlg, TableValues> byName = makeTableFields(true);
+    return colorsByName ? byName : inHex;
+}
+
+} // namespace
+
 TableValues TTableDlg::values() const
 {
-    TableValues v;
-    v.border = BorderCheckBox->isChecked();
-    v.borderWidth = BorderEdit->text();
-    v.cellPadding = CellPadEdit->text();
-    v.cellSpacing = CellSpaceEdit->text();
-    v.height = HeightEdit->text();
-    v.width = WidthEdit->text();
-    v.align = AlignComboBox->currentIndex() >= 0 ? AlignComboBox->currentText() : QString();
-    v.vAlign = VAlignComboBox->currentIndex() >= 0 ? VAlignComboBox->currentText() : QString();
-    v.bgColor = holderColor(ColorPanel);
-    v.borderColor = holderColor(BorderColorLabel);
-    v.borderColorLight = holderColor(BorderColorLightLabel);
-    v.borderColorDark = holderColor(BorderColorDarkLabel);
-    v.bgColorChosen = BgColorChosen;
-    v.borderColorChosen = BorderColorChosen;
-    v.borderColorLightChosen = BorderColorLightChosen;
-    v.borderColorDarkChosen = BorderColorDarkChosen;
-    return v;
+    return valuesOf(*this, tableFields());
 }
 
 void TTableDlg::setValues(const TableValues& v)
 {
-    BorderCheckBox->setChecked(v.border);
-    BorderEdit->setText(v.borderWidth);
-    CellPadEdit->setText(v.cellPadding);
-    CellSpaceEdit->setText(v.cellSpacing);
-    HeightEdit->setText(v.height);
-    WidthEdit->setText(v.width);
-    AlignComboBox->setCurrentIndex(AlignComboBox->findText(v.align));
-    VAlignComboBox->setCurrentIndex(VAlignComboBox->findText(v.vAlign));
-    setHolderColor(ColorPanel, v.bgColor);
-    setHolderColor(BorderColorLabel, v.borderColor);
-    setHolderColor(BorderColorLightLabel, v.borderColorLight);
-    setHolderColor(BorderColorDarkLabel, v.borderColorDark);
-    BgColorChosen = v.bgColorChosen;
-    BorderColorChosen = v.borderColorChosen;
-    BorderColorLightChosen = v.borderColorLightChosen;
-    BorderColorDarkChosen = v.borderColorDarkChosen;
+    setValuesOf(*this, tableFields(), v);
 }
 
 QString TableAttributes(const TableValues& v, bool colorsByName)
 {
-    // A colour without a name is written in hexadecimal even when names are asked for, so a
-    // chosen colour is never written as an empty value.
-    const auto colorText = [colorsByName](TColor c) {
-        const QString name = colorsByName ? ColorToName(c) : QString();
-        return name.isEmpty() ? ColorToHex(c) : name;
-    };
-    const auto bare = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + bareValue(value);
-    };
-    const auto quoted = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
-    };
-    QString a;
-    if (v.border) {
-        a += QLatin1String(" border");
-        if (!v.borderWidth.isEmpty()) a += QLatin1Char('=') + bareValue(v.borderWidth);
-    }
-    if (!v.align.isEmpty()) a += bare("align", v.align);
-    if (!v.vAlign.isEmpty()) a += bare("valign", v.vAlign);
-    if (!v.cellPadding.isEmpty()) a += bare("cellpadding", v.cellPadding);
-    if (!v.cellSpacing.isEmpty()) a += bare("cellspacing", v.cellSpacing);
-    if (!v.width.isEmpty()) a += bare("width", v.width);
-    if (!v.height.isEmpty()) a += bare("height", v.height);
-    if (v.bgColorChosen) a += quoted("bgcolor", colorText(v.bgColor));
-    if (v.borderColorChosen) a += quoted("bordercolor", colorText(v.borderColor));
-    if (v.borderColorLightChosen) a += quoted("bordercolorlight", colorText(v.borderColorLight));
-    if (v.borderColorDarkChosen) a += quoted("bordercolordark", colorText(v.borderColorDark));
-    return a;
+    return attributesOf(tableFields(colorsByName), v);
+}
+
+TableValues tableValuesFrom(const StartTag& tag)
+{
+    return valuesFromTag(tableFields(), tag);
 }
 
 void ItemTable1Click(TagWriter& doc)
 {
     TTableDlg* dlg = &form<TTableDlg>();
     if (dlg->execute() != mrOk) return;
-    const TColorTableDialog* picker = &form<TColorTableDialog>();
-    doc.InsertTag(QStringLiteral("table"), TableAttributes(dlg->values(), picker->ModeSTR), 1);
+    doc.InsertTag(QStringLiteral("table"), TableAttributes(dlg->values(), pickerChoseByName()), 1);
 }
 
 } // namespace vek

@@ -1,5 +1,6 @@
 #include "dialogs/tables/TableHeaderDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/tables/TableCommands.h"
 #include "dialogs/text/DialogBuild.h"
@@ -17,18 +18,31 @@
 namespace vek
 {
 
+namespace
+{
+
+const QStringList& alignItems()
+{
+    static const QStringList items{QStringLiteral("Left"), QStringLiteral("Center"),
+                                   QStringLiteral("Right")};
+    return items;
+}
+
+const QStringList& vAlignItems()
+{
+    static const QStringList items{QStringLiteral("Baseline"), QStringLiteral("Bottom"),
+                                   QStringLiteral("Middle"), QStringLiteral("Top")};
+    return items;
+}
+
+} // namespace
+
 TTableHeaderDlg::TTableHeaderDlg(QWidget* parent) : TElementDlg(parent)
 {
     setObjectName(QStringLiteral("TableHeaderDlg"));
-    AlignRadioGroup = named(
-        new RadioGroup(QStringLiteral("&Align"),
-                       {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
-                       1, this),
-        "AlignRadioGroup");
-    VAlignRadioGroup = named(new RadioGroup(QStringLiteral("&VAlign"),
-                                            {QStringLiteral("Baseline"), QStringLiteral("Bottom"),
-                                             QStringLiteral("Middle"), QStringLiteral("Top")},
-                                            1, this),
+    AlignRadioGroup =
+        named(new RadioGroup(QStringLiteral("&Align"), alignItems(), 1, this), "AlignRadioGroup");
+    VAlignRadioGroup = named(new RadioGroup(QStringLiteral("&VAlign"), vAlignItems(), 1, this),
                              "VAlignRadioGroup");
     NoWrapCheckBox = named(new QCheckBox(QStringLiteral("&NoWrap"), this), "NoWrapCheckBox");
     RowSpanLabel = named(new QLabel(QStringLiteral("&RowSpan:"), this), "RowSpanLabel");
@@ -70,41 +84,50 @@ void TTableHeaderDlg::EnableCellControls(bool enabled)
         w->setEnabled(enabled);
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TTableHeaderDlg, TableCellValues>& cellFields()
+{
+    using D = TTableHeaderDlg;
+    using V = TableCellValues;
+    static const Fields<D, V> rows{
+        // A row's dialog writes these two only.
+        field(&V::align, &D::AlignRadioGroup, capitals("align", alignItems)),
+        field(&V::vAlign, &D::VAlignRadioGroup, capitals("valign", vAlignItems)),
+        field(&V::colSpan, &D::ColSpanEdit, bare("colspan")),
+        field(&V::rowSpan, &D::RowSpanEdit, bare("rowspan")),
+        field(&V::noWrap, &D::NoWrapCheckBox, flag("nowrap")),
+    };
+    return rows;
+}
+
+} // namespace
+
 TableCellValues TTableHeaderDlg::values() const
 {
-    TableCellValues v;
-    v.align = AlignRadioGroup->currentText();
-    v.vAlign = VAlignRadioGroup->currentText();
-    v.noWrap = NoWrapCheckBox->isChecked();
-    v.rowSpan = RowSpanEdit->text();
-    v.colSpan = ColSpanEdit->text();
-    return v;
+    return valuesOf(*this, cellFields());
 }
 
 void TTableHeaderDlg::setValues(const TableCellValues& v)
 {
-    AlignRadioGroup->chooseText(v.align);
-    VAlignRadioGroup->chooseText(v.vAlign);
-    NoWrapCheckBox->setChecked(v.noWrap);
-    RowSpanEdit->setText(v.rowSpan);
-    ColSpanEdit->setText(v.colSpan);
+    setValuesOf(*this, cellFields(), v);
 }
 
 QString TableRowAttributes(const TableCellValues& v)
 {
-    QString a;
-    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(upperAZ(v.align));
-    if (!v.vAlign.isEmpty()) a += QLatin1String(" valign=") + bareValue(upperAZ(v.vAlign));
-    return a;
+    return attributesOf(cellFields(), TableCellValues{.align = v.align, .vAlign = v.vAlign});
 }
 
 QString TableCellAttributes(const TableCellValues& v)
 {
-    QString a = TableRowAttributes(v);
-    if (!v.colSpan.isEmpty()) a += QLatin1String(" colspan=") + bareValue(v.colSpan);
-    if (!v.rowSpan.isEmpty()) a += QLatin1String(" rowspan=") + bareValue(v.rowSpan);
-    if (v.noWrap) a += QLatin1String(" nowrap");
-    return a;
+    return attributesOf(cellFields(), v);
+}
+
+TableCellValues tableCellValuesFrom(const StartTag& tag)
+{
+    return valuesFromTag(cellFields(), tag);
 }
 
 void TableHeader(TagWriter& doc, const QString& tag, const QString& title)

@@ -1,5 +1,6 @@
 #include "dialogs/text/BRDialog.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
@@ -62,29 +63,39 @@ void TBRDialog::FormActivate()
     AlignComboBox->setFocus();
 }
 
+namespace
+{
+
+// In the order of the attribute text; the items written as listed.
+const Fields<TBRDialog, BRValues>& brFields()
+{
+    static const Fields<TBRDialog, BRValues> rows{
+        field(&BRValues::align, &TBRDialog::AlignComboBox, item("align", alignItems)),
+        field(&BRValues::clear, &TBRDialog::ClearComboBox, item("clear", clearItems)),
+    };
+    return rows;
+}
+
+} // namespace
+
 BRValues TBRDialog::values() const
 {
-    return {AlignComboBox->currentText(), ClearComboBox->currentText()};
+    return valuesOf(*this, brFields());
 }
 
 void TBRDialog::setValues(const BRValues& v)
 {
-    AlignComboBox->setCurrentIndex(AlignComboBox->findText(v.align));
-    ClearComboBox->setCurrentIndex(ClearComboBox->findText(v.clear));
+    setValuesOf(*this, brFields(), v);
 }
 
 QString BRAttributes(const BRValues& v)
 {
-    QString a;
-    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(v.align);
-    if (!v.clear.isEmpty()) a += QLatin1String(" clear=") + bareValue(v.clear);
-    return a;
+    return attributesOf(brFields(), v);
 }
 
 BRValues brValuesFrom(const StartTag& tag)
 {
-    return {matchingItem(alignItems(), tag.value(u"align")),
-            matchingItem(clearItems(), tag.value(u"clear"))};
+    return valuesFromTag(brFields(), tag);
 }
 
 std::optional<EditedAttributes> editBrTag(const StartTag& tag)

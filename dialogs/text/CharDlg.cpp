@@ -1,5 +1,6 @@
 #include "dialogs/text/CharDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/text/DialogBuild.h"
 #include "dialogs/text/TextCommands.h"
@@ -84,14 +85,27 @@ void TCharDlg::FormActivate()
     focusFirst(CharRadioGroup);
 }
 
+namespace
+{
+
+const Fields<TCharDlg, CharValues>& charFields()
+{
+    static const Fields<TCharDlg, CharValues> rows{
+        field(&CharValues::charIndex, &TCharDlg::CharRadioGroup),
+    };
+    return rows;
+}
+
+} // namespace
+
 CharValues TCharDlg::values() const
 {
-    return {CharRadioGroup->itemIndex()};
+    return valuesOf(*this, charFields());
 }
 
 void TCharDlg::setValues(const CharValues& v)
 {
-    CharRadioGroup->setItemIndex(v.charIndex);
+    setValuesOf(*this, charFields(), v);
 }
 
 QString CharEntity(const CharValues& v)

@@ -1,5 +1,6 @@
 #include "dialogs/text/FontDialog.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
@@ -123,45 +124,68 @@ void TFontDialog::FontColorCheckBoxClick(bool checked)
     if (checked) chooseHolderColor(FontColorCheckBox);
 }
 
-FontValues TFontDialog::values() const
+namespace
 {
-    return {FontGroup->itemIndex(), FSizeSpin->value(), FontColorCheckBox->isChecked(),
-            holderColor(FontColorCheckBox)};
+
+// " size=+N" (or "-N") with "Font Size:" chosen; a size the spin box can hold ("+3", "-2", "4")
+// chooses it with that value.
+void writeSize(const FontValues& v, QString& out)
+{
+    if (v.sizeItem != 0) return;
+    const QString size = v.fontSize > 0 ? QLatin1Char('+') + QString::number(v.fontSize)
+                                        : QLatin1Char('-') + QString::number(-v.fontSize);
+    out += QLatin1String(" size=") + quotedValue(size);
 }
 
-void TFontDialog::setValues(const FontValues& v)
+void readSize(const StartTag& tag, FontValues& v)
 {
-    FontGroup->setItemIndex(v.sizeItem);
-    FSizeSpin->setValue(v.fontSize);
-    FontColorCheckBox->setChecked(v.colorChecked); // no click: the picker is not offered
-    setHolderColor(FontColorCheckBox, v.color);
-}
-
-QString FontAttributes(const FontValues& v, int modalResult)
-{
-    QString a;
-    if (modalResult == mrOk && v.sizeItem == 0) {
-        const QString size = v.fontSize > 0 ? QLatin1Char('+') + QString::number(v.fontSize)
-                                            : QLatin1Char('-') + QString::number(-v.fontSize);
-        a += QLatin1String(" size=") + quotedValue(size);
-    }
-    if (v.colorChecked) a += QLatin1String(" color=") + quotedValue(ColorToHex(v.color));
-    return a;
-}
-
-FontValues fontValuesFrom(const StartTag& tag)
-{
-    FontValues v;
     bool isNumber = false;
     const int size = tag.value(u"size").toInt(&isNumber);
     if (isNumber && size >= kSmallestSize && size <= kLargestSize) {
         v.sizeItem = 0;
         v.fontSize = size;
     }
-    const HolderColor c = holderColorFrom(tag, u"color", v.color);
-    v.colorChecked = c.chosen;
-    v.color = c.color;
-    return v;
+}
+
+// In the order of the attribute text.
+const Fields<TFontDialog, FontValues>& fontFields()
+{
+    using D = TFontDialog;
+    using V = FontValues;
+    static const Fields<D, V> rows{
+        field(&V::sizeItem, &D::FontGroup, Hooks<V>{writeSize, readSize}),
+        field(&V::fontSize, &D::FSizeSpin), // written and read with the size item
+        // Checked without a click, so the picker is not offered.
+        field(&V::colorChecked, &D::FontColorCheckBox),
+        field(&V::color, colorOf(&D::FontColorCheckBox),
+              ColorAttribute<V>{"color", &V::colorChecked}),
+    };
+    return rows;
+}
+
+} // namespace
+
+FontValues TFontDialog::values() const
+{
+    return valuesOf(*this, fontFields());
+}
+
+void TFontDialog::setValues(const FontValues& v)
+{
+    setValuesOf(*this, fontFields(), v);
+}
+
+QString FontAttributes(const FontValues& v, int modalResult)
+{
+    // The size piece is written only after OK.
+    FontValues written = v;
+    if (modalResult != mrOk) written.sizeItem = -1;
+    return attributesOf(fontFields(), written);
+}
+
+FontValues fontValuesFrom(const StartTag& tag)
+{
+    return valuesFromTag(fontFields(), tag);
 }
 
 std::optional<EditedAttributes> editFontTag(const StartTag& tag)

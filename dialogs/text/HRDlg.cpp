@@ -1,5 +1,6 @@
 #include "dialogs/text/HRDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
@@ -63,44 +64,59 @@ void THRDlg::FormActivate()
     focusFirst(SizeEdit);
 }
 
+namespace
+{
+
+// " width=W%": a width that ends in "%" reads as Percent checked and the rest.
+void writeWidth(const HRValues& v, QString& out)
+{
+    if (v.width.isEmpty()) return;
+    out += QLatin1String(" width=") + bareValue(v.width);
+    if (v.percent) out += QLatin1Char('%');
+}
+
+void readWidth(const StartTag& tag, HRValues& v)
+{
+    v.width = tag.value(u"width");
+    v.percent = v.width.endsWith(u'%');
+    if (v.percent) v.width.chop(1);
+}
+
+// In the order of the attribute text.
+const Fields<THRDlg, HRValues>& hrFields()
+{
+    using D = THRDlg;
+    using V = HRValues;
+    static const Fields<D, V> rows{
+        field(&V::size, &D::SizeEdit, bare("size")),
+        field(&V::width, &D::WidthEdit, Hooks<V>{writeWidth, readWidth}),
+        field(&V::percent, &D::PercentCheckBox), // written and read with the width
+        field(&V::align, &D::AlignRadioGroup, capitals("align", alignItems)),
+        field(&V::noShade, &D::NoShadeCheckBox, flag("noshade")),
+    };
+    return rows;
+}
+
+} // namespace
+
 HRValues THRDlg::values() const
 {
-    return {SizeEdit->text(), WidthEdit->text(), PercentCheckBox->isChecked(),
-            AlignRadioGroup->currentText(), NoShadeCheckBox->isChecked()};
+    return valuesOf(*this, hrFields());
 }
 
 void THRDlg::setValues(const HRValues& v)
 {
-    SizeEdit->setText(v.size);
-    WidthEdit->setText(v.width);
-    PercentCheckBox->setChecked(v.percent);
-    AlignRadioGroup->chooseText(v.align);
-    NoShadeCheckBox->setChecked(v.noShade);
+    setValuesOf(*this, hrFields(), v);
 }
 
 QString HRAttributes(const HRValues& v)
 {
-    QString a;
-    if (!v.size.isEmpty()) a += QLatin1String(" size=") + bareValue(v.size);
-    if (!v.width.isEmpty()) {
-        a += QLatin1String(" width=") + bareValue(v.width);
-        if (v.percent) a += QLatin1Char('%');
-    }
-    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(upperAZ(v.align));
-    if (v.noShade) a += QLatin1String(" noshade");
-    return a;
+    return attributesOf(hrFields(), v);
 }
 
 HRValues hrValuesFrom(const StartTag& tag)
 {
-    HRValues v;
-    v.size = tag.value(u"size");
-    v.width = tag.value(u"width");
-    v.percent = v.width.endsWith(u'%');
-    if (v.percent) v.width.chop(1);
-    v.align = matchingItem(alignItems(), tag.value(u"align"));
-    v.noShade = tag.has(u"noshade");
-    return v;
+    return valuesFromTag(hrFields(), tag);
 }
 
 std::optional<EditedAttributes> editHrTag(const StartTag& tag)

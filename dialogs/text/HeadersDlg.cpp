@@ -1,5 +1,6 @@
 #include "dialogs/text/HeadersDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
@@ -82,54 +83,47 @@ void THeadersDlg::ResetAll()
     NoWrapCheckBox->setChecked(false);
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<THeadersDlg, HeaderValues>& headerFields()
+{
+    using D = THeadersDlg;
+    using V = HeaderValues;
+    static const Fields<D, V> rows{
+        field(&V::align, &D::AlignRadioGroup, capitals("align", blockAlignItems)),
+        field(&V::clear, &D::ClearRadioGroup, capitals("clear", blockClearItems)),
+        field(&V::src, &D::SrcEdit, bare("src")),
+        field(&V::md, &D::MDEdit, quoted("md")),
+        field(&V::dingbat, &D::DingEdit, bare("dingbat")),
+        field(&V::skip, &D::SkipEdit, bare("skip")),
+        field(&V::seq, &D::SeqEdit, bare("seqnum")),
+        field(&V::noWrap, &D::NoWrapCheckBox, flag("nowrap")),
+    };
+    return rows;
+}
+
+} // namespace
+
 HeaderValues THeadersDlg::values() const
 {
-    return {AlignRadioGroup->currentText(),
-            ClearRadioGroup->currentText(),
-            SrcEdit->text(),
-            MDEdit->text(),
-            DingEdit->text(),
-            SkipEdit->text(),
-            SeqEdit->text(),
-            NoWrapCheckBox->isChecked()};
+    return valuesOf(*this, headerFields());
 }
 
 void THeadersDlg::setValues(const HeaderValues& v)
 {
-    AlignRadioGroup->chooseText(v.align);
-    ClearRadioGroup->chooseText(v.clear);
-    SrcEdit->setText(v.src);
-    MDEdit->setText(v.md);
-    DingEdit->setText(v.dingbat);
-    SkipEdit->setText(v.skip);
-    SeqEdit->setText(v.seq);
-    NoWrapCheckBox->setChecked(v.noWrap);
+    setValuesOf(*this, headerFields(), v);
 }
 
 QString HeaderAttributes(const HeaderValues& v)
 {
-    QString a;
-    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(upperAZ(v.align));
-    if (!v.clear.isEmpty()) a += QLatin1String(" clear=") + bareValue(upperAZ(v.clear));
-    if (!v.src.isEmpty()) a += QLatin1String(" src=") + bareValue(v.src);
-    if (!v.md.isEmpty()) a += QLatin1String(" md=") + quotedValue(v.md);
-    if (!v.dingbat.isEmpty()) a += QLatin1String(" dingbat=") + bareValue(v.dingbat);
-    if (!v.skip.isEmpty()) a += QLatin1String(" skip=") + bareValue(v.skip);
-    if (!v.seq.isEmpty()) a += QLatin1String(" seqnum=") + bareValue(v.seq);
-    if (v.noWrap) a += QLatin1String(" nowrap");
-    return a;
+    return attributesOf(headerFields(), v);
 }
 
 HeaderValues headerValuesFrom(const StartTag& tag)
 {
-    return {matchingItem(blockAlignItems(), tag.value(u"align")),
-            matchingItem(blockClearItems(), tag.value(u"clear")),
-            tag.value(u"src"),
-            tag.value(u"md"),
-            tag.value(u"dingbat"),
-            tag.value(u"skip"),
-            tag.value(u"seqnum"),
-            tag.has(u"nowrap")};
+    return valuesFromTag(headerFields(), tag);
 }
 
 std::optional<EditedAttributes> editHeaderTag(const StartTag& tag)

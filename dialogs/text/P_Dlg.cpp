@@ -1,5 +1,6 @@
 #include "dialogs/text/P_Dlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/ValuesFromTag.h"
 #include "dialogs/text/DialogBuild.h"
@@ -57,36 +58,42 @@ void TP_Dlg::ResetAll()
     NoWrapCheckBox->setChecked(false);
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TP_Dlg, PValues>& pFields()
+{
+    static const Fields<TP_Dlg, PValues> rows{
+        field(&PValues::align, &TP_Dlg::AlignRadioGroup, capitals("align", blockAlignItems)),
+        field(&PValues::clear, &TP_Dlg::ClearRadioGroup, capitals("clear", blockClearItems)),
+        field(&PValues::noWrap, &TP_Dlg::NoWrapCheckBox, flag("nowrap")),
+        // Not an attribute: it decides whether the selection is wrapped.
+        field(&PValues::block, &TP_Dlg::BlockCheckBox),
+    };
+    return rows;
+}
+
+} // namespace
+
 PValues TP_Dlg::values() const
 {
-    return {AlignRadioGroup->currentText(), ClearRadioGroup->currentText(),
-            NoWrapCheckBox->isChecked(), BlockCheckBox->isChecked()};
+    return valuesOf(*this, pFields());
 }
 
 void TP_Dlg::setValues(const PValues& v)
 {
-    AlignRadioGroup->chooseText(v.align);
-    ClearRadioGroup->chooseText(v.clear);
-    NoWrapCheckBox->setChecked(v.noWrap);
-    BlockCheckBox->setChecked(v.block);
+    setValuesOf(*this, pFields(), v);
 }
 
 QString PAttributes(const PValues& v)
 {
-    QString a;
-    if (!v.align.isEmpty()) a += QLatin1String(" align=") + bareValue(upperAZ(v.align));
-    if (!v.clear.isEmpty()) a += QLatin1String(" clear=") + bareValue(upperAZ(v.clear));
-    if (v.noWrap) a += QLatin1String(" nowrap");
-    return a;
+    return attributesOf(pFields(), v);
 }
 
 PValues pValuesFrom(const StartTag& tag)
 {
-    PValues v;
-    v.align = matchingItem(blockAlignItems(), tag.value(u"align"));
-    v.clear = matchingItem(blockClearItems(), tag.value(u"clear"));
-    v.noWrap = tag.has(u"nowrap");
-    return v;
+    return valuesFromTag(pFields(), tag);
 }
 
 std::optional<EditedAttributes> editPTag(const StartTag& tag)
