@@ -26,6 +26,17 @@ void writeAll(const QString& path, const QByteArray& bytes)
 {
     QVERIFY(test::writeAll(path, bytes));
 }
+
+// The message boxes shown while work runs.
+QStringList messagesOf(const std::function<void()>& work)
+{
+    QStringList told;
+    const auto old = seam::setMessageHandler(
+        [&](const QString&, const QString& text, seam::BoxIcon) { told << text; });
+    work();
+    seam::setMessageHandler(old);
+    return told;
+}
 } // namespace
 
 class PlatformTest : public QObject
@@ -231,15 +242,13 @@ void PlatformTest::settingsWriteFailureIsTold()
     // A file where the configuration folder's parent would be: nothing can be made inside.
     writeAll(dir.filePath(QStringLiteral("config")), "x");
     qputenv("VEK_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config/vek"))));
-    QStringList told;
-    const auto old = seam::setMessageHandler(
-        [&](const QString&, const QString& text, seam::BoxIcon) { told << text; });
-    BrowserPath() = QStringLiteral("x");
-    writeSettings();
-    writeHighlightSetting();
-    noteRecentFile(dir.filePath(QStringLiteral("page.htm")));
-    seam::setMessageHandler(old);
     const QString path = settingsFilePath();
+    const QStringList told = messagesOf([&] {
+        BrowserPath() = QStringLiteral("x");
+        writeSettings();
+        writeHighlightSetting();
+        noteRecentFile(dir.filePath(QStringLiteral("page.htm")));
+    });
     qunsetenv("VEK_CONFIG_DIR");
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)) &&
