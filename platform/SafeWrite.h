@@ -1,6 +1,6 @@
 #pragma once
-// Writing a file safely: the one way the program puts bytes under a name that may already hold
-// a file someone cares about (a page, the settings file, a recovery file).
+// Writing a file safely: how the program replaces a file it keeps (a page on Save, the settings
+// file, a recovery file). Export, which may write to a pipe, writes plainly (writeFileBytes).
 //
 // The new bytes go to a temporary file in the same folder and take the name by rename, so the
 // name holds one whole version at every moment and a failed write leaves the old file as it was.
