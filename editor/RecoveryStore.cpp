@@ -1,5 +1,7 @@
 #include "RecoveryStore.h"
 
+#include "platform/SafeWrite.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -149,47 +151,6 @@ QString nameIn(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    const char* p = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
-// Temporary file, then rename: the name always holds one whole version. Synced before the
-// rename, as this file is what is left after a power cut. Returns why it failed, or nothing.
-QString writeSafely(int dirFd, const QString& path, const QByteArray& header,
-                    const QByteArray& text)
-{
-    const QByteArray name = native(nameIn(path));
-    const QByteArray tmp = name + ".tmp";
-    const int fd = ::openat(dirFd, tmp.constData(),
-                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return QStringLiteral("%1 cannot be written: %2")
-            .arg(QDir::toNativeSeparators(path), reasonOf(errno));
-    }
-    int error = 0;
-    if (!writeAll(fd, header) || !writeAll(fd, text) || ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && !error) error = errno;
-    if (!error && ::renameat(dirFd, tmp.constData(), dirFd, name.constData()) == 0) return {};
-    if (!error) error = errno;
-    ::unlinkat(dirFd, tmp.constData(), 0);
-    return QStringLiteral("%1 cannot be written: %2")
-        .arg(QDir::toNativeSeparators(path), reasonOf(error));
-}
-
 // Reads a file of the folder without following a link or waiting for a pipe; 0 or the error
 // (ELOOP for a link, EINVAL for what is not a regular file).
 int readAt(int dirFd, const QString& name, QByteArray* out)
@@ -215,55 +176,6 @@ int readAt(int dirFd, const QString& name, QByteArray* out)
     }
     ::close(fd);
     return error;
-}
-
-// Makes the folder and any missing folder above it, each 0700 whatever the umask, and opens it
-// without following a link. An existing folder of this user is made 0700 too; one of another
-// user, or a link, is refused. Returns the descriptor, or -1 with the reason.
-int openPrivateFolder(const QString& dir, QString* error)
-{
-    const QString path = QDir::cleanPath(QDir(dir).absolutePath());
-    QStringList missing;
-    struct stat st {
-    };
-    for (QString p = path;
-         p.size() > 1 && ::lstat(native(p).constData(), &st) != 0 && errno == ENOENT;
-         p = QFileInfo(p).path())
-        missing.prepend(p);
-    for (const QString& m : missing) {
-        if (::mkdir(native(m).constData(), 0700) != 0 && errno != EEXIST) {
-            *error = QStringLiteral("the folder %1 cannot be made: %2")
-                         .arg(QDir::toNativeSeparators(m), reasonOf(errno));
-            return -1;
-        }
-        // The umask may have taken the owner's bits away.
-        const int fd =
-            ::open(native(m).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fchmod(fd, 0700);
-            ::close(fd);
-        }
-    }
-    const int fd =
-        ::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        const int e = errno;
-        if (::lstat(native(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            *error = QStringLiteral("the folder %1 is a symbolic link, which is not followed")
-                         .arg(QDir::toNativeSeparators(path));
-        else
-            *error = QStringLiteral("the folder %1 cannot be made: %2")
-                         .arg(QDir::toNativeSeparators(path), reasonOf(e));
-        return -1;
-    }
-    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
-        ::close(fd);
-        *error = QStringLiteral("the folder %1 belongs to another user")
-                     .arg(QDir::toNativeSeparators(path));
-        return -1;
-    }
-    if ((st.st_mode & 07777) != 0700) ::fchmod(fd, 0700);
-    return fd;
 }
 
 } // namespace
@@ -561,7 +473,13 @@ void RecoveryStore::run(const QString& path)
     }
     if (r.info.read && r.info.read->sha1.isEmpty())
         r.info.read->sha1 = readHash(r.info.fileName, *r.info.read);
-    noteResult(path, writeSafely(dirFd_, path, formatRecovery(r.info, r.text), r.text));
+    // Synced before the rename, as this file is what is left after a power cut.
+    const QByteArray header = formatRecovery(r.info, r.text);
+    const WriteResult written = writeFileInFolder(
+        dirFd_, nameIn(path), [&](const ByteSink& sink) { return sink(header) && sink(r.text); });
+    noteResult(path, written.ok ? QString()
+                                : QStringLiteral("%1 cannot be written: %2")
+                                      .arg(QDir::toNativeSeparators(path), written.reason));
 }
 
 void RecoveryStore::waitForWrites()

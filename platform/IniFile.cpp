@@ -1,11 +1,11 @@
 #include "IniFile.h"
+#include "SafeWrite.h"
 #include "TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -253,16 +253,11 @@ bool IniFile::writeChanged(const QByteArray& bytes, const QByteArray& out, QStri
 {
     if (out == bytes) return true;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile f(path_);
-    // A settings file in a folder where no new file can be made is rewritten in place.
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2")
-                         .arg(QDir::toNativeSeparators(path_), f.errorString());
-        return false;
-    }
-    return true;
+    // Synced, as a settings file outlives many runs; one in a folder where no new file can be
+    // made is written over in place.
+    const WriteResult r = writeFileSafely(path_, QByteArrayView(out), {.sync = true});
+    if (!r.ok && error) *error = r.error;
+    return r.ok;
 }
 
 QString configDir()

@@ -79,19 +79,24 @@ QFont& MemoFont()
 namespace
 {
 // A settings file that exists but cannot be read is left alone, since writing it would lose every
-// other line; the user hears of it once a run for each file.
+// other line; the user hears of it, and of a write that fails, once a run for each file.
 QSet<QString>& toldOf()
 {
     static QSet<QString> files;
     return files;
 }
 
+void tellOnce(const IniFile& ini, const QString& error, const QString& consequence)
+{
+    if (!toldOf().contains(ini.path())) seam::errorBox(error + QLatin1Char('\n') + consequence);
+    toldOf().insert(ini.path());
+}
+
 bool readableOrTold(const IniFile& ini, const QString& consequence)
 {
     QString error;
     if (ini.readable(&error)) return true;
-    if (!toldOf().contains(ini.path())) seam::errorBox(error + QLatin1Char('\n') + consequence);
-    toldOf().insert(ini.path());
+    tellOnce(ini, error, consequence);
     return false;
 }
 
@@ -146,17 +151,28 @@ void readSettings()
 
 namespace
 {
-// The settings file when it can be written; other write failures stay silent.
+const QString kNotSaved = QStringLiteral("Settings are not saved.");
+
+// The settings file when it can be written.
 std::optional<IniFile> writableSettings()
 {
     IniFile ini(settingsFilePath());
-    if (!readableOrTold(ini, QStringLiteral("Settings are not saved."))) return std::nullopt;
+    if (!readableOrTold(ini, kNotSaved)) return std::nullopt;
     return ini;
+}
+
+// A write that failed is said once a run for each file, as an unreadable file is.
+void toldIfFailed(const IniFile& ini, bool written, const QString& error)
+{
+    if (!written) tellOnce(ini, error, kNotSaved);
 }
 
 void writeSetting(const QString& key, const QString& value, const QString& section = kSection)
 {
-    if (const auto ini = writableSettings()) ini->writeString(section, key, value);
+    const auto ini = writableSettings();
+    if (!ini) return;
+    QString error;
+    toldIfFailed(*ini, ini->writeString(section, key, value, &error), error);
 }
 
 QString recentKey(int i)
@@ -171,10 +187,12 @@ void writeRecentFiles(const QStringList& files)
     const auto ini = writableSettings();
     if (!ini) return;
     for (int i = 0; i < kRecentCount; ++i) {
+        QString error;
         if (i >= files.size())
-            ini->removeKey(kRecentSection, recentKey(i));
+            toldIfFailed(*ini, ini->removeKey(kRecentSection, recentKey(i), &error), error);
         else if (ini->readString(kRecentSection, recentKey(i), QString()) != files.at(i))
-            ini->writeString(kRecentSection, recentKey(i), files.at(i));
+            toldIfFailed(*ini, ini->writeString(kRecentSection, recentKey(i), files.at(i), &error),
+                         error);
     }
 }
 } // namespace

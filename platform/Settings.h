@@ -47,7 +47,7 @@ QFont defaultMemoFont();
 // Writes MemoFont back; other lines stay as they were.
 void writeFontSetting();
 // Writes BrowserPath back; other bytes of the file stay as they were. An existing file that
-// cannot be read is not written, and the user is told once a run; other failures are silent.
+// cannot be read is not written; that and a write that fails are told once a run.
 void writeSettings();
 
 // The documents last opened or saved, newest first, at most 8 (section "Recent", keys File1 to

@@ -26,6 +26,17 @@ void writeAll(const QString& path, const QByteArray& bytes)
 {
     QVERIFY(test::writeAll(path, bytes));
 }
+
+// The message boxes shown while work runs.
+QStringList messagesOf(const std::function<void()>& work)
+{
+    QStringList told;
+    const auto old = seam::setMessageHandler(
+        [&](const QString&, const QString& text, seam::BoxIcon) { told << text; });
+    work();
+    seam::setMessageHandler(old);
+    return told;
+}
 } // namespace
 
 class PlatformTest : public QObject
@@ -39,6 +50,7 @@ private Q_SLOTS:
     void unreadableFileNeverWritten_data();
     void unreadableFileNeverWritten();
     void settingsFileFoundWithoutCase();
+    void settingsWriteFailureIsTold();
     void decode_data();
     void decode();
     void encode_data();
@@ -221,6 +233,29 @@ void PlatformTest::settingsFileFoundWithoutCase()
     readSettings();
     QCOMPARE(BrowserPath(), QStringLiteral("other browser"));
     qunsetenv("VEK_CONFIG_DIR");
+}
+
+// A settings file that cannot be written is said once a run, with the file and the reason.
+void PlatformTest::settingsWriteFailureIsTold()
+{
+    QTemporaryDir dir;
+    // A file where the configuration folder's parent would be: nothing can be made inside.
+    writeAll(dir.filePath(QStringLiteral("config")), "x");
+    qputenv("VEK_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config/vek"))));
+    const QString path = settingsFilePath();
+    const QStringList told = messagesOf([&] {
+        BrowserPath() = QStringLiteral("x");
+        writeSettings();
+        writeHighlightSetting();
+        noteRecentFile(dir.filePath(QStringLiteral("page.htm")));
+    });
+    qunsetenv("VEK_CONFIG_DIR");
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)) &&
+                 told.first().contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))) &&
+                 told.first().endsWith(QStringLiteral("Settings are not saved.")),
+             qPrintable(told.first()));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("config"))), QByteArray("x"));
 }
 
 void PlatformTest::decode_data()
