@@ -120,6 +120,36 @@ void BM_ItemLiClick_10000Lines(benchmark::State& state)
     setCounters(state, w);
 }
 
+// The item and ordered-list commands with word wrap on and off, each up to the view painted
+// anew: wrapped, the lines out of sight may be measured later, in idle time.
+void BM_ListToPainted(benchmark::State& state)
+{
+    Window& w = window(1);
+    const bool ordered = state.range(0) != 0;
+    w.memo.setWordWrap(state.range(1) != 0);
+    QCoreApplication::processEvents();
+    vek::seam::setModalHandler([](QDialog&) { return int(vek::mrOk); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.selectBlock();
+        w.memo.repaint();
+        state.ResumeTiming();
+        if (ordered)
+            vek::ItemOlClick(w.writer);
+        else
+            vek::ItemLiClick(w.writer);
+        w.memo.repaint();
+        state.PauseTiming();
+        w.revert();
+        state.ResumeTiming();
+    }
+    vek::seam::resetAll();
+    w.memo.setWordWrap(false);
+    QCoreApplication::processEvents();
+    setCounters(state, w);
+    state.counters["wrap"] = double(state.range(1));
+}
+
 // Floor: the finished list built in one pass over the block's text.
 void BM_Floor_RebuildList(benchmark::State& state)
 {
@@ -152,6 +182,11 @@ BENCHMARK(BM_ItemOlClick_10000Lines)
     ->Arg(16)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
+BENCHMARK(BM_ListToPainted)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"ordered", "wrap"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_ItemLiClick_10000Lines)
     ->Arg(1)
     ->Arg(16)

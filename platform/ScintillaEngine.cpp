@@ -293,6 +293,11 @@ public:
         sci(Sci::SCI_SETMULTIPLESELECTION, 0);
         sci(Sci::SCI_SETRECTANGULARSELECTIONMODIFIER, Sci::SCMOD_SUPER);
         sci(Sci::SCI_SETCARETWIDTH, 1);
+        // No annotations are shown: while they are on (the binding turns them on), every line
+        // put in is laid out at once to learn its height, which with word wrap measures each of
+        // thousands of lines a list command rewrites. Lines out of sight are wrapped in idle
+        // time instead.
+        sci(Sci::SCI_ANNOTATIONSETVISIBLE, Sci::ANNOTATION_HIDDEN);
         sci(Sci::SCI_SETWRAPVISUALFLAGS, Sci::SC_WRAPVISUALFLAG_NONE);
         sci(Sci::SCI_SETENDATLASTLINE, 1);
         // Only the notices before a change: for every notice of a change made, the Qt binding's

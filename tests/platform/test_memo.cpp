@@ -46,6 +46,7 @@ private Q_SLOTS:
     void highlightingMarksNoFolds();
     void stylesFollowEdits();
     void spellingMarksMoveWithText();
+    void wrappedLinesRewrittenInView();
 };
 
 void MemoTest::keys_data()
@@ -421,6 +422,35 @@ void MemoTest::spellingMarksMoveWithText()
     told.clear();
     m.insert(m.length(), QStringLiteral("\nfour\nfive"));
     QTRY_COMPARE(told, (QList<std::pair<int, int>>{{3, 5}}));
+}
+
+// Thousands of wrapped lines rewritten in one replacement, as a list command does: the caret
+// stays in view, and the lines out of sight are wrapped too once the idle work ends.
+void MemoTest::wrappedLinesRewrittenInView()
+{
+    TMemo m;
+    m.resize(300, 200);
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    m.setWordWrap(true);
+    const QString line = QStringLiteral("some words that wrap in a narrow window, and more\n");
+    m.setText(line.repeated(3000));
+    const int from = m.lineStart(500);
+    const int to = m.lineStart(2500);
+    m.setCaret(to);
+    m.ensureCaretVisible();
+    QCoreApplication::processEvents();
+    QString block = m.textRange(from, to);
+    block.replace(QStringLiteral("\n"), QStringLiteral("\n<li>"));
+    test::IdleWork idle;
+    m.replace(from, to, QStringLiteral("<li>") + block.chopped(4));
+    m.setCaret(to + 2000 * 4);
+    m.ensureCaretVisible();
+    QVERIFY(m.caretInView());
+    QVERIFY(idle.ends());
+    QVERIFY(m.caretInView());
+    for (const int l : {0, 600, 2499, 2999})
+        QVERIFY2(m.displayLineStarts(l).size() > 1, qPrintable(QString::number(l)));
 }
 
 QTEST_MAIN(MemoTest)
