@@ -7,6 +7,7 @@
 #include "checks/PageCheck.h"
 #include "editor/EditForm.h"
 #include "platform/Memo.h"
+#include "preview/PreviewPane.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,6 +56,7 @@ void TVekForm::CheckPage1Click()
     const PageReport report = checkPage(doc->Memo1->text(), doc->FileName, QString(), cache);
     QApplication::restoreOverrideCursor();
     checkList()->showPage(doc->caption(), report.findings);
+    if (previewPane_) previewPane_->showFindings(doc->Memo1, report.findings);
 }
 
 void TVekForm::CheckSite1Click()
