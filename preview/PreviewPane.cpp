@@ -345,11 +345,8 @@ void PreviewPane::pageText()
 void PreviewPane::pageReported(const QString& message)
 {
     const QJsonObject o = QJsonDocument::fromJson(message.toUtf8()).object();
-    if (!tracePath_.isEmpty() &&
-        (o.contains(QStringLiteral("text")) || o.contains(QStringLiteral("outlined")))) {
-        QFile trace(tracePath_);
-        if (trace.open(QIODevice::Append)) trace.write(message.toUtf8() + '\n');
-    }
+    if (o.contains(QStringLiteral("text")) || o.contains(QStringLiteral("outlined")))
+        trace(message);
     if (o.contains(QStringLiteral("click"))) {
         if (!memo_) return;
         const QJsonObject c = o.value(QStringLiteral("click")).toObject();
@@ -367,6 +364,7 @@ void PreviewPane::pageReported(const QString& message)
         memo_->setCaret(std::min(at, memo_->length()));
         memo_->ensureCaretVisible();
         memo_->setFocus();
+        trace(QStringLiteral("{\"caret\":%1}").arg(memo_->caret()));
     } else if (o.contains(QStringLiteral("open"))) {
         const QString path = localTarget(QUrl(o.value(QStringLiteral("open")).toString()));
         if (!path.isEmpty() && QFileInfo(path).isFile()) Q_EMIT openRequested(path);
@@ -382,6 +380,13 @@ void PreviewPane::pageReported(const QString& message)
     } else if (o.contains(QStringLiteral("outlined"))) {
         Q_EMIT outlined(o.value(QStringLiteral("outlined")).toString());
     }
+}
+
+void PreviewPane::trace(const QString& line)
+{
+    if (tracePath_.isEmpty()) return;
+    QFile file(tracePath_);
+    if (file.open(QIODevice::Append)) file.write(line.toUtf8() + '\n');
 }
 
 void PreviewPane::stopped(const QString& why)

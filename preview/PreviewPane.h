@@ -80,6 +80,9 @@ private:
     void sendOutline();
     void sendFindings();
     void updateHeader();
+    // With VEK_PREVIEW_TRACE naming a file, what the page showed and where clicks put the caret
+    // go there, a JSON object a line: what end-to-end tests wait for.
+    void trace(const QString& line);
 
     QLabel* header_;
     QStackedWidget* stack_;
