@@ -12,15 +12,19 @@ page=$e2e_work/page.htm
 printf '%s\n' '<html><body>' '<p>alpha</p>' '<p>beta</p>' \
     '<p style="position:absolute;left:20px;top:200px;margin:0;font:40px monospace;background:#00ff00">gamma delta</p>' \
     '</body></html>' >"$page"
-mkdir -p "$e2e_work/config"
-printf '[Options]\r\nLivePreview=1\r\n' >"$e2e_work/config/vek.ini"
 export VEK_PREVIEW_TRACE=$e2e_work/trace
 : >"$VEK_PREVIEW_TRACE"
 e2e_start_vek "$page"
 
+# Options > Live preview, kept in vek.ini.
+xdotool key alt+o l
 traced() { grep -q -F "$1" "$VEK_PREVIEW_TRACE"; }
 e2e_wait_for 60 traced '"text":"alpha' ||
     e2e_fail "the pane drew nothing: $(cat "$VEK_PREVIEW_TRACE")"
+grep -q '^LivePreview=1' "$VEK_CONFIG_DIR"/* || e2e_fail "the settings file does not keep LivePreview=1"
+# The frame's window is made anew when the engine's drawing surface joins it.
+e2e_frame=$(e2e_window "Vek HTML Editor")
+e2e_focus "$e2e_frame"
 
 # Type-then-see: into the first paragraph, after "<p>", unsaved.
 xdotool key ctrl+Home Down Right Right Right
