@@ -69,7 +69,9 @@ void setPane(bool on)
     QApplication::processEvents();
 }
 
-void BM_KeyToPaneDrawn(benchmark::State& state)
+// A key typed, to the page drawn from it; with `atOnce`, drawn without waiting for the pause
+// (the floor).
+void keyToDrawn(benchmark::State& state, bool atOnce)
 {
     setPane(true);
     setDocument(state.range(0));
@@ -78,9 +80,15 @@ void BM_KeyToPaneDrawn(benchmark::State& state)
         t.start();
         memo()->setCaret(memo()->length() - 20);
         memo()->replaceSelection(QStringLiteral("x"));
+        if (atOnce) pane()->drawNow();
         waitFor(&vek::PreviewPane::pageDrawn);
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
     }
+}
+
+void BM_KeyToPaneDrawn(benchmark::State& state)
+{
+    keyToDrawn(state, false);
 }
 BENCHMARK(BM_KeyToPaneDrawn)
     ->Arg(50 * 1024)
@@ -89,20 +97,9 @@ BENCHMARK(BM_KeyToPaneDrawn)
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 
-// The floor: the same page drawn at once, without the pause.
 void BM_PageDrawnFloor(benchmark::State& state)
 {
-    setPane(true);
-    setDocument(state.range(0));
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        memo()->setCaret(memo()->length() - 20);
-        memo()->replaceSelection(QStringLiteral("x"));
-        pane()->drawNow();
-        waitFor(&vek::PreviewPane::pageDrawn);
-        state.SetIterationTime(t.nsecsElapsed() / 1e9);
-    }
+    keyToDrawn(state, true);
 }
 BENCHMARK(BM_PageDrawnFloor)
     ->Arg(50 * 1024)
