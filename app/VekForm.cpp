@@ -76,6 +76,7 @@ constexpr FrameCommand kFrameCommands[] = {
     {"Font1Click", &TVekForm::Font1Click},
     {"CheckPage1Click", &TVekForm::CheckPage1Click},
     {"CheckSite1Click", &TVekForm::CheckSite1Click},
+    {"LivePreview1Click", &TVekForm::LivePreview1Click},
     // Windows
     {"Tile1Click", &TVekForm::Tile1Click},
     {"Cascade1Click", &TVekForm::Cascade1Click},
@@ -245,6 +246,7 @@ void TVekForm::buildMenus()
     add(Options1, "CloseTags1", QString(), "", "CloseTags1Click")->setCheckable(true);
     add(Options1, "CompleteTags1", QString(), "", "CompleteTags1Click")->setCheckable(true);
     add(Options1, "Font1", QString(), "", "Font1Click");
+    add(Options1, "LivePreview1", QString(), "", "LivePreview1Click")->setCheckable(true);
     Windows1 = menu("Windows1");
     add(Windows1, "Tile1", QString(), "", "Tile1Click");
     add(Windows1, "Cascade1", QString(), "", "Cascade1Click");
@@ -298,6 +300,7 @@ void TVekForm::FormCreate()
                     {"CloseTags1", "Close &tags"},
                     {"CompleteTags1", "Com&plete tags"},
                     {"Font1", "&Font..."},
+                    {"LivePreview1", "&Live preview"},
                     {"Windows1", "&Windows"},
                     {"Tile1", "&Tile"},
                     {"Cascade1", "&Cascade"},
@@ -313,6 +316,7 @@ void TVekForm::FormCreate()
     action(QStringLiteral("LineNumbers1"))->setChecked(ShowLineNumbers());
     action(QStringLiteral("CloseTags1"))->setChecked(CloseTags());
     action(QStringLiteral("CompleteTags1"))->setChecked(CompleteTags());
+    action(QStringLiteral("LivePreview1"))->setChecked(LivePreview());
     for (FileDialog* d : {&OpenFileDialog, &SaveFileDialog})
         d->Filter = kFilter;
     OpenFileDialog.Title = QStringLiteral("Abrindo...");
@@ -332,6 +336,7 @@ void TVekForm::FormCreate()
         move(0, 0);
     }
     updateMenus();
+    if (LivePreview()) showLivePreview(true);
 }
 
 void TVekForm::changeEvent(QEvent* event)
@@ -601,6 +606,7 @@ void TVekForm::updateMenus()
         bar->addMenu(m);
     updateStatus();
     updateModifiedMark();
+    updatePreview();
 }
 
 void TVekForm::updateModifiedMark()

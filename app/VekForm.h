@@ -25,6 +25,7 @@ namespace vek
 {
 
 class CheckList;
+class PreviewPane;
 class RecoveryStore;
 class TEditForm;
 class TVekForm;
@@ -121,6 +122,10 @@ public:
     void CheckSite1Click();
     // The list of findings, docked under the document windows (made at its first use).
     CheckList* checkList();
+    // Shows or hides the live preview at the right of the document windows (kept in vek.ini).
+    void LivePreview1Click();
+    // The live preview pane; nullptr until it is first shown.
+    PreviewPane* previewPane() const { return previewPane_; }
     FileDialog SiteFolderDialog{FileDialog::Folder};
 
     // Opens the command-line file (the first argument); one that cannot be opened is said so.
@@ -162,6 +167,10 @@ private:
     RecoveryStore* recovery_ = nullptr;
     bool toldRecoveryProblem_ = false; // the message is shown once while vek runs
     CheckList* checkList_ = nullptr;
+    PreviewPane* previewPane_ = nullptr;
+    void showLivePreview(bool on);
+    // The pane follows the active document.
+    void updatePreview();
     QPointer<TEditForm> checkedDocument_; // the window the page check last read
     QWidget* documentKeys_ = nullptr;
     QPointer<TEditForm> keysOf_; // the document whose short-cuts documentKeys_ holds

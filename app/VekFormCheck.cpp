@@ -8,6 +8,7 @@
 #include "checks/PageCheck.h"
 #include "editor/EditForm.h"
 #include "platform/Memo.h"
+#include "preview/PreviewPane.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +59,7 @@ void TVekForm::CheckPage1Click()
         checkPage(doc->Memo1->text(), doc->FileName, siteFolderOf(doc->FileName), cache);
     QApplication::restoreOverrideCursor();
     checkList()->showPage(doc->caption(), report.findings);
+    if (previewPane_) previewPane_->showFindings(doc->Memo1, report.findings);
 }
 
 void TVekForm::CheckSite1Click()

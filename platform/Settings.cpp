@@ -20,6 +20,7 @@ const QString kHighlightKey = QStringLiteral("Highlight");
 const QString kLineNumbersKey = QStringLiteral("LineNumbers");
 const QString kCloseTagsKey = QStringLiteral("CloseTags");
 const QString kCompleteTagsKey = QStringLiteral("CompleteTags");
+const QString kLivePreviewKey = QStringLiteral("LivePreview");
 const QString kFontNameKey = QStringLiteral("FontName");
 const QString kFontSizeKey = QStringLiteral("FontSize");
 const QString kFontStyleKey = QStringLiteral("FontStyle");
@@ -59,6 +60,12 @@ bool& CloseTags()
 bool& CompleteTags()
 {
     static bool on = true;
+    return on;
+}
+
+bool& LivePreview()
+{
+    static bool on = false;
     return on;
 }
 
@@ -147,6 +154,8 @@ void readSettings()
                   QLatin1String("0");
     CompleteTags() = ini.readString(kSection, kCompleteTagsKey, QStringLiteral("1")).trimmed() !=
                      QLatin1String("0");
+    LivePreview() = ini.readString(kSection, kLivePreviewKey, QStringLiteral("0")).trimmed() ==
+                    QLatin1String("1");
 }
 
 namespace
@@ -253,6 +262,11 @@ void writeCloseTagsSetting()
 void writeCompleteTagsSetting()
 {
     writeSetting(kCompleteTagsKey, CompleteTags() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeLivePreviewSetting()
+{
+    writeSetting(kLivePreviewKey, LivePreview() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void writeSettings()

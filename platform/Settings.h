@@ -2,7 +2,8 @@
 // The program's settings in "Vek.INI" section "Options": the browser's command line (key
 // "Browser"), whether the memos colour the markup (key "Highlight", 1 or 0), whether document
 // windows number their lines (key "LineNumbers", 1 or 0), close and complete tags (keys
-// "CloseTags" and "CompleteTags", 1 or 0) and their font.
+// "CloseTags" and "CompleteTags", 1 or 0), the live preview (key "LivePreview", 1 or 0) and
+// their font.
 
 #include <QFont>
 #include <QString>
@@ -39,6 +40,10 @@ void writeCloseTagsSetting();
 // "CompleteTags=0".
 bool& CompleteTags();
 void writeCompleteTagsSetting();
+// Whether the live preview pane is shown beside the documents: off unless the file says
+// "LivePreview=1".
+bool& LivePreview();
+void writeLivePreviewSetting();
 // The document windows' font: 13-pixel sans serif unless the file names one (keys "FontName",
 // "FontSize", the size in points, and "FontStyle", the style's name as the font dialog lists it).
 QFont& MemoFont();

@@ -19,6 +19,7 @@ echo "== cmake --install"
 cmake --install "$build" --prefix "$prefix" >"$e2e_work/install.log" 2>&1 ||
     e2e_fail "cmake --install failed: $(cat "$e2e_work/install.log")"
 expected="bin/vek
+lib/vek/libvekpreviewengine.so
 share/applications/org.vek.Vek.desktop
 share/doc/vek/copyright
 share/icons/hicolor/48x48/apps/org.vek.Vek.png
@@ -53,13 +54,13 @@ echo "== cpack -G DEB"
 deb=$(ls "$e2e_work"/pkg/vek_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || e2e_fail "cpack made no vek_*.deb"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/vek ./usr/share/applications/org.vek.Vek.desktop ./usr/share/vek/vek.gif \
+for path in ./usr/bin/vek ./usr/lib/vek/libvekpreviewengine.so ./usr/share/applications/org.vek.Vek.desktop ./usr/share/vek/vek.gif \
     ./usr/share/metainfo/org.vek.Vek.metainfo.xml ./usr/share/man/man1/vek.1 \
     ./usr/share/icons/hicolor/scalable/apps/org.vek.Vek.svg ./usr/share/doc/vek/copyright; do
     grep -q -x -F "$path" <<<"$contents" || e2e_fail "the package lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqscintilla2-qt6-15 libqt6widgets6 libqt6printsupport6 libc6; do
+for dep in libqscintilla2-qt6-15 libqt6widgets6 libqt6printsupport6 libqt6webenginewidgets6 libc6; do
     grep -q "$dep" <<<"$depends" || e2e_fail "Depends lacks $dep: $depends"
 done
 for field in Maintainer Section Description; do
