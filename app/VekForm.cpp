@@ -73,6 +73,7 @@ constexpr FrameCommand kFrameCommands[] = {
     {"LineNumbers1Click", &TVekForm::LineNumbers1Click},
     {"CloseTags1Click", &TVekForm::CloseTags1Click},
     {"CompleteTags1Click", &TVekForm::CompleteTags1Click},
+    {"MapsOnPicture1Click", &TVekForm::MapsOnPicture1Click},
     {"Font1Click", &TVekForm::Font1Click},
     {"CheckPage1Click", &TVekForm::CheckPage1Click},
     {"CheckSite1Click", &TVekForm::CheckSite1Click},
@@ -244,6 +245,7 @@ void TVekForm::buildMenus()
     add(Options1, "LineNumbers1", QString(), "", "LineNumbers1Click")->setCheckable(true);
     add(Options1, "CloseTags1", QString(), "", "CloseTags1Click")->setCheckable(true);
     add(Options1, "CompleteTags1", QString(), "", "CompleteTags1Click")->setCheckable(true);
+    add(Options1, "MapsOnPicture1", QString(), "", "MapsOnPicture1Click")->setCheckable(true);
     add(Options1, "Font1", QString(), "", "Font1Click");
     Windows1 = menu("Windows1");
     add(Windows1, "Tile1", QString(), "", "Tile1Click");
@@ -297,6 +299,7 @@ void TVekForm::FormCreate()
                     {"LineNumbers1", "Line &numbers"},
                     {"CloseTags1", "Close &tags"},
                     {"CompleteTags1", "Com&plete tags"},
+                    {"MapsOnPicture1", "&Edit maps on their picture"},
                     {"Font1", "&Font..."},
                     {"Windows1", "&Windows"},
                     {"Tile1", "&Tile"},
@@ -313,6 +316,7 @@ void TVekForm::FormCreate()
     action(QStringLiteral("LineNumbers1"))->setChecked(ShowLineNumbers());
     action(QStringLiteral("CloseTags1"))->setChecked(CloseTags());
     action(QStringLiteral("CompleteTags1"))->setChecked(CompleteTags());
+    action(QStringLiteral("MapsOnPicture1"))->setChecked(MapsOnPicture());
     for (FileDialog* d : {&OpenFileDialog, &SaveFileDialog})
         d->Filter = kFilter;
     OpenFileDialog.Title = QStringLiteral("Abrindo...");
@@ -775,6 +779,12 @@ void TVekForm::CloseTags1Click()
     for (TEditForm* doc : documents())
         doc->Memo1->setCloseTags(CloseTags());
     writeCloseTagsSetting();
+}
+
+void TVekForm::MapsOnPicture1Click()
+{
+    MapsOnPicture() = action(QStringLiteral("MapsOnPicture1"))->isChecked();
+    writeMapsOnPictureSetting();
 }
 
 void TVekForm::CompleteTags1Click()

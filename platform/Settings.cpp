@@ -19,6 +19,7 @@ const QString kKey = QStringLiteral("Browser");
 const QString kHighlightKey = QStringLiteral("Highlight");
 const QString kLineNumbersKey = QStringLiteral("LineNumbers");
 const QString kCloseTagsKey = QStringLiteral("CloseTags");
+const QString kMapsOnPictureKey = QStringLiteral("MapsOnPicture");
 const QString kCompleteTagsKey = QStringLiteral("CompleteTags");
 const QString kFontNameKey = QStringLiteral("FontName");
 const QString kFontSizeKey = QStringLiteral("FontSize");
@@ -51,6 +52,12 @@ bool& ShowLineNumbers()
 }
 
 bool& CloseTags()
+{
+    static bool on = true;
+    return on;
+}
+
+bool& MapsOnPicture()
 {
     static bool on = true;
     return on;
@@ -142,6 +149,8 @@ void readSettings()
                   QLatin1String("0");
     CompleteTags() = ini.readString(kSection, kCompleteTagsKey, QStringLiteral("1")).trimmed() !=
                      QLatin1String("0");
+    MapsOnPicture() = ini.readString(kSection, kMapsOnPictureKey, QStringLiteral("1")).trimmed() !=
+                      QLatin1String("0");
 }
 
 namespace
@@ -225,6 +234,11 @@ void writeFontSetting()
 void writeLineNumbersSetting()
 {
     writeSetting(kLineNumbersKey, ShowLineNumbers() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeMapsOnPictureSetting()
+{
+    writeSetting(kMapsOnPictureKey, MapsOnPicture() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void writeCloseTagsSetting()
