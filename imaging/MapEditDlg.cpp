@@ -245,6 +245,8 @@ void TMapEditDlg::FormActivate()
         return;
     }
     leaveAreaMode();
+    Areas.clear();
+    Chosen = -1;
     MapOpenBtn->setVisible(MapMode != ClientSideMode);
     TMapDefDlg* def = &form<TMapDefDlg>();
     const auto colourComment = [def](QPalette::ColorRole role) {
@@ -545,10 +547,8 @@ void TMapEditDlg::openOnAreas()
 
 void TMapEditDlg::leaveAreaMode()
 {
-    if (m_areaMode == AreaMode::None && !PolyRadio->isVisible() && Areas.isEmpty()) return;
+    // Areas stays for the caller to read after OK.
     m_areaMode = AreaMode::None;
-    Areas.clear();
-    Chosen = -1;
     m_drag = Drag::None;
     m_polygon.clear();
     Image1->setAreas({}, -1);
