@@ -73,6 +73,7 @@ constexpr FrameCommand kFrameCommands[] = {
     {"LineNumbers1Click", &TVekForm::LineNumbers1Click},
     {"CloseTags1Click", &TVekForm::CloseTags1Click},
     {"CompleteTags1Click", &TVekForm::CompleteTags1Click},
+    {"MapsOnPicture1Click", &TVekForm::MapsOnPicture1Click},
     {"Font1Click", &TVekForm::Font1Click},
     {"CheckPage1Click", &TVekForm::CheckPage1Click},
     {"CheckSite1Click", &TVekForm::CheckSite1Click},
@@ -245,6 +246,7 @@ void TVekForm::buildMenus()
     add(Options1, "LineNumbers1", QString(), "", "LineNumbers1Click")->setCheckable(true);
     add(Options1, "CloseTags1", QString(), "", "CloseTags1Click")->setCheckable(true);
     add(Options1, "CompleteTags1", QString(), "", "CompleteTags1Click")->setCheckable(true);
+    add(Options1, "MapsOnPicture1", QString(), "", "MapsOnPicture1Click")->setCheckable(true);
     add(Options1, "Font1", QString(), "", "Font1Click");
     add(Options1, "LivePreview1", QString(), "", "LivePreview1Click")->setCheckable(true);
     Windows1 = menu("Windows1");
@@ -299,6 +301,7 @@ void TVekForm::FormCreate()
                     {"LineNumbers1", "Line &numbers"},
                     {"CloseTags1", "Close &tags"},
                     {"CompleteTags1", "Com&plete tags"},
+                    {"MapsOnPicture1", "&Edit maps on their picture"},
                     {"Font1", "&Font..."},
                     {"LivePreview1", "&Live preview"},
                     {"Windows1", "&Windows"},
@@ -317,6 +320,7 @@ void TVekForm::FormCreate()
     action(QStringLiteral("CloseTags1"))->setChecked(CloseTags());
     action(QStringLiteral("CompleteTags1"))->setChecked(CompleteTags());
     action(QStringLiteral("LivePreview1"))->setChecked(LivePreview());
+    action(QStringLiteral("MapsOnPicture1"))->setChecked(MapsOnPicture());
     for (FileDialog* d : {&OpenFileDialog, &SaveFileDialog})
         d->Filter = kFilter;
     OpenFileDialog.Title = QStringLiteral("Abrindo...");
@@ -781,6 +785,12 @@ void TVekForm::CloseTags1Click()
     for (TEditForm* doc : documents())
         doc->Memo1->setCloseTags(CloseTags());
     writeCloseTagsSetting();
+}
+
+void TVekForm::MapsOnPicture1Click()
+{
+    MapsOnPicture() = action(QStringLiteral("MapsOnPicture1"))->isChecked();
+    writeMapsOnPictureSetting();
 }
 
 void TVekForm::CompleteTags1Click()

@@ -113,6 +113,7 @@ public:
     void Highlight1Click();
     void LineNumbers1Click();
     void CloseTags1Click();
+    void MapsOnPicture1Click();
     void CompleteTags1Click();
     void Font1Click();
     // Checks the active document as the memo holds it; the findings in the list under the

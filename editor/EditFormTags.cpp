@@ -4,7 +4,9 @@
 #include "EditForm.h"
 #include "TagEditors.h"
 #include "dialogs/IdClassLanguageDialog.h"
+#include "dialogs/maps/MapOnPicture.h"
 #include "platform/Memo.h"
+#include "platform/Settings.h"
 #include "tags/TagMerge.h"
 #include "tags/TagReader.h"
 
@@ -78,6 +80,13 @@ void TEditForm::EditTag1Click()
 {
     const std::optional<TagInText> found = startTagAtCaret(*this);
     if (!found) return;
+    // A page's map is edited on its picture, all its areas at once.
+    const QString& element = found->tag.element;
+    if (MapsOnPicture() &&
+        (element == u"map" || element == u"area" ||
+         (element == u"img" && found->tag.has(u"usemap"))) &&
+        editMapOnPicture(Memo1, FileName, found->from))
+        return;
     const TagEditor edit = tagEditor(found->tag.element);
     if (!edit) {
         StatusBarPanel->setText(QStringLiteral("No dialog edits <%1>").arg(found->tag.element));

@@ -34,22 +34,6 @@ QToolButton* urlButton(QWidget* parent, const char* name)
 
 } // namespace
 
-QString mapFileAddress(const QString& address)
-{
-    QString out;
-    out.reserve(address.size());
-    for (const QChar c : address) {
-        if (!c.isSpace()) {
-            out += c;
-            continue;
-        }
-        for (const char byte : QString(c).toUtf8())
-            out += QLatin1Char('%') +
-                   QString::number(uchar(byte), 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    }
-    return out;
-}
-
 TMapDefDlg::TMapDefDlg(QWidget* parent) : TStandardDlg(parent, {.helpEnabled = false})
 {
     setObjectName(QStringLiteral("MapDefDlg"));
@@ -61,6 +45,8 @@ TMapDefDlg::TMapDefDlg(QWidget* parent) : TStandardDlg(parent, {.helpEnabled = f
     CommentEdit = lineBox(this, "CommentEdit");
     DefaultNameEdit = lineBox(this, "DefaultNameEdit");
     SpeedButton1 = urlButton(this, "SpeedButton1");
+    AltEdit = lineBox(this, "AltEdit");
+    TargetEdit = lineBox(this, "TargetEdit");
     BlankLabel = new QLabel(this);
     BlankLabel->setObjectName(QStringLiteral("BlankLabel"));
     BlankLabel->setWordWrap(true);
@@ -76,15 +62,28 @@ TMapDefDlg::TMapDefDlg(QWidget* parent) : TStandardDlg(parent, {.helpEnabled = f
     addLabelledRow(grid, 0, "Src:", SrcEdit);
     grid->addWidget(URLbtn, 0, 2);
     grid->addWidget(BlankLabel, 1, 1, 1, 2);
-    grid->addWidget(label("Coment:", CommentEdit), 2, 0);
+    QLabel* commentLabel = label("Coment:", CommentEdit);
+    grid->addWidget(commentLabel, 2, 0);
     grid->addWidget(CommentEdit, 2, 1, 1, 2);
-    addLabelledRow(grid, 3, "Default:", DefaultNameEdit);
+    QLabel* defaultLabel = label("Default:", DefaultNameEdit);
+    grid->addWidget(defaultLabel, 3, 0);
+    grid->addWidget(DefaultNameEdit, 3, 1);
     grid->addWidget(SpeedButton1, 3, 2);
+    QLabel* altLabel = label("Alt:", AltEdit);
+    grid->addWidget(altLabel, 4, 0);
+    grid->addWidget(AltEdit, 4, 1, 1, 2);
+    QLabel* targetLabel = label("Target:", TargetEdit);
+    grid->addWidget(targetLabel, 5, 0);
+    grid->addWidget(TargetEdit, 5, 1, 1, 2);
+    drawingRows_ = {commentLabel, CommentEdit, defaultLabel, DefaultNameEdit, SpeedButton1};
+    pageRows_ = {altLabel, AltEdit, targetLabel, TargetEdit};
+    for (QWidget* w : std::as_const(pageRows_))
+        w->hide();
     bodyLayout()->addLayout(grid);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget* chain[] = {SrcEdit,      URLbtn, CommentEdit, DefaultNameEdit,
-                        SpeedButton1, OKBtn,  CancelBtn};
+    QWidget* chain[] = {SrcEdit, URLbtn,     CommentEdit, DefaultNameEdit, SpeedButton1,
+                        AltEdit, TargetEdit, OKBtn,       CancelBtn};
     for (size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
 
@@ -97,6 +96,14 @@ void TMapDefDlg::setMapFileMode(bool on)
 {
     mapFile_ = on;
     showBlankNote();
+}
+
+void TMapDefDlg::setEditing(Editing editing)
+{
+    for (QWidget* w : std::as_const(drawingRows_))
+        w->setVisible(editing == Editing::None);
+    for (QWidget* w : std::as_const(pageRows_))
+        w->setVisible(editing == Editing::PageMap);
 }
 
 void TMapDefDlg::showBlankNote()

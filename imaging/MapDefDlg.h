@@ -4,6 +4,7 @@
 // from one area to the next; the editor empties the comment box for each.
 
 #include "platform/DialogBase.h"
+#include "tags/PageMaps.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,10 +12,6 @@ class QToolButton;
 
 namespace vek
 {
-
-// An address as a map file holds it: its readers end the address at a blank, so each blank is
-// written as its %-code (a space as %20). Everything else stays as typed.
-QString mapFileAddress(const QString& address);
 
 class TMapDefDlg : public TStandardDlg
 {
@@ -27,11 +24,18 @@ public:
     QLineEdit* CommentEdit;
     QLineEdit* DefaultNameEdit;
     QToolButton* SpeedButton1;
+    // Shown while a map already written is edited on its picture (page maps only).
+    QLineEdit* AltEdit;
+    QLineEdit* TargetEdit;
     // Under the Src box in map-file mode, while the address holds a blank: how it is written.
     QLabel* BlankLabel;
 
     // Set by the editor at each opening: the lines go to a map file.
     void setMapFileMode(bool on);
+    // While a map already written is edited: the address alone (a map file), or the address,
+    // alt and target (a page's map); the comment and default boxes are hidden then.
+    enum class Editing { None, MapFile, PageMap };
+    void setEditing(Editing editing);
 
     // execute() shows the dialog modally (focus in the Src box); 1 after OK, 2 after Cancel.
     void FormActivate() override { FormShow(); }
@@ -48,6 +52,8 @@ private:
     void showBlankNote();
 
     bool mapFile_ = false;
+    QList<QWidget*> drawingRows_; // the comment and default rows
+    QList<QWidget*> pageRows_;    // the alt and target rows
 };
 
 } // namespace vek

@@ -1,5 +1,6 @@
 #include "imaging/MapDrawLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -79,6 +80,73 @@ void TMapDrawLabel::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.drawImage(event->rect().topLeft(), m_canvas, event->rect());
+    paintAreas(p);
+}
+
+void TMapDrawLabel::setAreas(const QList<MapArea>& areas, int chosen)
+{
+    m_areas = areas;
+    m_chosen = chosen;
+    update();
+}
+
+void TMapDrawLabel::setPendingPolygon(const QList<QPoint>& points, QPoint current)
+{
+    m_polygon = points;
+    m_polygonEnd = current;
+    update();
+}
+
+void TMapDrawLabel::paintAreas(QPainter& p) const
+{
+    if (m_areas.isEmpty() && m_polygon.isEmpty()) return;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor plain(0, 90, 255);
+    const QColor chosen(230, 0, 0);
+    for (qsizetype i = 0; i < m_areas.size(); ++i) {
+        const MapArea& a = m_areas[i];
+        if (!a.figure) continue;
+        const MapFigure& f = *a.figure;
+        const bool isChosen = i == m_chosen;
+        // A light edge under the coloured line keeps the outline seen on dark pictures.
+        for (const auto& [colour, width] :
+             {std::pair{QColor(Qt::white), 3}, std::pair{isChosen ? chosen : plain, 1}}) {
+            QPen pen(colour, width);
+            if (f.kind == FigureKind::Default) pen.setStyle(Qt::DashLine);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            switch (f.kind) {
+            case FigureKind::Rect:
+                p.drawRect(f.bounds());
+                break;
+            case FigureKind::Circle:
+                p.drawEllipse(f.points.value(0), f.radius, f.radius);
+                break;
+            case FigureKind::Poly:
+                p.drawPolygon(QPolygon(f.points));
+                break;
+            case FigureKind::Default:
+                p.drawRect(rect().adjusted(1, 1, -2, -2));
+                break;
+            }
+        }
+        const QRect box = f.kind == FigureKind::Default ? rect().adjusted(4, 4, -4, -4)
+                                                        : f.bounds().adjusted(3, 2, 0, 0);
+        const QString label = a.href.isEmpty() ? QStringLiteral("(no address)") : a.href;
+        const QRect text(box.topLeft(), p.fontMetrics().size(0, label));
+        p.fillRect(text.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 200));
+        p.setPen(isChosen ? chosen : plain);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignTop, label);
+        if (!isChosen) continue;
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        for (const QPoint& h : f.handles())
+            p.drawRect(QRect(h - QPoint(2, 2), QSize(5, 5)));
+    }
+    if (!m_polygon.isEmpty()) {
+        p.setPen(QPen(chosen, 1, Qt::DashLine));
+        p.drawPolyline(QPolygon(m_polygon + QList<QPoint>{m_polygonEnd}));
+    }
 }
 
 void TMapDrawLabel::mousePressEvent(QMouseEvent* event)
@@ -97,6 +165,23 @@ void TMapDrawLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     emit mouseUp(event->button(), at.x(), at.y());
+}
+
+void TMapDrawLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) emit doubleClicked(at.x(), at.y());
+}
+
+bool TMapDrawLabel::event(QEvent* event)
+{
+    // Before the dialog's focus chain and default button see Tab and Enter.
+    if (event->type() == QEvent::KeyPress && keyHandler &&
+        keyHandler(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 } // namespace vek

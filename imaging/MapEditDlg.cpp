@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,6 +27,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace vek
 {
@@ -88,12 +91,19 @@ QToolButton* barButton(QWidget* parent, const char* name, const QString& hint, c
     return b;
 }
 
-QString coords(std::initializer_list<int> values)
+QIcon mapGlyph()
 {
-    QStringList parts;
-    for (int v : values)
-        parts << QString::number(v);
-    return parts.join(QLatin1Char(','));
+    QPixmap pm(18, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 15, 15);
+    p.setPen(QPen(QColor(0, 90, 255), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(4, 4, 5, 4);
+    p.drawEllipse(QPoint(11, 12), 3, 3);
+    return QIcon(pm);
 }
 
 } // namespace
@@ -127,11 +137,13 @@ TMapEditDlg::TMapEditDlg(QWidget* parent)
     FileOpenBtn =
         barButton(TopBar, "FileOpenBtn", QStringLiteral("Abre um arquivo GIF"), openGlyph());
     FileSaveBtn = barButton(TopBar, "FileSaveBtn", QStringLiteral("Salva o mapa"), saveGlyph());
+    MapOpenBtn = barButton(TopBar, "MapOpenBtn", QStringLiteral("Open a map file"), mapGlyph());
     auto* top = new QHBoxLayout(TopBar);
     top->setContentsMargins(3, 3, 3, 3);
     top->setSpacing(2);
     top->addWidget(FileOpenBtn);
     top->addWidget(FileSaveBtn);
+    top->addWidget(MapOpenBtn);
     top->addStretch();
 
     // The picture scrolls inside the window when the window cannot grow to hold it.
@@ -163,10 +175,13 @@ TMapEditDlg::TMapEditDlg(QWidget* parent)
     RectRadio = named(new QRadioButton(QStringLiteral("Rect"), TypeRadioGroup), "RectRadio");
     RectRadio->setChecked(true);
     CircRadio = named(new QRadioButton(QStringLiteral("Circ"), TypeRadioGroup), "CircRadio");
+    PolyRadio = named(new QRadioButton(QStringLiteral("Poly"), TypeRadioGroup), "PolyRadio");
+    PolyRadio->hide();
     auto* types = new QHBoxLayout(TypeRadioGroup);
     types->setContentsMargins(4, 2, 4, 2);
     types->addWidget(RectRadio);
     types->addWidget(CircRadio);
+    types->addWidget(PolyRadio);
     // The shared buttons, in a column of the bottom bar.
     for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
         b->setParent(BottomBar);
@@ -199,8 +214,8 @@ TMapEditDlg::TMapEditDlg(QWidget* parent)
     SaveDialog1.DefaultExt = QStringLiteral("map");
     SaveDialog1.Filter = QStringLiteral("*.map|*.map");
 
-    QWidget* chain[] = {FileOpenBtn, FileSaveBtn, Memo1->editorWidget(), RectRadio, CircRadio,
-                        OKBtn,       CancelBtn};
+    QWidget* chain[] = {FileOpenBtn, FileSaveBtn, MapOpenBtn, Image1, Memo1->editorWidget(),
+                        RectRadio,   CircRadio,   PolyRadio,  OKBtn,  CancelBtn};
     for (size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
 
@@ -209,6 +224,10 @@ TMapEditDlg::TMapEditDlg(QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &TMapEditDlg::OKBtnClick);
     connect(RectRadio, &QRadioButton::clicked, this, &TMapEditDlg::TypeRadioGroupClick);
     connect(CircRadio, &QRadioButton::clicked, this, &TMapEditDlg::TypeRadioGroupClick);
+    connect(PolyRadio, &QRadioButton::clicked, this, &TMapEditDlg::TypeRadioGroupClick);
+    connect(MapOpenBtn, &QToolButton::clicked, this, &TMapEditDlg::MapOpenBtnClick);
+    connect(Image1, &TMapDrawLabel::doubleClicked, this, &TMapEditDlg::Image1DoubleClick);
+    Image1->keyHandler = [this](QKeyEvent* e) { return areaKey(e); };
     connect(Image1, &TMapDrawLabel::mouseDown, this, &TMapEditDlg::Image1MouseDown);
     connect(Image1, &TMapDrawLabel::mouseMove, this, &TMapEditDlg::Image1MouseMove);
     connect(Image1, &TMapDrawLabel::mouseUp, this, &TMapEditDlg::Image1MouseUp);
@@ -221,6 +240,14 @@ TMapEditDlg::TMapEditDlg(QWidget* parent)
 
 void TMapEditDlg::FormActivate()
 {
+    if (m_areaMode == AreaMode::PageMap) {
+        openOnAreas();
+        return;
+    }
+    leaveAreaMode();
+    Areas.clear();
+    Chosen = -1;
+    MapOpenBtn->setVisible(MapMode != ClientSideMode);
     TMapDefDlg* def = &form<TMapDefDlg>();
     const auto colourComment = [def](QPalette::ColorRole role) {
         QPalette pal = def->CommentEdit->palette();
@@ -335,6 +362,13 @@ void TMapEditDlg::layOut(int pictureWidth, int pictureHeight)
 
 void TMapEditDlg::FileSaveBtnClick()
 {
+    if (m_areaMode == AreaMode::MapFile) {
+        SaveDialog1.FileName = m_mapFilePath;
+        SaveDialog1.Filter = QStringLiteral("*.map|*.map");
+        if (SaveDialog1.execute(this) && writeMapFile(SaveDialog1.FileName))
+            m_mapFilePath = SaveDialog1.FileName;
+        return;
+    }
     SaveDialog1.FileName = MapName;
     SaveDialog1.Filter = QStringLiteral("*.map|*.map");
     if (!SaveDialog1.execute(this)) return;
@@ -346,10 +380,14 @@ void TMapEditDlg::FileSaveBtnClick()
 
 void TMapEditDlg::OKBtnClick()
 {
+    if (m_areaMode == AreaMode::PageMap) {
+        done(mrOk);
+        return;
+    }
     if (MapMode == ClientSideMode) {
         if (const TMapDefDlg* def = &form<TMapDefDlg>(); !def->DefaultNameEdit->text().isEmpty())
-            addLine(QStringLiteral("<area shape=default href=") +
-                    bareValue(def->DefaultNameEdit->text()) + QLatin1Char('>'));
+            addLine(areaTag({.figure = MapFigure{.kind = FigureKind::Default},
+                             .href = def->DefaultNameEdit->text()}));
         addLine(QStringLiteral("</map>"));
     } else {
         FileSaveBtnClick();
@@ -359,12 +397,17 @@ void TMapEditDlg::OKBtnClick()
 
 void TMapEditDlg::TypeRadioGroupClick()
 {
-    m_shape = RectRadio->isChecked() ? ShapeRect : ShapeCirc;
+    m_shape = RectRadio->isChecked() ? ShapeRect : PolyRadio->isChecked() ? ShapePoly : ShapeCirc;
+    if (m_shape != ShapePoly && !m_polygon.isEmpty()) {
+        m_polygon.clear();
+        Image1->setPendingPolygon({}, QPoint());
+    }
 }
 
 void TMapEditDlg::Image1MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (button != Qt::LeftButton) return;
+    if (m_areaMode != AreaMode::None && !m_drawing && areaMouseDown(x, y)) return;
     if (!m_drawing) {
         StatusLabel->clear();
         m_anchor = m_current = QPoint(x, y);
@@ -378,6 +421,20 @@ void TMapEditDlg::Image1MouseDown(Qt::MouseButton button, int x, int y)
 
 void TMapEditDlg::Image1MouseMove(int x, int y)
 {
+    if (m_drag != Drag::None && Chosen >= 0) {
+        MapFigure& f = *Areas[Chosen].figure;
+        if (m_drag == Drag::Move)
+            f.moveBy(QPoint(x, y) - m_grab);
+        else
+            f.setHandle(m_handle, QPoint(x, y));
+        m_grab = QPoint(x, y);
+        showAreas();
+        return;
+    }
+    if (!m_polygon.isEmpty()) {
+        Image1->setPendingPolygon(m_polygon, QPoint(x, y));
+        return;
+    }
     if (!m_drawing) return;
     Image1->invertFigure(m_pendingShape, m_anchor, m_current);
     m_current = QPoint(x, y);
@@ -386,6 +443,7 @@ void TMapEditDlg::Image1MouseMove(int x, int y)
 
 void TMapEditDlg::Image1MouseUp(Qt::MouseButton button, int x, int y)
 {
+    if (button == Qt::LeftButton) m_drag = Drag::None;
     if (button != Qt::RightButton || !m_drawing) return;
     m_drawing = false;
     const QPoint second(x, y);
@@ -403,32 +461,35 @@ void TMapEditDlg::Image1MouseUp(Qt::MouseButton button, int x, int y)
 
 void TMapEditDlg::GetMap(QPoint first, QPoint second)
 {
+    MapArea area;
+    MapFigure& f = area.figure.emplace();
+    if (m_pendingShape == ShapeCirc) {
+        const MapCircle c = inscribedCircle(first, second);
+        f = MapFigure{.kind = FigureKind::Circle, .points = {QPoint(c.cx, c.cy)}, .radius = c.r};
+    } else {
+        f.points = {first, second};
+    }
+    if (m_areaMode != AreaMode::None) {
+        // The outline drawn while dragging gives way to the area's own.
+        Image1->invertFigure(m_pendingShape, m_anchor, m_current);
+        if (!askArea(area, true)) return;
+        Areas.append(area);
+        chooseArea(int(Areas.size() - 1));
+        return;
+    }
     TMapDefDlg* def = &form<TMapDefDlg>();
     // A comment belongs to one figure: the next one starts without it.
     def->CommentEdit->clear();
     if (def->execute() != mrOk) return;
-    const QString src = def->SrcEdit->text();
-    const bool circle = m_pendingShape == ShapeCirc;
-    const MapCircle c = inscribedCircle(first, second);
+    area.href = def->SrcEdit->text();
     if (MapMode == ClientSideMode) {
-        const QString shape = circle ? QStringLiteral("circ ") : QStringLiteral("Rect ");
-        const QString where = circle ? coords({c.cx, c.cy, c.r})
-                                     : coords({first.x(), first.y(), second.x(), second.y()});
-        addLine(QStringLiteral("<area shape=") + shape + QStringLiteral(" coords=\"") + where +
-                QStringLiteral("\" href=") + bareValue(src) + QLatin1Char('>'));
+        addLine(areaTag(area));
         return;
     }
     if (!def->CommentEdit->text().isEmpty()) addLine(QLatin1Char('#') + def->CommentEdit->text());
-    const QString address = mapFileAddress(src);
-    // Map files know a circle by its centre and a point on its edge.
-    if (circle)
-        addLine(QStringLiteral("circle ") + address + QLatin1Char(' ') + coords({c.cx, c.cy}) +
-                QLatin1Char(' ') + coords({c.cx + c.r, c.cy}));
-    else // map-file readers match "rect" exactly and want the upper-left corner first
-        addLine(QStringLiteral("rect ") + address + QLatin1Char(' ') +
-                coords({std::min(first.x(), second.x()), std::min(first.y(), second.y())}) +
-                QLatin1Char(' ') +
-                coords({std::max(first.x(), second.x()), std::max(first.y(), second.y())}));
+    // Map files know a circle by its centre and a point on its edge; their readers match "rect"
+    // exactly and want the upper-left corner first.
+    addLine(mapFileLine(area));
 }
 
 void TMapEditDlg::EnableAll(bool enabled)
@@ -448,6 +509,288 @@ void TMapEditDlg::addLine(const QString& line)
     QString text = Memo1->text();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
     Memo1->setText(text + line + QLatin1Char('\n'));
+}
+
+// ---- A map already written, edited on its picture -----------------------------------------
+
+int TMapEditDlg::executeOnAreas(const QString& picture, const QList<MapArea>& areas)
+{
+    m_areaMode = AreaMode::PageMap;
+    m_picture = picture;
+    Areas = areas;
+    Chosen = -1;
+    const int result = execute();
+    leaveAreaMode();
+    return result;
+}
+
+void TMapEditDlg::openOnAreas()
+{
+    TMapDefDlg* def = &form<TMapDefDlg>();
+    def->setMapFileMode(m_areaMode == AreaMode::MapFile);
+    def->setEditing(m_areaMode == AreaMode::MapFile ? TMapDefDlg::Editing::MapFile
+                                                    : TMapDefDlg::Editing::PageMap);
+    HideAll(m_areaMode == AreaMode::MapFile);
+    MapOpenBtn->setVisible(m_areaMode == AreaMode::MapFile);
+    PolyRadio->show();
+    EnableAll(true);
+    StatusLabel->clear();
+    if (!m_picture.isEmpty() && !loadPicture(m_picture))
+        seam::messageBox(kAttention, QStringLiteral("Cannot read the picture ") + m_picture,
+                         seam::BoxIcon::Warning);
+    layOut(MapImage->ImageWidth(), MapImage->ImageHeight());
+    TypeRadioGroupClick();
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    showAreas();
+    Image1->setFocus();
+}
+
+void TMapEditDlg::leaveAreaMode()
+{
+    // Areas stays for the caller to read after OK.
+    m_areaMode = AreaMode::None;
+    m_drag = Drag::None;
+    m_polygon.clear();
+    Image1->setAreas({}, -1);
+    Image1->setPendingPolygon({}, QPoint());
+    Image1->setFocusPolicy(Qt::NoFocus);
+    if (PolyRadio->isChecked()) RectRadio->setChecked(true);
+    PolyRadio->hide();
+    if (TMapDefDlg* def = &form<TMapDefDlg>()) def->setEditing(TMapDefDlg::Editing::None);
+}
+
+void TMapEditDlg::showAreas()
+{
+    Image1->setAreas(Areas, Chosen);
+    QStringList lines;
+    bool outside = false;
+    const QRect picture(QPoint(), Image1->size());
+    for (const MapArea& a : std::as_const(Areas)) {
+        if (!a.figure) continue;
+        lines << mapFileLine(a);
+        const QRect box = a.figure->bounds();
+        if (a.figure->kind != FigureKind::Default && !picture.contains(box)) outside = true;
+    }
+    Memo1->setText(m_areaMode == AreaMode::MapFile ? mapFileText() : lines.join(QLatin1Char('\n')));
+    const QString word = QStringLiteral("Areas outside the picture are shown clipped");
+    if (outside)
+        StatusLabel->setText(word);
+    else if (StatusLabel->text() == word)
+        StatusLabel->clear();
+}
+
+void TMapEditDlg::chooseArea(int index)
+{
+    Chosen = index >= 0 && index < Areas.size() && Areas[index].figure ? index : -1;
+    showAreas();
+}
+
+void TMapEditDlg::removeChosen()
+{
+    if (Chosen < 0) return;
+    Areas.removeAt(Chosen);
+    Chosen = -1;
+    showAreas();
+}
+
+void TMapEditDlg::editChosen()
+{
+    if (Chosen < 0) return;
+    MapArea area = Areas[Chosen];
+    if (askArea(area, false)) Areas[Chosen] = area;
+    showAreas();
+}
+
+bool TMapEditDlg::askArea(MapArea& area, bool isNew)
+{
+    TMapDefDlg* def = &form<TMapDefDlg>();
+    // A new area starts from the last address, as on a new map; one written shows its own.
+    if (!isNew) def->SrcEdit->setText(area.href);
+    def->AltEdit->setText(area.alt);
+    def->TargetEdit->setText(area.target);
+    if (def->execute() != mrOk) return false;
+    area.href = def->SrcEdit->text();
+    area.alt = def->AltEdit->text();
+    area.target = def->TargetEdit->text();
+    return true;
+}
+
+bool TMapEditDlg::areaMouseDown(int x, int y)
+{
+    const QPoint at(x, y);
+    if (!m_polygon.isEmpty()) {
+        if (m_polygon.last() != at) m_polygon.append(at);
+        Image1->setPendingPolygon(m_polygon, at);
+        return true;
+    }
+    // The chosen area's handles first, then the topmost area under the pointer.
+    constexpr int kReach = 4;
+    if (Chosen >= 0) {
+        const MapFigure& f = *Areas[Chosen].figure;
+        const QList<QPoint> handles = f.handles();
+        for (qsizetype i = 0; i < handles.size(); ++i) {
+            const QPoint d = handles[i] - at;
+            if (std::abs(d.x()) <= kReach && std::abs(d.y()) <= kReach) {
+                m_drag = Drag::Handle;
+                m_handle = int(i);
+                m_grab = at;
+                return true;
+            }
+        }
+        if (f.kind == FigureKind::Circle) {
+            const QPoint d = at - f.points.value(0);
+            if (std::abs(std::hypot(d.x(), d.y()) - f.radius) <= kReach) {
+                m_drag = Drag::Handle;
+                m_handle = 0;
+                m_grab = at;
+                return true;
+            }
+        }
+    }
+    for (qsizetype i = Areas.size(); i-- > 0;) {
+        if (!Areas[i].figure || !Areas[i].figure->contains(at)) continue;
+        chooseArea(int(i));
+        m_drag = Drag::Move;
+        m_grab = at;
+        return true;
+    }
+    if (m_shape == ShapePoly) {
+        chooseArea(-1);
+        m_polygon = {at};
+        Image1->setPendingPolygon(m_polygon, at);
+        return true;
+    }
+    return false;
+}
+
+void TMapEditDlg::Image1DoubleClick(int x, int y)
+{
+    if (m_areaMode == AreaMode::None) return;
+    m_drag = Drag::None;
+    if (!m_polygon.isEmpty()) {
+        closePolygon();
+        return;
+    }
+    for (qsizetype i = Areas.size(); i-- > 0;) {
+        if (!Areas[i].figure || !Areas[i].figure->contains(QPoint(x, y))) continue;
+        chooseArea(int(i));
+        editChosen();
+        return;
+    }
+}
+
+void TMapEditDlg::closePolygon()
+{
+    const QList<QPoint> points = m_polygon;
+    m_polygon.clear();
+    Image1->setPendingPolygon({}, QPoint());
+    if (points.size() < 3) {
+        StatusLabel->setText(QStringLiteral("A polygon needs three points"));
+        return;
+    }
+    MapArea area;
+    area.figure = MapFigure{.kind = FigureKind::Poly, .points = points};
+    if (!askArea(area, true)) return;
+    Areas.append(area);
+    chooseArea(int(Areas.size() - 1));
+}
+
+bool TMapEditDlg::areaKey(QKeyEvent* event)
+{
+    if (m_areaMode == AreaMode::None) return false;
+    const int key = event->key();
+    if (key == Qt::Key_Escape && !m_polygon.isEmpty()) {
+        m_polygon.clear();
+        Image1->setPendingPolygon({}, QPoint());
+        return true;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        // Through the drawn areas; past the last (or the first) the focus goes on.
+        const int step = key == Qt::Key_Tab ? 1 : -1;
+        int i = Chosen < 0 ? (step > 0 ? 0 : int(Areas.size()) - 1) : Chosen + step;
+        while (i >= 0 && i < Areas.size() && !Areas[i].figure)
+            i += step;
+        chooseArea(i >= 0 && i < Areas.size() ? i : -1);
+        return Chosen >= 0;
+    }
+    if (Chosen < 0) return false;
+    const int by = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left:
+        Areas[Chosen].figure->moveBy(QPoint(-by, 0));
+        break;
+    case Qt::Key_Right:
+        Areas[Chosen].figure->moveBy(QPoint(by, 0));
+        break;
+    case Qt::Key_Up:
+        Areas[Chosen].figure->moveBy(QPoint(0, -by));
+        break;
+    case Qt::Key_Down:
+        Areas[Chosen].figure->moveBy(QPoint(0, by));
+        break;
+    case Qt::Key_Delete:
+        removeChosen();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        editChosen();
+        return true;
+    default:
+        return false;
+    }
+    showAreas();
+    return true;
+}
+
+// ---- NCSA map files
+
+void TMapEditDlg::MapOpenBtnClick()
+{
+    FileDialog open(FileDialog::Open);
+    open.DefaultExt = QStringLiteral("map");
+    open.Filter = QStringLiteral("*.map|*.map");
+    open.FileName = QStringLiteral("*.map");
+    if (open.execute(this)) openMapFile(open.FileName);
+}
+
+bool TMapEditDlg::openMapFile(const QString& path)
+{
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (!readTextFile(path, text, encoding, nullptr)) {
+        seam::messageBox(kAttention, QStringLiteral("Cannot read the map file ") + path,
+                         seam::BoxIcon::Warning);
+        return false;
+    }
+    // The figures are drawn on a picture the author chooses.
+    OpenDialog1.FileName = QStringLiteral("*.gif");
+    OpenDialog1.Filter = QStringLiteral("*.gif|*.gif");
+    if (!OpenDialog1.execute(this)) return false;
+    if (!loadPicture(OpenDialog1.FileName)) {
+        seam::messageBox(kAttention, MapImage->failureMessage(), seam::BoxIcon::Warning);
+        return false;
+    }
+    m_mapFile = readMapFileText(text);
+    m_mapFilePath = path;
+    m_picture.clear();
+    m_areaMode = AreaMode::MapFile;
+    Areas = m_mapFile.areas;
+    Chosen = -1;
+    openOnAreas();
+    return true;
+}
+
+QString TMapEditDlg::mapFileText() const
+{
+    return writeMapFileText(m_mapFile, Areas);
+}
+
+bool TMapEditDlg::writeMapFile(const QString& path)
+{
+    QString error;
+    if (writeFileBytes(path, encodeText(mapFileText(), TextEncoding::Utf8), &error)) return true;
+    seam::errorBox(error);
+    return false;
 }
 
 } // namespace vek

@@ -9,11 +9,13 @@
 
 #include "platform/DialogBase.h"
 #include "platform/FileDialog.h"
+#include "tags/PageMaps.h"
 
 #include <QPoint>
 #include <QStringList>
 
 class QFrame;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QScrollArea;
@@ -51,6 +53,8 @@ public:
     QFrame* TopBar;
     QToolButton* FileOpenBtn;
     QToolButton* FileSaveBtn;
+    // Opens an NCSA map file to edit its figures on a picture (map-file mode).
+    QToolButton* MapOpenBtn;
     // Between the bars; scrolls a picture too large for the screen.
     QScrollArea* PictureArea;
     TImageMan* MapImage;
@@ -60,6 +64,9 @@ public:
     QGroupBox* TypeRadioGroup;
     QRadioButton* RectRadio;
     QRadioButton* CircRadio;
+    // Polygons, drawn point by point and closed by a double click; offered while a map already
+    // written is edited.
+    QRadioButton* PolyRadio;
     // A word about the last figure (one that was ignored).
     QLabel* StatusLabel;
     FileDialog OpenDialog1{FileDialog::Open};
@@ -81,12 +88,53 @@ public:
     void EnableAll(bool enabled);
     void HideAll(bool visible);
 
+    // ---- A map already written, edited on its picture
+    // Opens the editor on `picture` (a file) with `areas` drawn: each can be chosen (click, Tab),
+    // moved (drag, arrows, Shift+arrows by 10), resized (its handles), removed (Delete) and
+    // edited (double click, Enter); new ones are drawn as on a new map. 1 after OK with Areas
+    // as edited, 2 after Cancel.
+    int executeOnAreas(const QString& picture, const QList<MapArea>& areas);
+    // Opens an NCSA map file on a picture the author chooses; OK and the save button write it
+    // back with comments and lines of other forms kept. False when it was not opened.
+    bool openMapFile(const QString& path);
+    void MapOpenBtnClick();
+    // The areas shown and the one chosen (-1 for none).
+    QList<MapArea> Areas;
+    int Chosen = -1;
+    void chooseArea(int index);
+    void editChosen();
+    void removeChosen();
+    // The map file text OK would write now.
+    QString mapFileText() const;
+
     // Adds one line at the end of the text box.
     void addLine(const QString& line);
     bool drawing() const { return m_drawing; }
     int shape() const { return m_shape; }
 
 private:
+    enum class AreaMode { None, PageMap, MapFile };
+    void openOnAreas();
+    void leaveAreaMode();
+    void showAreas();
+    bool areaKey(QKeyEvent* event);
+    bool areaMouseDown(int x, int y);
+    void Image1DoubleClick(int x, int y);
+    void closePolygon();
+    // Shows the area dialog for `area` (new or written) and takes its boxes after OK.
+    bool askArea(MapArea& area, bool isNew);
+    bool writeMapFile(const QString& path);
+
+    AreaMode m_areaMode = AreaMode::None;
+    QString m_picture;
+    MapFileText m_mapFile;
+    QString m_mapFilePath;
+    enum class Drag { None, Move, Handle };
+    Drag m_drag = Drag::None;
+    int m_handle = -1;
+    QPoint m_grab;
+    QList<QPoint> m_polygon;
+
     bool loadPicture(const QString& fileName);
     // Sizes the window around the picture, within the screen, and centres it.
     void layOut(int pictureWidth, int pictureHeight);

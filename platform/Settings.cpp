@@ -19,6 +19,7 @@ const QString kKey = QStringLiteral("Browser");
 const QString kHighlightKey = QStringLiteral("Highlight");
 const QString kLineNumbersKey = QStringLiteral("LineNumbers");
 const QString kCloseTagsKey = QStringLiteral("CloseTags");
+const QString kMapsOnPictureKey = QStringLiteral("MapsOnPicture");
 const QString kCompleteTagsKey = QStringLiteral("CompleteTags");
 const QString kLivePreviewKey = QStringLiteral("LivePreview");
 const QString kFontNameKey = QStringLiteral("FontName");
@@ -52,6 +53,12 @@ bool& ShowLineNumbers()
 }
 
 bool& CloseTags()
+{
+    static bool on = true;
+    return on;
+}
+
+bool& MapsOnPicture()
 {
     static bool on = true;
     return on;
@@ -156,6 +163,8 @@ void readSettings()
                      QLatin1String("0");
     LivePreview() = ini.readString(kSection, kLivePreviewKey, QStringLiteral("0")).trimmed() ==
                     QLatin1String("1");
+    MapsOnPicture() = ini.readString(kSection, kMapsOnPictureKey, QStringLiteral("1")).trimmed() !=
+                      QLatin1String("0");
 }
 
 namespace
@@ -252,6 +261,11 @@ void writeFontSetting()
 void writeLineNumbersSetting()
 {
     writeSetting(kLineNumbersKey, ShowLineNumbers() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeMapsOnPictureSetting()
+{
+    writeSetting(kMapsOnPictureKey, MapsOnPicture() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void writeCloseTagsSetting()

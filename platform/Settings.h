@@ -44,6 +44,11 @@ void writeCompleteTagsSetting();
 // "LivePreview=1".
 bool& LivePreview();
 void writeLivePreviewSetting();
+// Whether Edit Tag opens a map of the page (its map tag, an area, a picture using it) in the
+// map editor on its picture: on unless the file says "MapsOnPicture=0". Off, the Map Name prompt
+// and the Area dialog edit those tags one by one.
+bool& MapsOnPicture();
+void writeMapsOnPictureSetting();
 // The document windows' font: 13-pixel sans serif unless the file names one (keys "FontName",
 // "FontSize", the size in points, and "FontStyle", the style's name as the font dialog lists it).
 QFont& MemoFont();
