@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -84,8 +85,18 @@ SiteResults::SiteResults(QWidget* parent) : QDockWidget(QStringLiteral("Find in 
     SummaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
     SearchProgress = new QProgressBar(body);
     SearchProgress->setObjectName(QStringLiteral("SearchProgress"));
-    ApplyBtn = new QPushButton(QStringLiteral("&Replace"), body);
+    ApplyBtn = new QPushButton(QStringLiteral("Replace"), body);
     ApplyBtn->setObjectName(QStringLiteral("ApplyBtn"));
+    // Ctrl+Enter while the list has the keyboard: every Alt letter of the button's names is
+    // already a menu's or a document window's.
+    ApplyBtn->setFocusPolicy(Qt::TabFocus);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter})
+        new QShortcut(
+            QKeySequence(Qt::CTRL | key), this, this,
+            [this] {
+                if (ApplyBtn->isVisible()) ApplyBtn->click();
+            },
+            Qt::WidgetWithChildrenShortcut);
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), body);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     top->addWidget(SummaryLabel, 1);
@@ -152,7 +163,9 @@ void SiteResults::search(const QString& folder, const QStringList& patterns, con
     CancelBtn->show();
     show();
     raise();
-    CancelBtn->setFocus();
+    // The list has the keyboard from the start (Esc cancels and closes): Enter does nothing
+    // until the search ends and its first row is chosen.
+    ResultView->setFocus();
     search_.start(folder, patterns, query, openTexts);
 }
 
@@ -251,10 +264,14 @@ void SiteResults::finish()
     if (listed_ < hits) text += QStringLiteral("; the first %1 listed").arg(listed_);
     if (r.cancelled) text = QStringLiteral("Cancelled; ") + text;
     SummaryLabel->setText(text);
-    ApplyBtn->setText(plan_ ? QStringLiteral("&Rename") : QStringLiteral("&Replace"));
+    ApplyBtn->setText(plan_ ? QStringLiteral("Rename") : QStringLiteral("Replace"));
+    ApplyBtn->setToolTip(
+        plan_ ? QStringLiteral("Move the file and mend the ticked references (Ctrl+Enter)")
+              : QStringLiteral("Replace the ticked matches (Ctrl+Enter)"));
     ApplyBtn->setVisible(changing_ && (hits > 0 || plan_) && !r.cancelled);
+    // By page (the rows of a page came in the order of their lines, and the sort keeps it).
     ResultView->setSortingEnabled(true);
-    ResultView->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    ResultView->sortByColumn(PageColumn, Qt::AscendingOrder);
     fit();
     ResultView->setFocus();
     if (model_->rowCount() > 0) ResultView->setCurrentIndex(model_->index(0, 0));
