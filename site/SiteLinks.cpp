@@ -256,18 +256,8 @@ PageResult planPage(const QString& path, const QString& root, const QString& fro
                     const QString& to, const QHash<QString, QByteArray>& openTexts)
 {
     PageResult r;
-    r.path = path;
     QByteArray utf8;
-    if (const auto it = openTexts.constFind(path); it != openTexts.constEnd()) {
-        r.open = true;
-        utf8 = it.value();
-        r.listedHash = textHash(utf8);
-    } else {
-        PageText page;
-        if (!readPage(path, page, &r.skipped)) return r;
-        r.stamp = page.stamp;
-        utf8 = std::move(page.utf8);
-    }
+    if (!readListedPage(path, openTexts, r, utf8)) return r;
     const QList<SiteReference> refs =
         isMapFile(path) ? mapFileReferences(utf8, path, root) : pageReferences(utf8, path, root);
     const bool moving = path == from;

@@ -244,22 +244,29 @@ int SiteSearchReport::hitCount() const
     return n;
 }
 
-PageResult searchPage(const QString& path, const PageMatcher& matcher,
-                      const QHash<QString, QByteArray>& openTexts)
+bool readListedPage(const QString& path, const QHash<QString, QByteArray>& openTexts, PageResult& r,
+                    QByteArray& utf8)
 {
-    PageResult r;
     r.path = path;
-    QByteArray utf8;
     if (const auto it = openTexts.constFind(path); it != openTexts.constEnd()) {
         r.open = true;
         utf8 = it.value();
         r.listedHash = textHash(utf8);
-    } else {
-        PageText page;
-        if (!readPage(path, page, &r.skipped)) return r;
-        r.stamp = page.stamp;
-        utf8 = std::move(page.utf8);
+        return true;
     }
+    PageText page;
+    if (!readPage(path, page, &r.skipped)) return false;
+    r.stamp = page.stamp;
+    utf8 = std::move(page.utf8);
+    return true;
+}
+
+PageResult searchPage(const QString& path, const PageMatcher& matcher,
+                      const QHash<QString, QByteArray>& openTexts)
+{
+    PageResult r;
+    QByteArray utf8;
+    if (!readListedPage(path, openTexts, r, utf8)) return r;
     r.changes = matcher.matches(utf8);
     r.hits = matcher.hits(utf8, r.changes);
     return r;

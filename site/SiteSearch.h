@@ -80,6 +80,10 @@ struct SiteSearchReport {
     template <typename Keep> QList<PageEdit> edits(Keep keep) const;
 };
 
+// Reads a file as listed: the window text that stands for it, else the file as Open reads it
+// (its stamp kept); false with r.skipped set when it cannot be read.
+bool readListedPage(const QString& path, const QHash<QString, QByteArray>& openTexts, PageResult& r,
+                    QByteArray& utf8);
 // Searches one file (or the window text that stands for it).
 PageResult searchPage(const QString& path, const PageMatcher& matcher,
                       const QHash<QString, QByteArray>& openTexts);
