@@ -74,6 +74,7 @@ constexpr MenuRow kMenus[] = {
     {1, "Replace1", "&Replace", "Shift+F8", "Replace1Click"},
     {1, "Next1", "&Next", "Shift+F9", "Next1Click"},
     {1, "GoToLine1", "&Go to Line...", "Ctrl+J", "GoToLine1Click"},
+    {1, "-", "", "", ""},
     {1, "FindInSite1", "Find in &Site...", "Shift+Ctrl+F7", "FindInSite1Click"},
     {1, "UndoSiteReplace1", "Undo Replace &in Site", "", "UndoSiteReplace1Click"},
     {1, "-", "", "", ""},
