@@ -78,6 +78,7 @@ constexpr FrameCommand kFrameCommands[] = {
     {"CheckPage1Click", &TVekForm::CheckPage1Click},
     {"CheckSite1Click", &TVekForm::CheckSite1Click},
     {"LivePreview1Click", &TVekForm::LivePreview1Click},
+    {"RenameMove1Click", &TVekForm::RenameMove1Click},
     // Windows
     {"Tile1Click", &TVekForm::Tile1Click},
     {"Cascade1Click", &TVekForm::Cascade1Click},
@@ -241,6 +242,7 @@ void TVekForm::buildMenus()
     Options1->addSeparator();
     add(Options1, "CheckPage1", QString(), "F9", "CheckPage1Click");
     add(Options1, "CheckSite1", QString(), "", "CheckSite1Click");
+    add(Options1, "RenameMove1", QString(), "", "RenameMove1Click");
     Options1->addSeparator();
     add(Options1, "Highlight1", QString(), "", "Highlight1Click")->setCheckable(true);
     add(Options1, "LineNumbers1", QString(), "", "LineNumbers1Click")->setCheckable(true);
@@ -297,6 +299,7 @@ void TVekForm::FormCreate()
                     {"MapEdit1", "&Map edit"},
                     {"CheckPage1", "&Check Page"},
                     {"CheckSite1", "Check &Site..."},
+                    {"RenameMove1", "&Rename or Move..."},
                     {"Highlight1", "&Highlight markup"},
                     {"LineNumbers1", "Line &numbers"},
                     {"CloseTags1", "Close &tags"},

@@ -27,6 +27,7 @@ namespace vek
 class CheckList;
 class PreviewPane;
 class RecoveryStore;
+class SiteWork;
 class TEditForm;
 class TVekForm;
 
@@ -73,6 +74,9 @@ public:
     FileDialog& openFileDialog() override { return OpenFileDialog; }
     FileDialog& saveFileDialog() override { return SaveFileDialog; }
     RecoveryStore* recoveryStore() override { return recovery_; }
+    void FindInSite() override;
+    void UndoSiteReplace() override;
+    bool canUndoSiteReplace() const override;
 
     // Windows made from now on keep recovery files in store. While it cannot write, the status
     // bar says so, and a message says it the first time.
@@ -121,6 +125,16 @@ public:
     void CheckPage1Click();
     // Checks every page under a chosen folder.
     void CheckSite1Click();
+    // Renames or moves the active document's file (or another) inside its site, every link to
+    // it mended.
+    void RenameMove1Click();
+    // Find and Replace in Site and Rename or Move, with their list (made at their first use).
+    SiteWork* siteWork();
+    // Selects a place in a page, opening the page when no window shows it.
+    void showPlace(const QString& page, int line, int column, int length)
+    {
+        showCheckedPlace(page, line, column, length);
+    }
     // The list of findings, docked under the document windows (made at its first use).
     CheckList* checkList();
     // Shows or hides the live preview at the right of the document windows (kept in vek.ini).
@@ -172,6 +186,7 @@ private:
     void showLivePreview(bool on);
     // The pane follows the active document.
     void updatePreview();
+    SiteWork* siteWork_ = nullptr;
     QPointer<TEditForm> checkedDocument_; // the window the page check last read
     QWidget* documentKeys_ = nullptr;
     QPointer<TEditForm> keysOf_; // the document whose short-cuts documentKeys_ holds

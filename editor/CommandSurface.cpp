@@ -2,6 +2,7 @@
 // from tables in menu order; each item and button is bound to its command row as it is built.
 
 #include "Commands.h"
+#include "DocumentHost.h"
 #include "EditForm.h"
 #include "Icons.h"
 #include "ReopenMenu.h"
@@ -73,6 +74,9 @@ constexpr MenuRow kMenus[] = {
     {1, "Replace1", "&Replace", "Shift+F8", "Replace1Click"},
     {1, "Next1", "&Next", "Shift+F9", "Next1Click"},
     {1, "GoToLine1", "&Go to Line...", "Ctrl+J", "GoToLine1Click"},
+    {1, "-", "", "", ""},
+    {1, "FindInSite1", "Find in &Site...", "Shift+Ctrl+F7", "FindInSite1Click"},
+    {1, "UndoSiteReplace1", "Undo Replace &in Site", "", "UndoSiteReplace1Click"},
     {1, "-", "", "", ""},
     {1, "MatchingTag1", "&Matching Tag", "Ctrl+M", "MatchingTag1Click"},
     {0, "Tag1", "&Tags", "", ""},
@@ -638,6 +642,7 @@ void TEditForm::setItemEnabling()
         action(QLatin1String(n))->setEnabled(sel);
     action(QStringLiteral("Undo1"))->setEnabled(Memo1->canUndo());
     action(QStringLiteral("Redo1"))->setEnabled(Memo1->canRedo());
+    action(QStringLiteral("UndoSiteReplace1"))->setEnabled(host_->canUndoSiteReplace());
 }
 
 void TEditForm::SetEditItems()

@@ -110,6 +110,8 @@ constexpr Command kCommands[] = {
     {"Replace1Click", own<&TEditForm::Replace1Click>},
     {"Next1Click", own<&TEditForm::Next1Click>},
     {"GoToLine1Click", own<&TEditForm::GoToLine1Click>},
+    {"FindInSite1Click", own<&TEditForm::FindInSite1Click>},
+    {"UndoSiteReplace1Click", own<&TEditForm::UndoSiteReplace1Click>},
     {"MatchingTag1Click", matchingTag},
     // Tags: structure
     {"ItemBaseClick", element<ItemBaseClick>},

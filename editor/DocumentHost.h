@@ -25,6 +25,10 @@ public:
     virtual FileDialog& saveFileDialog() = 0;
     // Where windows keep their unsaved text; none, and windows keep none.
     virtual RecoveryStore* recoveryStore() { return nullptr; }
+    // Find and Replace in Site, and taking the last replace (or move) in the site back.
+    virtual void FindInSite() {}
+    virtual void UndoSiteReplace() {}
+    virtual bool canUndoSiteReplace() const { return false; }
 };
 
 } // namespace vek

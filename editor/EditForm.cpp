@@ -255,6 +255,15 @@ TEditForm::DiskState TEditForm::diskState(const QString& name)
             quint64(st.st_dev), quint64(st.st_ino)};
 }
 
+void TEditForm::fileMoved(const QString& to)
+{
+    FileName = QFileInfo(to).absoluteFilePath();
+    setCaption(QFileInfo(to).fileName());
+    noteDiskState(FileName);
+    Q_EMIT fileStateChanged();
+    Q_EMIT fileNamed(FileName);
+}
+
 void TEditForm::noteDiskState(const QString& name)
 {
     diskName_ = QFileInfo(name).absoluteFilePath();

@@ -147,6 +147,11 @@ public:
     // Asks for a line number (1 to the line count) and puts the caret at that line's start,
     // the line in view. A number out of range goes to the first or last line.
     void GoToLine1Click();
+    // Find in Site and Undo Replace in Site, which the frame does.
+    void FindInSite1Click();
+    void UndoSiteReplace1Click();
+    // The document's file was moved or renamed by another command: the window follows it.
+    void fileMoved(const QString& to);
     // Files dropped on the text: each picture (GIF, PNG, JPEG, SVG) becomes an image tag with its
     // size at position, all as one undo step; other files open in windows of their own.
     void dropFiles(const QStringList& paths, int position);

@@ -2,6 +2,7 @@
 
 #include "EditForm.h"
 
+#include "editor/DocumentHost.h"
 #include "editor/FindDialog.h"
 #include "platform/Memo.h"
 #include "platform/Seams.h"
@@ -74,6 +75,16 @@ void TEditForm::Replace(TFindDialog* dialog, bool all)
     }
     if (!ReplaceInMemo(*Memo1, what, dialog->replaceText(), dialog->options()))
         seam::messageBox(QApplication::applicationName(), notFoundText(what));
+}
+
+void TEditForm::FindInSite1Click()
+{
+    host_->FindInSite();
+}
+
+void TEditForm::UndoSiteReplace1Click()
+{
+    host_->UndoSiteReplace();
 }
 
 void TEditForm::GoToLine1Click()
