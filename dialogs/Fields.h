@@ -42,6 +42,24 @@ struct TextAttribute {
     const QStringList& (*items)() = nullptr;
     // Written with a '#' before the value, read back without a leading one.
     bool numberSign = false;
+    // With items: a value no item names is read as written (a list that also takes typed text).
+    bool otherAsWritten = false;
+    // The item an absent attribute stands for: never written, and what a tag without the
+    // attribute reads as.
+    const char* absentItem = nullptr;
+
+    TextAttribute orAsWritten() const
+    {
+        TextAttribute a = *this;
+        a.otherAsWritten = true;
+        return a;
+    }
+    TextAttribute byDefault(const char* item) const
+    {
+        TextAttribute a = *this;
+        a.absentItem = item;
+        return a;
+    }
 };
 
 // " name=value" when the value is not empty.
@@ -63,9 +81,9 @@ inline TextAttribute numbered(const char* name)
 {
     return {name, true, false, nullptr, true};
 }
-inline TextAttribute capitals(const char* name, const QStringList& (*items)())
+inline TextAttribute capitals(const char* name, const QStringList& (*items)(), bool quoted = false)
 {
-    return {name, false, true, items};
+    return {name, quoted, true, items};
 }
 
 // " name" when the member is true; read back as whether the tag has the attribute.
@@ -174,6 +192,7 @@ namespace fields
 inline void writeText(const TextAttribute& a, const QString& value, QString& out)
 {
     if (!a.name || value.isEmpty()) return;
+    if (a.absentItem && value == QLatin1String(a.absentItem)) return;
     const QString shown = a.capitals     ? upperAZ(value)
                           : a.numberSign ? QLatin1Char('#') + value
                                          : value;
@@ -185,11 +204,19 @@ inline void readText(const TextAttribute& a, const StartTag& tag, QString& value
 {
     if (!a.name) return;
     // The tag's names are read in lower case; a few attributes are written in capitals.
-    const QString written = tag.value(QString::fromLatin1(a.name).toLower());
+    const QString name = QString::fromLatin1(a.name).toLower();
+    if (a.absentItem && !tag.has(name)) {
+        value = QLatin1String(a.absentItem);
+        return;
+    }
+    const QString written = tag.value(name);
     if (a.numberSign && written.startsWith(u'#'))
         value = written.mid(1);
+    else if (!a.items)
+        value = written;
     else
-        value = a.items ? matchingItem(a.items(), written) : written;
+        value =
+            a.otherAsWritten ? itemOrValue(a.items(), written) : matchingItem(a.items(), written);
 }
 
 inline void writeFlag(const FlagAttribute& a, bool value, QString& out)
