@@ -177,6 +177,18 @@ inline void giveTo(QSpinBox* w, int v)
     w->setValue(v);
 }
 
+// A member the dialog keeps through functions of its own (a state several controls show): read
+// with `get`, put with `set`.
+template <class Dlg, class T> struct Accessors {
+    T (Dlg::*get)() const;
+    void (Dlg::*set)(T);
+};
+template <class Dlg, class T>
+Accessors<Dlg, T> accessors(T (Dlg::*get)() const, void (Dlg::*set)(T))
+{
+    return {get, set};
+}
+
 // A colour holder (label, check box, panel) as the colour it shows.
 template <class Member> struct ColorHolder {
     Member member; // W* Dlg::*
@@ -188,6 +200,14 @@ template <class Dlg, class W> ColorHolder<W * Dlg::*> colorOf(W* Dlg::*holder)
 
 namespace fields
 {
+
+// The row with the pieces the hooks give in place of its own.
+template <class Dlg, class V> Field<Dlg, V> hooked(Field<Dlg, V> f, const Hooks<V>& hooks)
+{
+    if (hooks.write) f.write = hooks.write;
+    if (hooks.read) f.read = hooks.read;
+    return f;
+}
 
 inline void writeText(const TextAttribute& a, const QString& value, QString& out)
 {
@@ -277,10 +297,7 @@ Field<Dlg, V> field(bool V::*member, C Dlg::*control, FlagAttribute a)
 template <class Dlg, class V, class T, class C>
 Field<Dlg, V> field(T V::*member, C Dlg::*control, Hooks<V> hooks)
 {
-    Field<Dlg, V> f = field(member, control);
-    if (hooks.write) f.write = hooks.write;
-    if (hooks.read) f.read = hooks.read;
-    return f;
+    return fields::hooked(field(member, control), hooks);
 }
 
 template <class Dlg, class V, class W>
@@ -289,8 +306,23 @@ Field<Dlg, V> field(TColor V::*member, ColorHolder<W * Dlg::*> holder, Hooks<V> 
     Field<Dlg, V> f{[=](const Dlg& d, V& v) { v.*member = holderColor(d.*holder.member); },
                     [=](Dlg& d, const V& v) { setHolderColor(d.*holder.member, v.*member); },
                     nullptr, nullptr};
-    if (hooks.write) f.write = hooks.write;
-    if (hooks.read) f.read = hooks.read;
+    return fields::hooked(f, hooks);
+}
+
+template <class Dlg, class V, class T>
+Field<Dlg, V> field(T V::*member, Accessors<Dlg, T> a, Hooks<V> hooks = {})
+{
+    Field<Dlg, V> f{[=](const Dlg& d, V& v) { v.*member = (d.*a.get)(); },
+                    [=](Dlg& d, const V& v) { (d.*a.set)(v.*member); }, nullptr, nullptr};
+    return fields::hooked(f, hooks);
+}
+
+// A second control that shows a member another row reads and writes; it is not read back.
+template <class Dlg, class V, class T, class C>
+Field<Dlg, V> alsoShownIn(T V::*member, C Dlg::*control)
+{
+    Field<Dlg, V> f = field(member, control);
+    f.get = nullptr;
     return f;
 }
 
@@ -325,10 +357,7 @@ Field<Dlg, V> field(TColor V::*member, ColorHolder<W * Dlg::*> holder, ColorAttr
 // An attribute with no control: only its pieces of text and of reading.
 template <class Dlg, class V> Field<Dlg, V> attribute(Hooks<V> hooks)
 {
-    Field<Dlg, V> f;
-    if (hooks.write) f.write = hooks.write;
-    if (hooks.read) f.read = hooks.read;
-    return f;
+    return fields::hooked(Field<Dlg, V>{}, hooks);
 }
 
 // The walkers.
