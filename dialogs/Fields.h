@@ -42,6 +42,24 @@ struct TextAttribute {
     const QStringList& (*items)() = nullptr;
     // Written with a '#' before the value, read back without a leading one.
     bool numberSign = false;
+    // With items: a value no item names is read as written (a list that also takes typed text).
+    bool otherAsWritten = false;
+    // The item an absent attribute stands for: never written, and what a tag without the
+    // attribute reads as.
+    const char* absentItem = nullptr;
+
+    TextAttribute orAsWritten() const
+    {
+        TextAttribute a = *this;
+        a.otherAsWritten = true;
+        return a;
+    }
+    TextAttribute byDefault(const char* item) const
+    {
+        TextAttribute a = *this;
+        a.absentItem = item;
+        return a;
+    }
 };
 
 // " name=value" when the value is not empty.
@@ -63,9 +81,9 @@ inline TextAttribute numbered(const char* name)
 {
     return {name, true, false, nullptr, true};
 }
-inline TextAttribute capitals(const char* name, const QStringList& (*items)())
+inline TextAttribute capitals(const char* name, const QStringList& (*items)(), bool quoted = false)
 {
-    return {name, false, true, items};
+    return {name, quoted, true, items};
 }
 
 // " name" when the member is true; read back as whether the tag has the attribute.
@@ -159,6 +177,18 @@ inline void giveTo(QSpinBox* w, int v)
     w->setValue(v);
 }
 
+// A member the dialog keeps through functions of its own (a state several controls show): read
+// with `get`, put with `set`.
+template <class Dlg, class T> struct Accessors {
+    T (Dlg::*get)() const;
+    void (Dlg::*set)(T);
+};
+template <class Dlg, class T>
+Accessors<Dlg, T> accessors(T (Dlg::*get)() const, void (Dlg::*set)(T))
+{
+    return {get, set};
+}
+
 // A colour holder (label, check box, panel) as the colour it shows.
 template <class Member> struct ColorHolder {
     Member member; // W* Dlg::*
@@ -171,9 +201,18 @@ template <class Dlg, class W> ColorHolder<W * Dlg::*> colorOf(W* Dlg::*holder)
 namespace fields
 {
 
+// The row with the pieces the hooks give in place of its own.
+template <class Dlg, class V> Field<Dlg, V> hooked(Field<Dlg, V> f, const Hooks<V>& hooks)
+{
+    if (hooks.write) f.write = hooks.write;
+    if (hooks.read) f.read = hooks.read;
+    return f;
+}
+
 inline void writeText(const TextAttribute& a, const QString& value, QString& out)
 {
     if (!a.name || value.isEmpty()) return;
+    if (a.absentItem && value == QLatin1String(a.absentItem)) return;
     const QString shown = a.capitals     ? upperAZ(value)
                           : a.numberSign ? QLatin1Char('#') + value
                                          : value;
@@ -185,11 +224,19 @@ inline void readText(const TextAttribute& a, const StartTag& tag, QString& value
 {
     if (!a.name) return;
     // The tag's names are read in lower case; a few attributes are written in capitals.
-    const QString written = tag.value(QString::fromLatin1(a.name).toLower());
+    const QString name = QString::fromLatin1(a.name).toLower();
+    if (a.absentItem && !tag.has(name)) {
+        value = QLatin1String(a.absentItem);
+        return;
+    }
+    const QString written = tag.value(name);
     if (a.numberSign && written.startsWith(u'#'))
         value = written.mid(1);
+    else if (!a.items)
+        value = written;
     else
-        value = a.items ? matchingItem(a.items(), written) : written;
+        value =
+            a.otherAsWritten ? itemOrValue(a.items(), written) : matchingItem(a.items(), written);
 }
 
 inline void writeFlag(const FlagAttribute& a, bool value, QString& out)
@@ -250,10 +297,7 @@ Field<Dlg, V> field(bool V::*member, C Dlg::*control, FlagAttribute a)
 template <class Dlg, class V, class T, class C>
 Field<Dlg, V> field(T V::*member, C Dlg::*control, Hooks<V> hooks)
 {
-    Field<Dlg, V> f = field(member, control);
-    if (hooks.write) f.write = hooks.write;
-    if (hooks.read) f.read = hooks.read;
-    return f;
+    return fields::hooked(field(member, control), hooks);
 }
 
 template <class Dlg, class V, class W>
@@ -262,8 +306,23 @@ Field<Dlg, V> field(TColor V::*member, ColorHolder<W * Dlg::*> holder, Hooks<V> 
     Field<Dlg, V> f{[=](const Dlg& d, V& v) { v.*member = holderColor(d.*holder.member); },
                     [=](Dlg& d, const V& v) { setHolderColor(d.*holder.member, v.*member); },
                     nullptr, nullptr};
-    if (hooks.write) f.write = hooks.write;
-    if (hooks.read) f.read = hooks.read;
+    return fields::hooked(f, hooks);
+}
+
+template <class Dlg, class V, class T>
+Field<Dlg, V> field(T V::*member, Accessors<Dlg, T> a, Hooks<V> hooks = {})
+{
+    Field<Dlg, V> f{[=](const Dlg& d, V& v) { v.*member = (d.*a.get)(); },
+                    [=](Dlg& d, const V& v) { (d.*a.set)(v.*member); }, nullptr, nullptr};
+    return fields::hooked(f, hooks);
+}
+
+// A second control that shows a member another row reads and writes; it is not read back.
+template <class Dlg, class V, class T, class C>
+Field<Dlg, V> alsoShownIn(T V::*member, C Dlg::*control)
+{
+    Field<Dlg, V> f = field(member, control);
+    f.get = nullptr;
     return f;
 }
 
@@ -298,10 +357,7 @@ Field<Dlg, V> field(TColor V::*member, ColorHolder<W * Dlg::*> holder, ColorAttr
 // An attribute with no control: only its pieces of text and of reading.
 template <class Dlg, class V> Field<Dlg, V> attribute(Hooks<V> hooks)
 {
-    Field<Dlg, V> f;
-    if (hooks.write) f.write = hooks.write;
-    if (hooks.read) f.read = hooks.read;
-    return f;
+    return fields::hooked(Field<Dlg, V>{}, hooks);
 }
 
 // The walkers.

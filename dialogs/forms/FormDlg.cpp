@@ -1,7 +1,7 @@
 #include "dialogs/forms/FormDlg.h"
 
 #include "dialogs/ComboBoxes.h"
-#include "dialogs/ValuesFromTag.h"
+#include "dialogs/Fields.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -159,38 +159,45 @@ bool TFormDlg::eventFilter(QObject* watched, QEvent* event)
     return TElementDlg::eventFilter(watched, event);
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TFormDlg, FormValues>& formFields()
+{
+    using D = TFormDlg;
+    using V = FormValues;
+    static const Fields<D, V> rows{
+        field(&V::action, &D::ActionEdit, quoted("action")),
+        field(&V::method, &D::MethodComboBox, capitals("method", methodItems, true).orAsWritten()),
+        field(&V::encType, &D::EncEdit, bare("enctype")),
+        // The list shows the target when it is one of its items.
+        alsoShownIn(&V::target, &D::TargetComboBox),
+        field(&V::target, &D::TargetEdit, bare("target")),
+    };
+    return rows;
+}
+
+} // namespace
+
 FormValues TFormDlg::values() const
 {
-    return {ActionEdit->text(), EncEdit->text(), MethodComboBox->currentText(), TargetEdit->text()};
+    return valuesOf(*this, formFields());
 }
 
 void TFormDlg::setValues(const FormValues& v)
 {
-    ActionEdit->setText(v.action);
-    EncEdit->setText(v.encType);
-    MethodComboBox->setEditText(v.method);
-    TargetComboBox->setCurrentIndex(TargetComboBox->findText(v.target));
-    TargetEdit->setText(v.target);
+    setValuesOf(*this, formFields(), v);
 }
 
 QString FormAttributes(const FormValues& v)
 {
-    QString a;
-    if (!v.action.isEmpty()) a += QLatin1String(" action=") + quotedValue(v.action);
-    if (!v.method.isEmpty()) a += QLatin1String(" method=") + quotedValue(upperAZ(v.method));
-    if (!v.encType.isEmpty()) a += QLatin1String(" enctype=") + bareValue(v.encType);
-    if (!v.target.isEmpty()) a += QLatin1String(" target=") + bareValue(v.target);
-    return a;
+    return attributesOf(formFields(), v);
 }
 
 FormValues formValuesFrom(const StartTag& tag)
 {
-    FormValues v;
-    v.action = tag.value(u"action");
-    v.encType = tag.value(u"enctype");
-    v.method = itemOrValue(methodItems(), tag.value(u"method"));
-    v.target = tag.value(u"target");
-    return v;
+    return valuesFromTag(formFields(), tag);
 }
 
 std::optional<EditedAttributes> editFormTag(const StartTag& tag)

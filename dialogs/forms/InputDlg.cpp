@@ -1,8 +1,8 @@
 #include "dialogs/forms/InputDlg.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
-#include "dialogs/ValuesFromTag.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -145,34 +145,14 @@ void TInputDlg::TypeComboBoxClick()
     EnableText(offersSizes(type));
 }
 
-InputValues TInputDlg::values() const
+bool TInputDlg::checksUsable() const
 {
-    InputValues v;
-    v.name = NameEdit->text();
-    v.type = TypeComboBox->currentText();
-    v.disabled = DisabledCheckBox->isChecked();
-    v.checked = CheckedCheckBox->isChecked();
-    v.width = WidthEdit->text();
-    v.height = HeightEdit->text();
-    v.maxLength = MaxEdit->text();
-    v.value = ValueRadioGroup->currentText();
-    v.checksUsable = CheckedCheckBox->isEnabled();
-    v.sizesUsable = WidthEdit->isEnabled();
-    return v;
+    return CheckedCheckBox->isEnabled();
 }
 
-void TInputDlg::setValues(const InputValues& v)
+bool TInputDlg::sizesUsable() const
 {
-    NameEdit->setText(v.name);
-    TypeComboBox->setEditText(v.type);
-    DisabledCheckBox->setChecked(v.disabled);
-    CheckedCheckBox->setChecked(v.checked);
-    WidthEdit->setText(v.width);
-    HeightEdit->setText(v.height);
-    MaxEdit->setText(v.maxLength);
-    ValueRadioGroup->chooseText(v.value);
-    EnableControl(v.checksUsable);
-    EnableText(v.sizesUsable);
+    return WidthEdit->isEnabled();
 }
 
 bool fillInputSize(InputValues& v)
@@ -183,42 +163,86 @@ bool fillInputSize(InputValues& v)
     return true;
 }
 
-QString InputAttributes(const InputValues& values)
+namespace
 {
-    InputValues v = values;
-    fillInputSize(v);
-    QString a;
-    if (!v.name.isEmpty()) a += QLatin1String(" name=") + quotedValue(v.name);
-    if (!v.type.isEmpty()) a += QLatin1String(" type=") + quotedValue(upperAZ(v.type));
-    if (v.sizesUsable && !v.width.isEmpty())
-        a += QLatin1String(" size=") + bareValue(v.width + QLatin1Char(',') + v.height);
-    // The longest text the field takes, for the types that offer the box.
-    if (v.sizesUsable && !v.maxLength.isEmpty())
-        a += QLatin1String(" maxlength=") + bareValue(v.maxLength);
-    if (v.checksUsable) {
-        if (v.checked) a += QLatin1String(" checked");
-        if (v.disabled) a += QLatin1String(" disabled");
-    }
-    if (!v.value.isEmpty()) a += QLatin1String(" value=") + quotedValue(upperAZ(v.value));
-    return a;
+
+// " size=W,H"; Size splits at its comma into the two boxes.
+void writeSize(const InputValues& v, QString& out)
+{
+    if (!v.width.isEmpty())
+        out += QLatin1String(" size=") + bareValue(v.width + QLatin1Char(',') + v.height);
 }
 
-InputValues inputValuesFrom(const StartTag& tag)
+void readSize(const StartTag& tag, InputValues& v)
 {
-    InputValues v;
-    v.name = tag.value(u"name");
-    v.type = itemOrValue(typeItems(), tag.value(u"type"));
-    v.checked = tag.has(u"checked");
-    v.disabled = tag.has(u"disabled");
     const QString size = tag.value(u"size");
     const qsizetype comma = size.indexOf(QLatin1Char(','));
     v.width = comma < 0 ? size : size.left(comma);
     v.height = comma < 0 ? QString() : size.mid(comma + 1);
-    v.maxLength = tag.value(u"maxlength");
-    v.value = matchingItem(valueItems(), tag.value(u"value"));
+}
+
+// Read after the type and the ticks they look at.
+void readChecksUsable(const StartTag&, InputValues& v)
+{
     v.checksUsable = offersChecks(v.type) || v.checked || v.disabled;
+}
+
+void readSizesUsable(const StartTag& tag, InputValues& v)
+{
     v.sizesUsable = offersSizes(v.type) || tag.has(u"size") || tag.has(u"maxlength");
-    return v;
+}
+
+// In the order of the attribute text.
+const Fields<TInputDlg, InputValues>& inputFields()
+{
+    using D = TInputDlg;
+    using V = InputValues;
+    static const Fields<D, V> rows{
+        field(&V::name, &D::NameEdit, quoted("name")),
+        field(&V::type, &D::TypeComboBox, capitals("type", typeItems, true).orAsWritten()),
+        field(&V::width, &D::WidthEdit, Hooks<V>{writeSize, readSize}),
+        field(&V::height, &D::HeightEdit), // written and read with Width
+        // The longest text the field takes, for the types that offer the box.
+        field(&V::maxLength, &D::MaxEdit, bare("maxlength")),
+        field(&V::checked, &D::CheckedCheckBox, flag("checked")),
+        field(&V::disabled, &D::DisabledCheckBox, flag("disabled")),
+        field(&V::value, &D::ValueRadioGroup, capitals("value", valueItems, true)),
+        field(&V::checksUsable, accessors(&D::checksUsable, &D::EnableControl),
+              Hooks<V>{nullptr, readChecksUsable}),
+        field(&V::sizesUsable, accessors(&D::sizesUsable, &D::EnableText),
+              Hooks<V>{nullptr, readSizesUsable}),
+    };
+    return rows;
+}
+
+} // namespace
+
+InputValues TInputDlg::values() const
+{
+    return valuesOf(*this, inputFields());
+}
+
+void TInputDlg::setValues(const InputValues& v)
+{
+    setValuesOf(*this, inputFields(), v);
+}
+
+QString InputAttributes(const InputValues& values)
+{
+    InputValues v = values;
+    fillInputSize(v);
+    // The sizes and the ticks are written only while their boxes can be used.
+    if (!v.sizesUsable) {
+        v.width.clear();
+        v.maxLength.clear();
+    }
+    if (!v.checksUsable) v.checked = v.disabled = false;
+    return attributesOf(inputFields(), v);
+}
+
+InputValues inputValuesFrom(const StartTag& tag)
+{
+    return valuesFromTag(inputFields(), tag);
 }
 
 std::optional<EditedAttributes> editInputTag(const StartTag& tag)

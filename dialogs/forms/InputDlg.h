@@ -44,6 +44,9 @@ public:
     void EnableControl(bool enabled);
     // The Width, Height and MaxLength labels and boxes.
     void EnableText(bool enabled);
+    // Whether the Checked and Disabled boxes, and the size boxes, can be used.
+    bool checksUsable() const;
+    bool sizesUsable() const;
 
     // The focus goes to the Name box at every showing.
     void FormActivate() override;

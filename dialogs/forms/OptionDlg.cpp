@@ -1,5 +1,6 @@
 #include "dialogs/forms/OptionDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
@@ -39,27 +40,54 @@ void TOptionDlg::FormActivate()
     focusFirst(OptionRadioGroup);
 }
 
+namespace
+{
+
+// " SELECTED" or " DISABLED"; nothing for "Plain" or no choice.
+void writeOption(const OptionValues& v, QString& out)
+{
+    if (!v.option.isEmpty() && v.option != QLatin1String("Plain"))
+        out += QLatin1Char(' ') + upperAZ(v.option);
+}
+
+// Selected when the tag has selected, else Disabled when it has disabled, else Plain.
+void readOption(const StartTag& tag, OptionValues& v)
+{
+    v.option = tag.has(u"selected")   ? QStringLiteral("Selected")
+               : tag.has(u"disabled") ? QStringLiteral("Disabled")
+                                      : QStringLiteral("Plain");
+}
+
+const Fields<TOptionDlg, OptionValues>& optionFields()
+{
+    using D = TOptionDlg;
+    using V = OptionValues;
+    static const Fields<D, V> rows{
+        field(&V::option, &D::OptionRadioGroup, Hooks<V>{writeOption, readOption}),
+    };
+    return rows;
+}
+
+} // namespace
+
 OptionValues TOptionDlg::values() const
 {
-    return {OptionRadioGroup->currentText()};
+    return valuesOf(*this, optionFields());
 }
 
 void TOptionDlg::setValues(const OptionValues& v)
 {
-    OptionRadioGroup->chooseText(v.option);
+    setValuesOf(*this, optionFields(), v);
 }
 
 QString OptionAttributes(const OptionValues& v)
 {
-    if (v.option.isEmpty() || v.option == QLatin1String("Plain")) return QString();
-    return QLatin1Char(' ') + upperAZ(v.option);
+    return attributesOf(optionFields(), v);
 }
 
 OptionValues optionValuesFrom(const StartTag& tag)
 {
-    if (tag.has(u"selected")) return {QStringLiteral("Selected")};
-    if (tag.has(u"disabled")) return {QStringLiteral("Disabled")};
-    return {QStringLiteral("Plain")};
+    return valuesFromTag(optionFields(), tag);
 }
 
 std::optional<EditedAttributes> editOptionTag(const StartTag& tag)

@@ -1,5 +1,6 @@
 #include "dialogs/forms/SelectDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -45,30 +46,44 @@ void TSelectDlg::FormActivate()
     focusFirst(NameEdit);
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TSelectDlg, SelectValues>& selectFields()
+{
+    using D = TSelectDlg;
+    using V = SelectValues;
+    static const Fields<D, V> rows{
+        field(&V::name, &D::NameEdit, quoted("name")),
+        field(&V::size, &D::SizeEdit, bare("size")),
+        field(&V::multiple, &D::MultiCheckBox, flag("multiple")),
+    };
+    return rows;
+}
+
+} // namespace
+
 SelectValues TSelectDlg::values() const
 {
-    return {NameEdit->text(), SizeEdit->text(), MultiCheckBox->isChecked()};
+    return valuesOf(*this, selectFields());
 }
 
 void TSelectDlg::setValues(const SelectValues& v)
 {
-    NameEdit->setText(v.name);
-    SizeEdit->setText(v.size);
-    MultiCheckBox->setChecked(v.multiple);
+    setValuesOf(*this, selectFields(), v);
 }
 
 QString SelectAttributes(const SelectValues& v)
 {
+    // A list needs its name.
     if (v.name.isEmpty()) return QString();
-    QString a = QLatin1String(" name=") + quotedValue(v.name);
-    if (!v.size.isEmpty()) a += QLatin1String(" size=") + bareValue(v.size);
-    if (v.multiple) a += QLatin1String(" multiple");
-    return a;
+    return attributesOf(selectFields(), v);
 }
 
 SelectValues selectValuesFrom(const StartTag& tag)
 {
-    return {tag.value(u"name"), tag.value(u"size"), tag.has(u"multiple")};
+    return valuesFromTag(selectFields(), tag);
 }
 
 std::optional<EditedAttributes> editSelectTag(const StartTag& tag)

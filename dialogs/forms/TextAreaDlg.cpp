@@ -1,7 +1,7 @@
 #include "dialogs/forms/TextAreaDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
-#include "dialogs/ValuesFromTag.h"
 #include "dialogs/forms/FormCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -79,39 +79,43 @@ void TTextAreaDlg::mousePressEvent(QMouseEvent* event)
     TElementDlg::mousePressEvent(event);
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TTextAreaDlg, TextAreaValues>& textAreaFields()
+{
+    using D = TTextAreaDlg;
+    using V = TextAreaValues;
+    static const Fields<D, V> rows{
+        field(&V::name, &D::NameEdit, quoted("name")),
+        field(&V::rows, &D::RowsEdit, bare("rows")),
+        field(&V::cols, &D::ColsEdit, bare("cols")),
+        field(&V::wrap, &D::WrapRadioGroup, item("wrap", wrapItems).byDefault("off")),
+    };
+    return rows;
+}
+
+} // namespace
+
 TextAreaValues TTextAreaDlg::values() const
 {
-    return {NameEdit->text(), RowsEdit->text(), ColsEdit->text(), WrapRadioGroup->currentText()};
+    return valuesOf(*this, textAreaFields());
 }
 
 void TTextAreaDlg::setValues(const TextAreaValues& v)
 {
-    NameEdit->setText(v.name);
-    RowsEdit->setText(v.rows);
-    ColsEdit->setText(v.cols);
-    WrapRadioGroup->chooseText(v.wrap);
+    setValuesOf(*this, textAreaFields(), v);
 }
 
 QString TextAreaAttributes(const TextAreaValues& v)
 {
-    QString a;
-    if (!v.name.isEmpty()) a += QLatin1String(" name=") + quotedValue(v.name);
-    if (!v.rows.isEmpty()) a += QLatin1String(" rows=") + bareValue(v.rows);
-    if (!v.cols.isEmpty()) a += QLatin1String(" cols=") + bareValue(v.cols);
-    if (v.wrap == QLatin1String("virtual") || v.wrap == QLatin1String("physical"))
-        a += QLatin1String(" wrap=") + bareValue(v.wrap);
-    return a;
+    return attributesOf(textAreaFields(), v);
 }
 
 TextAreaValues textAreaValuesFrom(const StartTag& tag)
 {
-    TextAreaValues v;
-    v.name = tag.value(u"name");
-    v.rows = tag.value(u"rows");
-    v.cols = tag.value(u"cols");
-    if (const TagAttribute* wrap = tag.find(u"wrap"))
-        v.wrap = matchingItem(wrapItems(), wrap->value);
-    return v;
+    return valuesFromTag(textAreaFields(), tag);
 }
 
 std::optional<EditedAttributes> editTextAreaTag(const StartTag& tag)

@@ -1,5 +1,6 @@
 #include "dialogs/frames/FrameDialog.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/frames/FrameCommands.h"
 #include "pickers/MessageDialog.h"
@@ -31,8 +32,12 @@ namespace
 
 const QStringList kUnits = {QStringLiteral("Numeric"), QStringLiteral("Percent"),
                             QStringLiteral("Relative-sized")};
-const QStringList kScrolling = {QStringLiteral("auto"), QStringLiteral("yes"),
-                                QStringLiteral("no")};
+const QStringList& scrollingItems()
+{
+    static const QStringList items = {QStringLiteral("auto"), QStringLiteral("yes"),
+                                      QStringLiteral("no")};
+    return items;
+}
 
 // An editable box has the window colour behind it, one that cannot be edited the button face.
 void setBoxColors(QWidget* box, bool editable, bool greyText = false)
@@ -95,7 +100,7 @@ TFrameDialog::TFrameDialog(QWidget* parent) : TElementDlg(parent)
     NameEdit = makeEdit("NameEdit", SubFrameGroupBox);
     MarginWidthEdit = makeEdit("MarginWidthEdit", SubFrameGroupBox);
     MarginHeightEdit = makeEdit("MarginHeightEdit", SubFrameGroupBox);
-    ScrollingComboBox = makeList(kScrolling, "ScrollingComboBox", SubFrameGroupBox);
+    ScrollingComboBox = makeList(scrollingItems(), "ScrollingComboBox", SubFrameGroupBox);
     NoResizeCheckBox =
         named(new QCheckBox(QStringLiteral("NoResize"), SubFrameGroupBox), "NoResizeCheckBox");
     auto* sub = new QGridLayout(SubFrameGroupBox);
@@ -256,79 +261,6 @@ void TFrameDialog::FrameColComboBoxChange()
     FrameColEdit->setText(withUnitSuffix(FrameColEdit->text(), FrameColComboBox->currentText()));
 }
 
-FrameValues TFrameDialog::values() const
-{
-    FrameValues v;
-    v.frames = FramesRadioGroup->currentText();
-    v.frameSet = FrameSetRadioGroup->currentText();
-    v.rows = FrameRowEdit->text();
-    v.rowUnit = FrameRowComboBox->currentText();
-    v.cols = FrameColEdit->text();
-    v.colUnit = FrameColComboBox->currentText();
-    v.src = SrcEdit->text();
-    v.name = NameEdit->text();
-    v.marginWidth = MarginWidthEdit->text();
-    v.marginHeight = MarginHeightEdit->text();
-    v.scrolling = ScrollingComboBox->currentText();
-    v.noResize = NoResizeCheckBox->isChecked();
-    return v;
-}
-
-void TFrameDialog::setValues(const FrameValues& v)
-{
-    FramesRadioGroup->chooseText(v.frames);
-    FrameSetRadioGroup->chooseText(v.frameSet);
-    {
-        // Choosing a unit here is no author's change: the sizes stay as given.
-        const QSignalBlocker rowUnit(FrameRowComboBox);
-        const QSignalBlocker colUnit(FrameColComboBox);
-        FrameRowComboBox->setCurrentIndex(FrameRowComboBox->findText(v.rowUnit));
-        FrameColComboBox->setCurrentIndex(FrameColComboBox->findText(v.colUnit));
-    }
-    FrameRowEdit->setText(v.rows);
-    FrameColEdit->setText(v.cols);
-    SrcEdit->setText(v.src);
-    NameEdit->setText(v.name);
-    MarginWidthEdit->setText(v.marginWidth);
-    MarginHeightEdit->setText(v.marginHeight);
-    ScrollingComboBox->setCurrentIndex(ScrollingComboBox->findText(v.scrolling));
-    NoResizeCheckBox->setChecked(v.noResize);
-    enableChosenSection();
-}
-
-FrameMarkup FrameAttributes(const FrameValues& v)
-{
-    FrameMarkup m;
-    const auto quoted = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
-    };
-    if (v.frames == QLatin1String("FrameSet")) {
-        m.element = QStringLiteral("frameset");
-        m.kind = 1;
-        m.attributes =
-            v.frameSet == QLatin1String("Cols:") ? quoted("cols", v.cols) : quoted("rows", v.rows);
-    } else if (v.frames == QLatin1String("SubFrame")) {
-        m.element = QStringLiteral("frame");
-        m.kind = 0;
-        const struct {
-            const char* name;
-            const QString& box;
-        } boxes[] = {{"src", v.src},
-                     {"name", v.name},
-                     {"marginwidth", v.marginWidth},
-                     {"marginheight", v.marginHeight}};
-        for (const auto& b : boxes)
-            if (!b.box.isEmpty()) m.attributes += quoted(b.name, b.box);
-        if (v.scrolling == QLatin1String("yes") || v.scrolling == QLatin1String("no"))
-            m.attributes += quoted("scrolling", v.scrolling);
-        if (v.noResize) m.attributes += QStringLiteral(" noresize");
-    } else {
-        m.element = QStringLiteral("noframes");
-        m.kind = 1;
-    }
-    return m;
-}
-
 namespace
 {
 
@@ -344,33 +276,104 @@ QString unitOfSizes(const QString& sizes)
     return kUnits.at(0);
 }
 
-} // namespace
-
-FrameValues frameValuesFrom(const StartTag& tag)
+// The frameset's one attribute: " cols=..." with Cols chosen, else " rows=...", even empty.
+void writeSizes(const FrameValues& v, QString& out)
 {
-    FrameValues v;
-    if (tag.element == QLatin1String("frame")) {
-        v.frames = QStringLiteral("SubFrame");
-        v.src = tag.value(u"src");
-        v.name = tag.value(u"name");
-        v.marginWidth = tag.value(u"marginwidth");
-        v.marginHeight = tag.value(u"marginheight");
-        // A value the list does not offer leaves nothing chosen, so it is not written.
-        if (tag.has(u"scrolling")) {
-            v.scrolling.clear();
-            for (const QString& item : kScrolling)
-                if (item.compare(tag.value(u"scrolling"), Qt::CaseInsensitive) == 0)
-                    v.scrolling = item;
-        }
-        v.noResize = tag.has(u"noresize");
-        return v;
-    }
+    const bool cols = v.frameSet == QLatin1String("Cols:");
+    out += QLatin1String(cols ? " cols=" : " rows=") + quotedValue(cols ? v.cols : v.rows);
+}
+
+// The sizes fill both lines, Cols chosen when the tag has cols but no rows; a unit is chosen
+// when every size ends in its suffix.
+void readSizes(const StartTag& tag, FrameValues& v)
+{
     v.rows = tag.value(u"rows");
     v.cols = tag.value(u"cols");
     v.rowUnit = unitOfSizes(v.rows);
     v.colUnit = unitOfSizes(v.cols);
     if (tag.has(u"cols") && !tag.has(u"rows")) v.frameSet = QStringLiteral("Cols:");
-    return v;
+}
+
+// Each section's rows write and read its element's attributes.
+const Fields<TFrameDialog, FrameValues>& frameSetFields()
+{
+    using D = TFrameDialog;
+    using V = FrameValues;
+    static const Fields<D, V> rows{
+        field(&V::frameSet, &D::FrameSetRadioGroup, Hooks<V>{writeSizes, readSizes}),
+        // Written and read with the choice.
+        field(&V::rowUnit, &D::FrameRowComboBox),
+        field(&V::rows, &D::FrameRowEdit),
+        field(&V::colUnit, &D::FrameColComboBox),
+        field(&V::cols, &D::FrameColEdit),
+    };
+    return rows;
+}
+
+const Fields<TFrameDialog, FrameValues>& subFrameFields()
+{
+    using D = TFrameDialog;
+    using V = FrameValues;
+    static const Fields<D, V> rows{
+        field(&V::src, &D::SrcEdit, quoted("src")),
+        field(&V::name, &D::NameEdit, quoted("name")),
+        field(&V::marginWidth, &D::MarginWidthEdit, quoted("marginwidth")),
+        field(&V::marginHeight, &D::MarginHeightEdit, quoted("marginheight")),
+        // A value the list does not offer leaves nothing chosen, so it is not written.
+        field(&V::scrolling, &D::ScrollingComboBox,
+              item("scrolling", scrollingItems, true).byDefault("auto")),
+        field(&V::noResize, &D::NoResizeCheckBox, flag("noresize")),
+    };
+    return rows;
+}
+
+// The whole dialog: the element chosen, then both sections.
+const Fields<TFrameDialog, FrameValues>& frameFields()
+{
+    using D = TFrameDialog;
+    using V = FrameValues;
+    static const Fields<D, V> rows = [] {
+        Fields<D, V> all{field(&V::frames, &D::FramesRadioGroup)};
+        all.insert(all.end(), frameSetFields().begin(), frameSetFields().end());
+        all.insert(all.end(), subFrameFields().begin(), subFrameFields().end());
+        return all;
+    }();
+    return rows;
+}
+
+} // namespace
+
+FrameValues TFrameDialog::values() const
+{
+    return valuesOf(*this, frameFields());
+}
+
+void TFrameDialog::setValues(const FrameValues& v)
+{
+    {
+        // Choosing a unit here is no author's change: the sizes stay as given.
+        const QSignalBlocker rowUnit(FrameRowComboBox);
+        const QSignalBlocker colUnit(FrameColComboBox);
+        setValuesOf(*this, frameFields(), v);
+    }
+    enableChosenSection();
+}
+
+FrameMarkup FrameAttributes(const FrameValues& v)
+{
+    if (v.frames == QLatin1String("FrameSet"))
+        return {QStringLiteral("frameset"), attributesOf(frameSetFields(), v), 1};
+    if (v.frames == QLatin1String("SubFrame"))
+        return {QStringLiteral("frame"), attributesOf(subFrameFields(), v), 0};
+    return {QStringLiteral("noframes"), QString(), 1};
+}
+
+FrameValues frameValuesFrom(const StartTag& tag)
+{
+    if (tag.element != QLatin1String("frame")) return valuesFromTag(frameSetFields(), tag);
+    FrameValues v;
+    v.frames = QStringLiteral("SubFrame");
+    return valuesFromTag(subFrameFields(), tag, v);
 }
 
 namespace

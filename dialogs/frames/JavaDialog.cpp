@@ -1,5 +1,6 @@
 #include "dialogs/frames/JavaDialog.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/frames/FrameCommands.h"
 #include "platform/Forms.h"
 #include "tags/TagReader.h"
@@ -46,23 +47,36 @@ void TJavaDialog::FormActivate()
     LangEdit->setFocus();
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TJavaDialog, JavaValues>& javaFields()
+{
+    using D = TJavaDialog;
+    using V = JavaValues;
+    static const Fields<D, V> rows{
+        field(&V::language, &D::LangEdit, quoted("language")),
+        field(&V::src, &D::SrcEdit, quoted("src")),
+    };
+    return rows;
+}
+
+} // namespace
+
 JavaValues TJavaDialog::values() const
 {
-    return JavaValues{LangEdit->text(), SrcEdit->text()};
+    return valuesOf(*this, javaFields());
 }
 
 void TJavaDialog::setValues(const JavaValues& v)
 {
-    LangEdit->setText(v.language);
-    SrcEdit->setText(v.src);
+    setValuesOf(*this, javaFields(), v);
 }
 
 QString JavaAttributes(const JavaValues& v)
 {
-    QString a;
-    if (!v.language.isEmpty()) a += QStringLiteral(" language=") + quotedValue(v.language);
-    if (!v.src.isEmpty()) a += QStringLiteral(" src=") + quotedValue(v.src);
-    return a;
+    return attributesOf(javaFields(), v);
 }
 
 void ItemJavaClick(TagWriter& doc)
@@ -74,7 +88,7 @@ void ItemJavaClick(TagWriter& doc)
 
 JavaValues javaValuesFrom(const StartTag& tag)
 {
-    return JavaValues{tag.value(u"language"), tag.value(u"src")};
+    return valuesFromTag(javaFields(), tag);
 }
 
 std::optional<EditedAttributes> editJavaTag(const StartTag& tag)

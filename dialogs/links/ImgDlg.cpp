@@ -1,7 +1,7 @@
 #include "dialogs/links/ImgDlg.h"
 
 #include "dialogs/ComboBoxes.h"
-#include "dialogs/ValuesFromTag.h"
+#include "dialogs/Fields.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "imaging/GifViewerDlg.h"
@@ -227,93 +227,75 @@ void TImgDlg::LoopCheckBoxClick()
     if (LoopCheckBox->isChecked()) LoopEdit->setText(QStringLiteral("infinite"));
 }
 
+namespace
+{
+
+// " loop=N" while Infinite is ticked and the box holds a count; Infinite is read as whether the
+// tag has a loop at all.
+void writeLoop(const ImgValues& v, QString& out)
+{
+    if (v.loopInfinite && !v.loop.isEmpty()) out += QLatin1String(" loop=") + bareValue(v.loop);
+}
+
+void readLoop(const StartTag& tag, ImgValues& v)
+{
+    v.loop = tag.value(u"loop");
+    v.loopInfinite = tag.has(u"loop");
+}
+
+// In the order of the attribute text.
+const Fields<TImgDlg, ImgValues>& imgFields()
+{
+    using D = TImgDlg;
+    using V = ImgValues;
+    static const Fields<D, V> rows{
+        field(&V::src, &D::SrcEdit, quoted("src")),
+        field(&V::dynSrc, &D::DynSrcEdit, quoted("dynsrc")),
+        field(&V::controls, &D::ControlsCheckBox, flag("controls")),
+        field(&V::loop, &D::LoopEdit, Hooks<V>{writeLoop, readLoop}),
+        field(&V::loopInfinite, &D::LoopCheckBox), // written and read with Loop
+        field(&V::start, &D::StartComboBox, item("start", startItems)),
+        field(&V::alt, &D::AltEdit, quoted("alt")),
+        field(&V::align, &D::AlignComboBox, capitals("align", alignItems).orAsWritten()),
+        field(&V::width, &D::WidthEdit, bare("width")),
+        field(&V::height, &D::HeightEdit, bare("height")),
+        field(&V::hSpace, &D::HSpaceEdit, bare("hspace")),
+        field(&V::vSpace, &D::VSpaceEdit, bare("vspace")),
+        field(&V::border, &D::BorderEdit, bare("border")),
+        field(&V::isMap, &D::IsMapCheckBox, flag("ismap")),
+        // The map's name after a '#'.
+        field(&V::useMap, &D::UseMapEdit, numbered("usemap")),
+    };
+    return rows;
+}
+
+} // namespace
+
 ImgValues TImgDlg::values() const
 {
-    ImgValues v;
-    v.src = SrcEdit->text();
-    v.alt = AltEdit->text();
-    v.border = BorderEdit->text();
-    v.align = AlignComboBox->currentText();
-    v.width = WidthEdit->text();
-    v.height = HeightEdit->text();
-    v.hSpace = HSpaceEdit->text();
-    v.vSpace = VSpaceEdit->text();
-    v.isMap = IsMapCheckBox->isChecked();
-    v.useMap = UseMapEdit->text();
-    v.dynSrc = DynSrcEdit->text();
-    v.controls = ControlsCheckBox->isChecked();
-    v.loop = LoopEdit->text();
-    v.loopInfinite = LoopCheckBox->isChecked();
-    v.start = StartComboBox->currentIndex() >= 0 ? StartComboBox->currentText() : QString();
-    return v;
+    return valuesOf(*this, imgFields());
 }
 
 void TImgDlg::setValues(const ImgValues& v)
 {
-    SrcEdit->setText(v.src);
-    AltEdit->setText(v.alt);
-    BorderEdit->setText(v.border);
-    AlignComboBox->setEditText(v.align);
-    WidthEdit->setText(v.width);
-    HeightEdit->setText(v.height);
-    HSpaceEdit->setText(v.hSpace);
-    VSpaceEdit->setText(v.vSpace);
-    IsMapCheckBox->setChecked(v.isMap);
-    UseMapEdit->setText(v.useMap);
-    DynSrcEdit->setText(v.dynSrc);
-    ControlsCheckBox->setChecked(v.controls);
-    LoopEdit->setText(v.loop);
-    LoopCheckBox->setChecked(v.loopInfinite);
-    StartComboBox->setCurrentIndex(StartComboBox->findText(v.start));
+    setValuesOf(*this, imgFields(), v);
 }
 
 QString ImgAttributes(const ImgValues& v)
 {
     if (v.src.isEmpty()) return QString();
-    QString a = QLatin1String(" src=") + quotedValue(v.src);
     // The clip's controls, loop and start count only with a clip.
-    if (!v.dynSrc.isEmpty()) {
-        a += QLatin1String(" dynsrc=") + quotedValue(v.dynSrc);
-        if (v.controls) a += QLatin1String(" controls");
-        if (v.loopInfinite && !v.loop.isEmpty()) a += QLatin1String(" loop=") + bareValue(v.loop);
-        if (!v.start.isEmpty()) a += QLatin1String(" start=") + bareValue(v.start);
+    ImgValues written = v;
+    if (v.dynSrc.isEmpty()) {
+        written.controls = written.loopInfinite = false;
+        written.start.clear();
     }
-    const auto add = [&a](const char* attribute, const QString& value) {
-        if (!value.isEmpty()) a += QLatin1String(attribute) + bareValue(value);
-    };
-    if (!v.alt.isEmpty()) a += QLatin1String(" alt=") + quotedValue(v.alt);
-    add(" align=", upperAZ(v.align));
-    add(" width=", v.width);
-    add(" height=", v.height);
-    add(" hspace=", v.hSpace);
-    add(" vspace=", v.vSpace);
-    add(" border=", v.border);
-    if (v.isMap) a += QLatin1String(" ismap");
-    if (!v.useMap.isEmpty())
-        a += QLatin1String(" usemap=") + quotedValue(QLatin1Char('#') + v.useMap);
-    return a;
+    return attributesOf(imgFields(), written);
 }
 
 ImgValues imgValuesFrom(const StartTag& tag)
 {
-    ImgValues v;
-    v.src = tag.value(u"src");
-    v.alt = tag.value(u"alt");
-    v.border = tag.value(u"border");
-    v.align = itemOrValue(alignItems(), tag.value(u"align"));
-    v.width = tag.value(u"width");
-    v.height = tag.value(u"height");
-    v.hSpace = tag.value(u"hspace");
-    v.vSpace = tag.value(u"vspace");
-    v.isMap = tag.has(u"ismap");
-    v.useMap = tag.value(u"usemap");
-    if (v.useMap.startsWith(QLatin1Char('#'))) v.useMap.remove(0, 1);
-    v.dynSrc = tag.value(u"dynsrc");
-    v.controls = tag.has(u"controls");
-    v.loop = tag.value(u"loop");
-    v.loopInfinite = tag.has(u"loop");
-    v.start = matchingItem(startItems(), tag.value(u"start"));
-    return v;
+    return valuesFromTag(imgFields(), tag);
 }
 
 std::optional<EditedAttributes> editImgTag(const StartTag& tag)

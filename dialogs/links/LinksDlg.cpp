@@ -1,7 +1,7 @@
 #include "dialogs/links/LinksDlg.h"
 
 #include "dialogs/ComboBoxes.h"
-#include "dialogs/ValuesFromTag.h"
+#include "dialogs/Fields.h"
 #include "dialogs/links/LinkCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -150,36 +150,47 @@ void TLinksDlg::AnchorBtnClick()
     done(mrOk);
 }
 
+namespace
+{
+
+// The element is the tag's own; the dialog keeps the one its closing button chose.
+void readKind(const StartTag& tag, LinksValues& v)
+{
+    v.kind = tag.element == u"link" ? QStringLiteral("link") : QStringLiteral("a");
+}
+
+// In the order of the attribute text of a tag on the page.
+const Fields<TLinksDlg, LinksValues>& linksFields()
+{
+    using D = TLinksDlg;
+    using V = LinksValues;
+    static const Fields<D, V> rows{
+        field(&V::href, &D::HREFedit, quoted("href")),
+        field(&V::target, &D::TargetEdit, quoted("Target")),
+        field(&V::name, &D::NameEdit, quoted("name")),
+        field(&V::rel, &D::RelComboBox, capitals("rel", relationWords).orAsWritten()),
+        field(&V::rev, &D::RevComboBox, capitals("rev", relationWords).orAsWritten()),
+        field(&V::urn, &D::UrnEdit, bare("URN")),
+        field(&V::methods, &D::MethodsEdit, bare("methods")),
+        field(&V::effects, &D::EffectsComboBox, capitals("effect", effectItems).orAsWritten()),
+        field(&V::print, &D::PrintComboBox, capitals("print", printItems).orAsWritten()),
+        // The Title box is quoted as the free text it is.
+        field(&V::title, &D::TitleEdit, quoted("title")),
+        field(&V::kind, &D::LinkKind, Hooks<V>{nullptr, readKind}),
+    };
+    return rows;
+}
+
+} // namespace
+
 LinksValues TLinksDlg::values() const
 {
-    LinksValues v;
-    v.href = HREFedit->text();
-    v.target = TargetEdit->text();
-    v.name = NameEdit->text();
-    v.title = TitleEdit->text();
-    v.rel = RelComboBox->currentText();
-    v.rev = RevComboBox->currentText();
-    v.print = PrintComboBox->currentText();
-    v.effects = EffectsComboBox->currentText();
-    v.urn = UrnEdit->text();
-    v.methods = MethodsEdit->text();
-    v.kind = LinkKind;
-    return v;
+    return valuesOf(*this, linksFields());
 }
 
 void TLinksDlg::setValues(const LinksValues& v)
 {
-    HREFedit->setText(v.href);
-    TargetEdit->setText(v.target);
-    NameEdit->setText(v.name);
-    TitleEdit->setText(v.title);
-    RelComboBox->setEditText(v.rel);
-    RevComboBox->setEditText(v.rev);
-    PrintComboBox->setEditText(v.print);
-    EffectsComboBox->setEditText(v.effects);
-    UrnEdit->setText(v.urn);
-    MethodsEdit->setText(v.methods);
-    LinkKind = v.kind;
+    setValuesOf(*this, linksFields(), v);
 }
 
 LinkMarkup LinkMarkupOf(const LinksValues& v)
@@ -196,17 +207,12 @@ LinkMarkup LinkMarkupOf(const LinksValues& v)
                      QLatin1String(" Target=") + quotedValue(v.target);
         m.endTag = v.kind != QLatin1String("link");
     }
-    const auto add = [&m](const char* attribute, const QString& value) {
-        if (!value.isEmpty()) m.startTag += QLatin1String(attribute) + bareValue(value);
-    };
-    add(" rel=", upperAZ(v.rel));
-    add(" rev=", upperAZ(v.rev));
-    add(" URN=", v.urn);
-    add(" methods=", v.methods);
-    add(" effect=", upperAZ(v.effects));
-    add(" print=", upperAZ(v.print));
-    // The Title box is written too, quoted as the free text it is, after the other pieces.
-    if (!v.title.isEmpty()) m.startTag += QLatin1String(" title=") + quotedValue(v.title);
+    // The other boxes follow as their rows write them.
+    LinksValues rest = v;
+    rest.href.clear();
+    rest.target.clear();
+    rest.name.clear();
+    m.startTag += attributesOf(linksFields(), rest);
     return m;
 }
 
@@ -219,41 +225,12 @@ QString LinkAttributes(const LinksValues& v)
 
 QString LinkTagAttributes(const LinksValues& v)
 {
-    QString text;
-    const auto quoted = [&text](const char* attribute, const QString& value) {
-        if (!value.isEmpty()) text += QLatin1String(attribute) + quotedValue(value);
-    };
-    const auto bare = [&text](const char* attribute, const QString& value) {
-        if (!value.isEmpty()) text += QLatin1String(attribute) + bareValue(value);
-    };
-    quoted(" href=", v.href);
-    quoted(" Target=", v.target);
-    quoted(" name=", v.name);
-    bare(" rel=", upperAZ(v.rel));
-    bare(" rev=", upperAZ(v.rev));
-    bare(" URN=", v.urn);
-    bare(" methods=", v.methods);
-    bare(" effect=", upperAZ(v.effects));
-    bare(" print=", upperAZ(v.print));
-    quoted(" title=", v.title);
-    return text;
+    return attributesOf(linksFields(), v);
 }
 
 LinksValues linksValuesFrom(const StartTag& tag)
 {
-    LinksValues v;
-    v.href = tag.value(u"href");
-    v.target = tag.value(u"target");
-    v.name = tag.value(u"name");
-    v.kind = tag.element == u"link" ? QStringLiteral("link") : QStringLiteral("a");
-    v.title = tag.value(u"title");
-    v.rel = itemOrValue(relationWords(), tag.value(u"rel"));
-    v.rev = itemOrValue(relationWords(), tag.value(u"rev"));
-    v.print = itemOrValue(printItems(), tag.value(u"print"));
-    v.effects = itemOrValue(effectItems(), tag.value(u"effect"));
-    v.urn = tag.value(u"urn");
-    v.methods = tag.value(u"methods");
-    return v;
+    return valuesFromTag(linksFields(), tag);
 }
 
 std::optional<EditedAttributes> editLinksTag(const StartTag& tag)

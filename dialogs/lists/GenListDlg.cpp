@@ -1,5 +1,6 @@
 #include "dialogs/lists/GenListDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/TagEditing.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/ListItems.h"
@@ -38,19 +39,34 @@ void TGenListDlg::FormActivate()
     focusFirst(CompactCheckBox);
 }
 
+namespace
+{
+
+const Fields<TGenListDlg, GenListValues>& genListFields()
+{
+    using D = TGenListDlg;
+    using V = GenListValues;
+    static const Fields<D, V> rows{
+        field(&V::compact, &D::CompactCheckBox, flag("compact")),
+    };
+    return rows;
+}
+
+} // namespace
+
 GenListValues TGenListDlg::values() const
 {
-    return {CompactCheckBox->isChecked()};
+    return valuesOf(*this, genListFields());
 }
 
 void TGenListDlg::setValues(const GenListValues& v)
 {
-    CompactCheckBox->setChecked(v.compact);
+    setValuesOf(*this, genListFields(), v);
 }
 
 QString GenListAttributes(const GenListValues& v)
 {
-    return v.compact ? QStringLiteral(" compact") : QString();
+    return attributesOf(genListFields(), v);
 }
 
 void GeneralList(TagWriter& doc, const QString& listTag, const QString& title)
@@ -65,7 +81,7 @@ void GeneralList(TagWriter& doc, const QString& listTag, const QString& title)
 
 GenListValues genListValuesFrom(const StartTag& tag)
 {
-    return {tag.has(u"compact")};
+    return valuesFromTag(genListFields(), tag);
 }
 
 std::optional<EditedAttributes> editGenListTag(const StartTag& tag)

@@ -1,5 +1,6 @@
 #include "dialogs/lists/OrdListDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/TagEditing.h"
 #include "dialogs/lists/ListCommands.h"
@@ -95,45 +96,67 @@ void TOrdListDlg::FormActivate()
 
 void TOrdListDlg::ListRadioBoxClick()
 {
-    const int index = ListRadioBox->itemIndex();
-    if (index == 0) StartEdit->clear();
-    const bool numbered = index > 0;
+    if (ListRadioBox->itemIndex() == 0) StartEdit->clear();
+    enableStart();
+}
+
+void TOrdListDlg::enableStart()
+{
+    const bool numbered = ListRadioBox->itemIndex() > 0;
     StartLabel->setEnabled(numbered);
     StartEdit->setEnabled(numbered);
 }
 
+namespace
+{
+
+// " type=A" (the numbering's letter or numeral), nothing for "Default" or no choice.
+void writeType(const OrdListValues& v, QString& out)
+{
+    const QString type = typeValue(v.type);
+    if (!type.isEmpty()) out += QLatin1String(" type=") + bareValue(type);
+}
+
+// No type attribute leaves "Default"; one no numbering writes chooses nothing.
+void readType(const StartTag& tag, OrdListValues& v)
+{
+    if (const TagAttribute* type = tag.find(u"type")) v.type = typeItem(type->value);
+}
+
+// In the order of the attribute text.
+const Fields<TOrdListDlg, OrdListValues>& ordListFields()
+{
+    using D = TOrdListDlg;
+    using V = OrdListValues;
+    static const Fields<D, V> rows{
+        field(&V::compact, &D::CompactCheckBox, flag("compact")),
+        field(&V::type, &D::ListRadioBox, Hooks<V>{writeType, readType}),
+        field(&V::start, &D::StartEdit, bare("start")),
+    };
+    return rows;
+}
+
+} // namespace
+
 OrdListValues TOrdListDlg::values() const
 {
-    return {ListRadioBox->currentText(), StartEdit->text(), CompactCheckBox->isChecked()};
+    return valuesOf(*this, ordListFields());
 }
 
 void TOrdListDlg::setValues(const OrdListValues& v)
 {
-    ListRadioBox->chooseText(v.type);
-    const bool numbered = ListRadioBox->itemIndex() > 0;
-    StartLabel->setEnabled(numbered);
-    StartEdit->setEnabled(numbered);
-    StartEdit->setText(v.start);
-    CompactCheckBox->setChecked(v.compact);
+    setValuesOf(*this, ordListFields(), v);
+    enableStart();
 }
 
 QString OrdListAttributes(const OrdListValues& v)
 {
-    QString a;
-    if (v.compact) a += QLatin1String(" compact");
-    const QString type = typeValue(v.type);
-    if (!type.isEmpty()) a += QLatin1String(" type=") + bareValue(type);
-    if (!v.start.isEmpty()) a += QLatin1String(" start=") + bareValue(v.start);
-    return a;
+    return attributesOf(ordListFields(), v);
 }
 
 OrdListValues ordListValuesFrom(const StartTag& tag)
 {
-    OrdListValues v;
-    if (const TagAttribute* type = tag.find(u"type")) v.type = typeItem(type->value);
-    v.start = tag.value(u"start");
-    v.compact = tag.has(u"compact");
-    return v;
+    return valuesFromTag(ordListFields(), tag);
 }
 
 std::optional<EditedAttributes> editOrdListTag(const StartTag& tag)

@@ -37,6 +37,8 @@ public:
 
 private:
     void FormCreate();
+    // The Start box and its label are usable exactly while a numbering is chosen.
+    void enableStart();
 };
 
 } // namespace vek

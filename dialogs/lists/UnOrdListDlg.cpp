@@ -1,8 +1,8 @@
 #include "dialogs/lists/UnOrdListDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/TagEditing.h"
-#include "dialogs/ValuesFromTag.h"
 #include "dialogs/lists/ListCommands.h"
 #include "dialogs/lists/ListItems.h"
 #include "dialogs/text/DialogBuild.h"
@@ -55,33 +55,41 @@ void TUnOrdListDlg::FormActivate()
     focusFirst(ListRadioBox);
 }
 
+namespace
+{
+
+// In the order of the attribute text.
+const Fields<TUnOrdListDlg, UnOrdListValues>& unOrdListFields()
+{
+    using D = TUnOrdListDlg;
+    using V = UnOrdListValues;
+    static const Fields<D, V> rows{
+        field(&V::compact, &D::CompactCheckBox, flag("compact")),
+        field(&V::type, &D::ListRadioBox, capitals("type", bulletItems).byDefault("Default")),
+    };
+    return rows;
+}
+
+} // namespace
+
 UnOrdListValues TUnOrdListDlg::values() const
 {
-    return {ListRadioBox->currentText(), CompactCheckBox->isChecked()};
+    return valuesOf(*this, unOrdListFields());
 }
 
 void TUnOrdListDlg::setValues(const UnOrdListValues& v)
 {
-    ListRadioBox->chooseText(v.type);
-    CompactCheckBox->setChecked(v.compact);
+    setValuesOf(*this, unOrdListFields(), v);
 }
 
 QString UnOrdListAttributes(const UnOrdListValues& v)
 {
-    QString a;
-    if (v.compact) a += QLatin1String(" compact");
-    if (!v.type.isEmpty() && v.type != QLatin1String("Default"))
-        a += QLatin1String(" type=") + bareValue(upperAZ(v.type));
-    return a;
+    return attributesOf(unOrdListFields(), v);
 }
 
 UnOrdListValues unOrdListValuesFrom(const StartTag& tag)
 {
-    UnOrdListValues v;
-    if (const TagAttribute* type = tag.find(u"type"))
-        v.type = matchingItem(bulletItems(), type->value);
-    v.compact = tag.has(u"compact");
-    return v;
+    return valuesFromTag(unOrdListFields(), tag);
 }
 
 std::optional<EditedAttributes> editUnOrdListTag(const StartTag& tag)

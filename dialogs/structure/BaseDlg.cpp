@@ -1,5 +1,6 @@
 #include "dialogs/structure/BaseDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "dialogs/text/DialogBuild.h"
 #include "platform/Forms.h"
@@ -108,38 +109,6 @@ void TBaseDlg::setBothBoxes(bool on)
     TargetCheckBoxClick();
 }
 
-BaseValues TBaseDlg::values() const
-{
-    return {URLEdit->text(), TargetCheckBox->isChecked(), TargetEdit->text()};
-}
-
-void TBaseDlg::setValues(const BaseValues& v)
-{
-    URLEdit->setText(v.url);
-    TargetCheckBox->setChecked(v.targetChecked); // switches the enabled box as a click would
-    TargetEdit->setText(v.target);
-}
-
-QString BaseAttributes(const BaseValues& v)
-{
-    if (v.targetChecked) {
-        if (!v.target.isEmpty()) return QStringLiteral(" Target=") + quotedValue(v.target);
-        return QString();
-    }
-    if (!v.url.isEmpty()) return QStringLiteral(" URL=") + quotedValue(v.url);
-    return QString();
-}
-
-QString BaseTagAttributes(const BaseValues& v, const QString& address)
-{
-    QString text;
-    if (!v.url.isEmpty())
-        text += QLatin1Char(' ') + address + QLatin1Char('=') + quotedValue(v.url);
-    if (v.targetChecked && !v.target.isEmpty())
-        text += QStringLiteral(" Target=") + quotedValue(v.target);
-    return text;
-}
-
 namespace
 {
 
@@ -150,11 +119,71 @@ QString addressName(const StartTag& tag)
     return tag.has(u"url") && !tag.has(u"href") ? QStringLiteral("URL") : QStringLiteral("href");
 }
 
+void readAddress(const StartTag& tag, BaseValues& v)
+{
+    v.url = tag.value(addressName(tag).toLower());
+}
+
+// " Target=..." while Target is checked and its box holds text; checked when the tag has one.
+void writeTarget(const BaseValues& v, QString& out)
+{
+    if (v.targetChecked && !v.target.isEmpty())
+        out += QStringLiteral(" Target=") + quotedValue(v.target);
+}
+
+void readTarget(const StartTag& tag, BaseValues& v)
+{
+    v.targetChecked = tag.has(u"target");
+    v.target = tag.value(u"target");
+}
+
+// The address is written by its callers, under the name each gives it.
+const Fields<TBaseDlg, BaseValues>& baseFields()
+{
+    using D = TBaseDlg;
+    using V = BaseValues;
+    static const Fields<D, V> rows{
+        field(&V::url, &D::URLEdit, Hooks<V>{nullptr, readAddress}),
+        // Checking switches the enabled box as a click would; written and read with Target.
+        field(&V::targetChecked, &D::TargetCheckBox),
+        field(&V::target, &D::TargetEdit, Hooks<V>{writeTarget, readTarget}),
+    };
+    return rows;
+}
+
+QString addressAttribute(const QString& name, const QString& url)
+{
+    if (url.isEmpty()) return QString();
+    return QLatin1Char(' ') + name + QLatin1Char('=') + quotedValue(url);
+}
+
 } // namespace
+
+BaseValues TBaseDlg::values() const
+{
+    return valuesOf(*this, baseFields());
+}
+
+void TBaseDlg::setValues(const BaseValues& v)
+{
+    setValuesOf(*this, baseFields(), v);
+}
+
+QString BaseAttributes(const BaseValues& v)
+{
+    // The target while it is checked, else the address.
+    return v.targetChecked ? attributesOf(baseFields(), v)
+                           : addressAttribute(QStringLiteral("URL"), v.url);
+}
+
+QString BaseTagAttributes(const BaseValues& v, const QString& address)
+{
+    return addressAttribute(address, v.url) + attributesOf(baseFields(), v);
+}
 
 BaseValues baseValuesFrom(const StartTag& tag)
 {
-    return {tag.value(addressName(tag).toLower()), tag.has(u"target"), tag.value(u"target")};
+    return valuesFromTag(baseFields(), tag);
 }
 
 std::optional<EditedAttributes> editBaseTag(const StartTag& tag)
