@@ -602,7 +602,8 @@ public:
     }
     std::pair<int, int> tagAt(int position) const override
     {
-        const Tag t = tagAtByte(toByte(position));
+        if (!words_) return {-1, -1};
+        const MarkupTag t = words_->tagAt(text_, toByte(position));
         if (t.to < 0) return {-1, -1};
         return {toIndex(t.from), toIndex(t.to)};
     }
@@ -689,13 +690,10 @@ private:
                                                                : Qt::ScrollBarAsNeeded);
     }
 
-    // ---- Matching tags. A '<' opens a tag where the lexer styled it as a tag's start, so
-    // comments, scripts and attribute values are not taken for tags. The search reads from the
-    // tag at the caret towards its partner only, and no further than kTagReach bytes; a tag
-    // itself is read whole, whatever its length. Styling and completion look kTagLength bytes
-    // around a position.
+    // ---- Matching tags, found by the markup rules (MarkupWords) in the text and styles the
+    // memo lends them; the partner is marked as the caret moves. A byte is styled along with
+    // the kTagLength bytes after it.
     static constexpr int kTagIndicator = 8;
-    static constexpr long kTagReach = 1L << 20;
     static constexpr long kTagLength = 4096;
 
     // The caret moved: the status line is told, and the tag partner is looked for again.
@@ -744,6 +742,30 @@ private:
         sci(Sci::SCI_INDICATORFILLRANGE, from, to - from);
     }
 
+    // The text as the markup rules read it.
+    class Text final : public MarkupText
+    {
+    public:
+        explicit Text(const ScintillaEngine& engine) : e_(engine) {}
+        long size() const override { return e_.bytes(); }
+        char at(long byte) const override { return e_.charAt(byte); }
+        int styleAt(long byte) const override { return e_.styleAt(byte); }
+        void styleTo(long byte) const override
+        {
+            const long styled = e_.sci(Sci::SCI_GETENDSTYLED);
+            if (styled < byte + kMarkupLookAhead) e_.sci(Sci::SCI_COLOURISE, styled, byte);
+        }
+        int styledAt(long byte) const override { return int(e_.sci(Sci::SCI_GETSTYLEAT, byte)); }
+        const char* piece(long from, long n) const override
+        {
+            return reinterpret_cast<const char*>(e_.sci(Sci::SCI_GETRANGEPOINTER, from, n));
+        }
+
+    private:
+        const ScintillaEngine& e_;
+    };
+    const Text text_{*this};
+
     char charAt(long byte) const { return char(sci(Sci::SCI_GETCHARAT, byte)); }
     // The style of a byte, styled again when an edit after it may have changed it (Scintilla
     // styles again from the edit on, but a byte's style looks at the bytes after it).
@@ -754,153 +776,15 @@ private:
             sci(Sci::SCI_COLOURISE, styled, std::min(bytes(), byte + kTagLength));
         return int(sci(Sci::SCI_GETSTYLEAT, byte));
     }
-    bool opensTag(long byte) const
-    {
-        if (charAt(byte) != '<') return false;
-        const int s = styleAt(byte);
-        return s == markup::Tag;
-    }
-    // Whether the '>' at `byte` ends a tag (not one inside a quoted value or a comment).
-    bool closesTag(long byte) const
-    {
-        const int s = styleAt(byte);
-        return s == markup::Tag || s == markup::TagEnd;
-    }
+    bool opensTag(long byte) const { return charAt(byte) == '<' && styleAt(byte) == markup::Tag; }
     static bool isNameChar(char c)
     {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                c == '-' || c == ':' || c == '_' || c == '.';
     }
-    struct Tag {
-        long from = -1; // the '<'
-        long to = -1;   // after the '>'
-        bool closing = false;
-        bool selfClosing = false;
-        QByteArray name;    // lower case
-        QByteArray written; // as written
-    };
-    // The tag whose '<' is at `from`, read up to its '>', whatever its length.
-    Tag readTag(long from) const
-    {
-        Tag t;
-        t.from = from;
-        const long n = bytes();
-        long p = from + 1;
-        if (p < n && charAt(p) == '/') {
-            t.closing = true;
-            ++p;
-        }
-        for (; p < n && isNameChar(charAt(p)); ++p) {
-            t.written += charAt(p);
-            t.name += char(std::tolower(uchar(charAt(p))));
-        }
-        for (; (p = nextOf(p, n, '>')) < n; ++p) {
-            if (closesTag(p)) {
-                t.to = p + 1;
-                t.selfClosing = p > from && charAt(p - 1) == '/';
-                return t;
-            }
-        }
-        return t;
-    }
-    // Whether the tag at `from` bears the name (only its name is read).
-    bool tagNamed(long from, bool closing, const QByteArray& name) const
-    {
-        long p = from + 1;
-        if ((charAt(p) == '/') != closing) return false;
-        if (closing) ++p;
-        for (char c : name)
-            if (std::tolower(uchar(charAt(p++))) != c) return false;
-        return !isNameChar(charAt(p));
-    }
-    bool isVoidElement(const QByteArray& name) const
-    {
-        return words_ && words_->isVoid(QLatin1StringView(name));
-    }
-    // The tag a byte position is in: between its '<' and its '>', either side included,
-    // whatever its length.
-    Tag tagAtByte(long c) const
-    {
-        for (long p = std::min(c, bytes() - 1); (p = previousOf(p, 0, "<>")) >= 0; --p) {
-            if (charAt(p) == '>' && p < c - 1 && closesTag(p)) return {};
-            if (charAt(p) == '<' && opensTag(p)) {
-                Tag t = readTag(p);
-                if (t.to < 0 || c > t.to) return {};
-                return t;
-            }
-        }
-        return {};
-    }
-    // The partner of the tag at a byte position as bytes [from, to); from == to when there is
-    // none.
     std::pair<long, long> partnerBytes(long caret) const
     {
-        const Tag t = tagAtByte(caret);
-        if (t.to < 0 || t.name.isEmpty() || t.selfClosing || isVoidElement(t.name)) return {0, 0};
-        int depth = 1;
-        if (!t.closing) {
-            const long end = std::min(bytes(), t.to + kTagReach);
-            for (long p = t.to; p < end; ++p) {
-                p = nextLessThan(p, end);
-                if (p >= end) break;
-                if (!opensTag(p)) continue;
-                if (tagNamed(p, false, t.name)) {
-                    ++depth;
-                } else if (tagNamed(p, true, t.name) && --depth == 0) {
-                    const Tag m = readTag(p);
-                    return m.to < 0 ? std::pair{0L, 0L} : std::pair{m.from, m.to};
-                }
-            }
-        } else {
-            const long end = std::max(0L, t.from - kTagReach);
-            for (long p = t.from - 1; p >= end; --p) {
-                p = previousLessThan(p, end);
-                if (p < end) break;
-                if (!opensTag(p)) continue;
-                if (tagNamed(p, true, t.name)) {
-                    ++depth;
-                } else if (tagNamed(p, false, t.name) && --depth == 0) {
-                    const Tag m = readTag(p);
-                    if (m.to < 0 || m.selfClosing) return {0, 0};
-                    return {m.from, m.to};
-                }
-            }
-        }
-        return {0, 0};
-    }
-    // The last '<' at or before `from` and at or after `end` (end - 1: none).
-    long previousLessThan(long from, long end) const { return previousOf(from, end, "<"); }
-    // The next '<' at or after `from` before `end` (end: none).
-    long nextLessThan(long from, long end) const { return nextOf(from, end, '<'); }
-    // The last byte of `bytes` at or before `from` and at or after `end` (end - 1: none), read
-    // from the text in pieces.
-    long previousOf(long from, long end, const char* bytes) const
-    {
-        constexpr long kPiece = 65536;
-        while (from >= end) {
-            const long start = std::max(end, from - kPiece + 1);
-            const long n = from - start + 1;
-            const auto* p = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, start, n));
-            if (!p) return end - 1;
-            for (long i = n - 1; i >= 0; --i)
-                if (p[i] && std::strchr(bytes, p[i])) return start + i;
-            from = start - 1;
-        }
-        return end - 1;
-    }
-    // The next `byte` at or after `from` before `end` (end: none).
-    long nextOf(long from, long end, char byte) const
-    {
-        constexpr long kPiece = 65536;
-        while (from < end) {
-            const long n = std::min(kPiece, end - from);
-            const auto* p = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, from, n));
-            if (!p) return end;
-            if (const void* hit = memchr(p, byte, size_t(n)))
-                return from + (static_cast<const char*>(hit) - p);
-            from += n;
-        }
-        return end;
+        return words_ ? words_->partner(text_, caret) : std::pair{0L, 0L};
     }
 
     // ---- Closing tags and completion, looked for as each character is typed.
@@ -920,7 +804,8 @@ private:
         if (ch == '/' && closeTags_) {
             const long lt = caret - 2;
             if (charAt(lt) != '<' || !opensTag(lt)) return;
-            const Tag open = innermostOpenElement(lt);
+            if (!words_) return;
+            const MarkupTag open = words_->openElement(text_, lt);
             if (!open.written.isEmpty())
                 offer({QString::fromLatin1(open.written) + QLatin1Char('>')}, 0, true);
             return;
@@ -933,7 +818,7 @@ private:
             if (!opensTag(before)) return;
             words = words_->elements();
         } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            const QByteArray element = startTagAround(before);
+            const QByteArray element = words_->startTagAround(text_, before);
             if (element.isEmpty()) return;
             words = words_->attributes(QString::fromLatin1(element));
         } else {
@@ -983,85 +868,6 @@ private:
         sci(Sci::SCI_AUTOCSETMAXHEIGHT, 10);
         const QByteArray list = words.join(QLatin1Char(' ')).toLatin1();
         view_->SendScintilla(Sci::SCI_AUTOCSHOW, uintptr_t(typed), list.constData());
-    }
-    // The element of the start tag that the byte at `at` lies in, lower case; empty when it
-    // lies in no start tag.
-    QByteArray startTagAround(long at) const
-    {
-        const int s = styleAt(at);
-        if (s != markup::OtherInTag && s != markup::Tag) return {};
-        const long end = std::max(0L, at - kTagLength);
-        for (long p = at; p >= end; --p) {
-            p = previousLessThan(p, end);
-            if (p < end) break;
-            if (!opensTag(p)) continue;
-            const Tag t = readTag(p);
-            if (t.closing || (t.to >= 0 && t.to <= at)) return {};
-            return t.name;
-        }
-        return {};
-    }
-    // The innermost element still open before the byte `before`: tags are read backwards,
-    // as the lexer styled them (comments, scripts and values hold none), an end tag hiding its
-    // start tag, and a start tag left open inside a closed element taken as ended there. Void
-    // and self-closing elements are never open. No further back than kTagReach bytes.
-    Tag innermostOpenElement(long before) const
-    {
-        const long end = std::max(0L, before - kTagReach);
-        if (before <= end) return {};
-        // Styled once up to the tag, then read straight from the text: one look at a style per
-        // '<', and names compared in place.
-        const long styled = sci(Sci::SCI_GETENDSTYLED);
-        if (styled < before + kMarkupLookAhead) sci(Sci::SCI_COLOURISE, styled, before);
-        const long n = before - end;
-        const char* text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
-        if (!text) return {};
-        const auto ch = [&text](long i) { return text[i]; };
-        struct Name {
-            long at;
-            long length;
-        };
-        const auto same = [&](Name a, Name b) {
-            if (a.length != b.length) return false;
-            for (long k = 0; k < a.length; ++k)
-                if (std::tolower(uchar(ch(a.at + k))) != std::tolower(uchar(ch(b.at + k))))
-                    return false;
-            return true;
-        };
-        const auto isVoid = [&](Name a) {
-            char lower[16];
-            if (!words_ || a.length >= long(sizeof lower)) return false;
-            for (long k = 0; k < a.length; ++k)
-                lower[k] = char(std::tolower(uchar(ch(a.at + k))));
-            return words_->isVoid(QLatin1StringView(lower, a.length));
-        };
-        std::vector<Name> closed; // the end tags read, the earliest in the text last
-        for (long i = n; (i = lastLessThan(text, i)) >= 0;) {
-            if (sci(Sci::SCI_GETSTYLEAT, end + i) != markup::Tag) continue;
-            const bool closing = i + 1 < n && ch(i + 1) == '/';
-            Name name{i + (closing ? 2 : 1), 0};
-            while (name.at + name.length < n && isNameChar(ch(name.at + name.length)))
-                ++name.length;
-            if (!name.length || isVoid(name)) continue;
-            if (closing) {
-                closed.push_back(name);
-            } else if (!closed.empty()) {
-                if (same(closed.back(), name)) closed.pop_back();
-            } else {
-                const Tag t = readTag(end + i);
-                if (t.to >= 0 && t.to <= before && !t.selfClosing) return t;
-                // The pointer is promised only until the next call into the view.
-                text = reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, end, n));
-                if (!text) return {};
-            }
-        }
-        return {};
-    }
-    // The last '<' in text[0, before), or -1.
-    static long lastLessThan(const char* text, long before)
-    {
-        const void* hit = before > 0 ? memrchr(text, '<', size_t(before)) : nullptr;
-        return hit ? static_cast<const char*>(hit) - text : -1;
     }
     static constexpr long kUtf16 = Sci::SC_LINECHARACTERINDEX_UTF16;
     static constexpr int kMarks = 3;

@@ -1,5 +1,7 @@
 #include "tags/HtmlElements.h"
 
+#include "tags/MarkupScan.h"
+
 #include <algorithm>
 
 namespace vek
@@ -236,6 +238,22 @@ public:
         return names;
     }
     QStringList attributes(QStringView element) const override { return htmlAttributes(element); }
+    MarkupTag tagAt(const MarkupText& text, long byte) const override
+    {
+        return scannedTagAt(text, byte);
+    }
+    std::pair<long, long> partner(const MarkupText& text, long byte) const override
+    {
+        return scannedPartner(text, *this, byte);
+    }
+    MarkupTag openElement(const MarkupText& text, long before) const override
+    {
+        return scannedOpenElement(text, *this, before);
+    }
+    QByteArray startTagAround(const MarkupText& text, long byte) const override
+    {
+        return scannedStartTagAround(text, byte);
+    }
 
     static const HtmlElement* find(QLatin1StringView lowerName)
     {

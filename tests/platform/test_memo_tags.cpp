@@ -110,6 +110,7 @@ void MemoTagsTest::partner()
 void MemoTagsTest::partnerMarkedAsCaretMoves()
 {
     TMemo memo(nullptr, true);
+    memo.setMarkupWords(&htmlMarkupWords());
     memo.setMatchTags(true);
     memo.setText(QStringLiteral("<ul><li>ab</li></ul>"));
     // The view tells of caret moves as it updates, which a window not shown never does.
