@@ -31,9 +31,8 @@ if [[ "$sanitize" == 1 ]]; then
     cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_SANITIZE=ON \
         -DVEK_WERROR=$werror -DVEK_BUILD_BENCH=OFF >/dev/null
     cmake --build "$asan" --parallel "$(nproc)"
-    # The unit tests only: the end-to-end tests drive the normal build. Leaks are not faults
-    # here (Qt and fontconfig keep what they load until the process ends).
-    (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    # The unit tests only (leaks included): the end-to-end tests drive the normal build.
+    (cd "$asan" && UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --output-on-failure --parallel "$(nproc)" -E '(_e2e$|^e2e_)')
 fi
 

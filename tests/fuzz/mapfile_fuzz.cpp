@@ -5,22 +5,14 @@
 
 #include "checks/PageCheck.h"
 
+#include "FuzzCheck.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace vek;
 
 namespace
 {
-
-// Stops at the first property that does not hold, naming its line.
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (ok) return;
-    std::fprintf(stderr, "property at line %d does not hold\n", line);
-    std::abort();
-}
 
 bool sameFigures(const MapFile& a, const MapFile& b)
 {

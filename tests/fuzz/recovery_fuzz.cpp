@@ -7,22 +7,14 @@
 
 #include <QCryptographicHash>
 
+#include "FuzzCheck.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace vek;
 
 namespace
 {
-
-// Stops at the first property that does not hold, naming its line.
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (ok) return;
-    std::fprintf(stderr, "property at line %d does not hold\n", line);
-    std::abort();
-}
 
 // The header's size and sha1 lines replaced by the right ones for the text after it.
 QByteArray withRightChecksum(const QByteArray& data)

@@ -10,23 +10,15 @@
 #include "tags/TagMerge.h"
 #include "tags/TagReader.h"
 
+#include "FuzzCheck.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 using namespace vek;
 
 namespace
 {
-
-// Stops at the first property that does not hold, naming its line.
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (ok) return;
-    std::fprintf(stderr, "property at line %d does not hold\n", line);
-    std::abort();
-}
 
 void checkRead(const QString& text, const StartTag& tag)
 {
