@@ -14,6 +14,7 @@
 #include <gumbo.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace vek
@@ -766,10 +767,16 @@ MapFile parseMapFile(const QString& text)
         }
         // A circle reaches from its centre to the point on its edge in every direction.
         if (f.shape == u"circle") {
+            // Worked out in 64 bits and kept to int's range, for figures at its ends.
             const QPoint c = f.points.at(0);
             const QPoint e = f.points.at(1);
-            const int r = int(std::hypot(e.x() - c.x(), e.y() - c.y()));
-            f.points = {c - QPoint(r, r), c + QPoint(r, r)};
+            const auto r = qint64(std::hypot(double(e.x()) - c.x(), double(e.y()) - c.y()));
+            const auto bound = [](qint64 v) {
+                return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
+            };
+            f.points = {QPoint(bound(c.x() - r), bound(c.y() - r)),
+                        QPoint(bound(c.x() + r), bound(c.y() + r))};
         }
         out.figures.append(f);
     }

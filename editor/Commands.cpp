@@ -12,6 +12,7 @@
 #include "platform/Memo.h"
 #include "tags/PlainElements.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -208,17 +209,19 @@ constexpr std::array<Command, A + B> join(const Command (&a)[A], const std::arra
 
 constexpr auto kAll = join(kCommands, plainRows(std::make_index_sequence<kPlainElements.size()>()));
 
-// Two rows with one name, or one function under two names, is a copying slip.
-constexpr bool rowsAreDistinct()
+// Two rows with one name is a copying slip. The names are sorted and neighbours compared, so
+// the check stays well inside every compiler's constexpr limits. (One function under two names
+// is the other slip: function addresses cannot be compared in a constant expression under every
+// compiler, so editor_command_table_tests checks that at run time.)
+constexpr bool namesAreDistinct()
 {
+    std::array<std::string_view, kAll.size()> names{};
     for (std::size_t i = 0; i < kAll.size(); ++i)
-        for (std::size_t j = i + 1; j < kAll.size(); ++j)
-            if (std::string_view(kAll[i].handler) == std::string_view(kAll[j].handler) ||
-                kAll[i].run == kAll[j].run)
-                return false;
-    return true;
+        names[i] = kAll[i].handler;
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) == names.end();
 }
-static_assert(rowsAreDistinct(), "two command rows share a handler name or a function");
+static_assert(namesAreDistinct(), "two command rows share a handler name");
 
 } // namespace
 

@@ -38,7 +38,6 @@ namespace vek
 
 namespace
 {
-constexpr qsizetype kLongestLine = TEditForm::kLongestLine;
 
 // Reads a file to insert it into a document: decoded as a document is, its breaks as '\n'.
 bool readForEditing(const QString& name, QString& text, QString* error)

@@ -45,6 +45,12 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
+struct Edit {
+    qsizetype from;
+    qsizetype to;
+    QString text;
+};
+
 // Where an attribute's removal starts: with the blanks before it.
 qsizetype blanksBefore(const QString& tagText, const StartTag& tag, const TagAttribute& a)
 {
@@ -54,11 +60,24 @@ qsizetype blanksBefore(const QString& tagText, const StartTag& tag, const TagAtt
     return from;
 }
 
-struct Edit {
-    qsizetype from;
-    qsizetype to;
-    QString text;
-};
+// An attribute's removal, with the blanks before it. When something other than the tag's '>'
+// follows it with no blank between ('<a b="1"c=2>', '<a b=1 c="2"/>'), one blank stays, so
+// what was before it does not run into what follows.
+Edit removal(const QString& tagText, const StartTag& tag, const TagAttribute& a)
+{
+    const QChar next = tagText.at(a.end);
+    const bool joined = !isBlank(next) && next != u'>';
+    return {blanksBefore(tagText, tag, a), a.end, joined ? QStringLiteral(" ") : QString()};
+}
+
+// The blank an attribute written just before `next` needs so that the two are not read as one:
+// before another attribute, and an unquoted value before the '/' of "/>".
+QString blankBefore(QChar next, const TagAttribute& written)
+{
+    if (isBlank(next) || next == u'>') return QString();
+    if (next == u'/' && !(written.hasValue && written.quote.isNull())) return QString();
+    return QStringLiteral(" ");
+}
 
 } // namespace
 
@@ -71,25 +90,29 @@ QString mergeStartTag(const QString& tagText, const QString& before, const QStri
 
     std::vector<Edit> edits;
     QString added;
+    const TagAttribute* lastAdded = nullptr;
     for (const TagAttribute& a : now.tag.attributes) {
         const TagAttribute* old = was.find(a.name);
         if (old && sameAttribute(*old, a)) continue;
-        if (const TagAttribute* t = tag->find(a.name))
-            edits.push_back({t->start, t->end, t->written + now.valuePart(a)});
-        else
+        if (const TagAttribute* t = tag->find(a.name)) {
+            edits.push_back({t->start, t->end,
+                             t->written + now.valuePart(a) + blankBefore(tagText.at(t->end), a)});
+        } else {
             added += QLatin1Char(' ') + now.written(a);
+            lastAdded = &a;
+        }
     }
     QStringList removed;
     for (const TagAttribute& a : was.tag.attributes) {
         if (now.find(a.name)) continue;
         const TagAttribute* t = tag->find(a.name);
         if (!t) continue;
-        edits.push_back({blanksBefore(tagText, *tag, *t), t->end, QString()});
+        edits.push_back(removal(tagText, *tag, *t));
         removed << a.name;
     }
     if (!added.isEmpty()) {
         const qsizetype at = tag->insertionPoint();
-        edits.push_back({at, at, added});
+        edits.push_back({at, at, added + blankBefore(tagText.at(at), *lastAdded)});
     }
     // From the end backwards, so earlier offsets stay valid; an insertion at the place where a
     // changed last attribute ends goes after it.
@@ -106,8 +129,8 @@ QString mergeStartTag(const QString& tagText, const QString& before, const QStri
             const std::optional<StartTag> again = readStartTag(out);
             const TagAttribute* t = again ? again->find(name) : nullptr;
             if (!t) break;
-            const qsizetype from = blanksBefore(out, *again, *t);
-            out.remove(from, t->end - from);
+            const Edit e = removal(out, *again, *t);
+            out.replace(e.from, e.to - e.from, e.text);
         }
     }
     return out;

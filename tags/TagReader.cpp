@@ -129,13 +129,14 @@ std::optional<StartTag> readStartTag(const QString& tagText)
             a.value = raw;
             a.end = at(unsigned(value.data + value.length - input.constData()));
         } else {
-            // A "=" with nothing after it belongs to the attribute.
-            unsigned end = g->name_end.offset;
-            unsigned next = end;
-            while (next < unsigned(input.size()) && isBlank(QLatin1Char(input[next])))
+            // It ends after its name as written (gumbo's end of the name counts a CR after it
+            // as part of a line break), or after a "=" with nothing after it.
+            qsizetype end = a.start + a.written.size();
+            qsizetype next = end;
+            while (next < tagText.size() && isBlank(tagText[next]))
                 ++next;
-            if (next < unsigned(input.size()) && input[next] == '=') end = next + 1;
-            a.end = at(end);
+            if (next < tagText.size() && tagText[next] == u'=') end = next + 1;
+            a.end = end;
         }
         tag.attributes.append(a);
     }

@@ -271,7 +271,7 @@ QString unitOfSizes(const QString& sizes)
     const QStringList each = sizes.split(QLatin1Char(','));
     for (const auto& [unit, suffix] : {std::pair{kUnits.at(1), u'%'}, {kUnits.at(2), u'*'}})
         if (std::all_of(each.begin(), each.end(),
-                        [suffix](const QString& size) { return size.endsWith(suffix); }))
+                        [end = suffix](const QString& size) { return size.endsWith(end); }))
             return unit;
     return kUnits.at(0);
 }

@@ -19,6 +19,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <limits>
+
 using namespace vek;
 
 namespace
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void listSortsSeveritiesByWeight();
     void listHidesAddressesNotChecked();
     void escapeCancelsTheSiteCheck();
+    void mapFileCircles_data();
+    void mapFileCircles();
 
 private:
     QTemporaryDir config_;
@@ -440,6 +444,28 @@ void ChecksTest::escapeCancelsTheSiteCheck()
     QTRY_VERIFY_WITH_TIMEOUT(done.count() == 1, 120000);
     QVERIFY(list.siteCheck().report().cancelled);
     QVERIFY(list.SummaryLabel->text().startsWith(QLatin1String("Cancelled")));
+}
+
+// A circle of a map file is read as the square around it; at int's ends the square stops there.
+void ChecksTest::mapFileCircles_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<QPoint>>("points");
+    QTest::newRow("centre and edge")
+        << QStringLiteral("circle a.htm 10,10 13,14") << QList<QPoint>{{5, 5}, {15, 15}};
+    const int most = std::numeric_limits<int>::max();
+    QTest::newRow("at int's ends") << QStringLiteral("circle a.htm 2147483647,0 -2147483647,5")
+                                   << QList<QPoint>{{-most, -most - 1}, {most, most}};
+}
+
+void ChecksTest::mapFileCircles()
+{
+    QFETCH(QString, line);
+    QFETCH(QList<QPoint>, points);
+    const MapFile map = parseMapFile(line);
+    QCOMPARE(map.faults.size(), 0);
+    QCOMPARE(map.figures.size(), 1);
+    QCOMPARE(map.figures[0].points, points);
 }
 
 QTEST_MAIN(ChecksTest)

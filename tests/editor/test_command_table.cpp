@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <map>
+
 using namespace vek;
 
 namespace
@@ -149,6 +151,7 @@ private Q_SLOTS:
     void keyRunsOnlyTheActiveWindowsRow_data();
     void keyRunsOnlyTheActiveWindowsRow();
     void everyRowIsReached();
+    void everyRowHasItsOwnFunction();
     void everyFrameItemRunsItsRow_data();
     void everyFrameItemRunsItsRow();
     void everyFrameRowIsReached();
@@ -288,6 +291,19 @@ void CommandTableTest::everyRowIsReached()
     for (const Command& c : commands())
         if (!reached.contains(QLatin1String(c.handler))) unreached << QLatin1String(c.handler);
     QCOMPARE(unreached, QStringList());
+}
+
+// One function under two names is a copying slip (the names themselves are checked when
+// Commands.cpp is compiled).
+void CommandTableTest::everyRowHasItsOwnFunction()
+{
+    std::map<void (*)(TEditForm&, QAction*), QString> firstOf;
+    QStringList shared;
+    for (const Command& c : commands()) {
+        const auto [at, isNew] = firstOf.emplace(c.run, QLatin1String(c.handler));
+        if (!isNew) shared << at->second + QStringLiteral(" = ") + QLatin1String(c.handler);
+    }
+    QCOMPARE(shared, QStringList());
 }
 
 void CommandTableTest::everyFrameItemRunsItsRow_data()

@@ -369,7 +369,7 @@ void MemoTest::stylesFollowEdits()
         const long n = view->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
         QByteArray s(n, 0);
         for (long i = 0; i < n; ++i)
-            s[i] = char(view->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i));
+            s[qsizetype(i)] = char(view->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i));
         return s;
     };
     for (int round = 0; round < 300; ++round) {

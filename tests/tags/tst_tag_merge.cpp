@@ -47,6 +47,19 @@ void TagMergeTest::merge_data()
         << u" align=LEFT colspan=2"_s << u"<th\n  align=LEFT colspan=2>"_s;
     QTest::newRow("the first removed")
         << u"<td   nowrap id=x>"_s << u" nowrap"_s << QString() << u"<td id=x>"_s;
+    QTest::newRow("the first removed, the next written right after it")
+        << u"<img src='a.gif'alt=x>"_s << u" src=\"a.gif\""_s << QString() << u"<img alt=x>"_s;
+    QTest::newRow("a copy removed, the next written right after it")
+        << u"<td id=x nowrap NOWRAP=\"1\"class=c>"_s << u" nowrap"_s << QString()
+        << u"<td id=x class=c>"_s;
+    QTest::newRow("the last removed before a />")
+        << u"<br class=c id=\"x\"/>"_s << u" id=x"_s << QString() << u"<br class=c />"_s;
+    QTest::newRow("new before a /> with no blank")
+        << u"<br class=\"c\"/>"_s << QString() << u" clear=all"_s
+        << u"<br class=\"c\" clear=all />"_s;
+    QTest::newRow("changed to an unquoted value before the next attribute or a />")
+        << u"<td id=\"a\"class=\"b\"/>"_s << u" id=\"a\" class=\"b\""_s << u" id=c class=d"_s
+        << u"<td id=c class=d />"_s;
     QTest::newRow("new ones before the end, in the dialog's order")
         << u"<td id=x >"_s << QString() << u" valign=TOP colspan=2 nowrap"_s
         << u"<td id=x valign=TOP colspan=2 nowrap >"_s;

@@ -591,6 +591,10 @@ void TagsTest::readStartTag_data()
         << "<img\nsrc=a.gif\n\talt=''>"
         << "img"
         << "src|src|a.gif||src=a.gif;alt|alt||'|alt=''" << false << "<img\nsrc=a.gif\n\talt=''@>";
+    QTest::newRow("CR LF after a name without a value")
+        << "<td nowrap\r\nid=x\r\n>"
+        << "td"
+        << "nowrap|nowrap|||nowrap;id|id|x||id=x" << false << "<td nowrap\r\nid=x@\r\n>";
     QTest::newRow("end tag") << "</td>"
                              << "-"
                              << "" << false << "";
