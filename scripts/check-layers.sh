@@ -29,6 +29,8 @@ while IFS= read -r -d '' file; do
         header=${line#*\"}
         header=${header%%\"*}
         if [[ $header != */* ]]; then
+            # The meta-object code moc makes for the file itself, in the build folder.
+            [[ $header == *.moc || $header == moc_*.cpp ]] && continue
             # A header beside the file: its own folder.
             [[ -e "$(dirname "$file")/$header" ]] && continue
             echo "$file: \"$header\" is neither beside it nor named with its folder"
