@@ -328,19 +328,9 @@ Found findFile(const QString& path, const QString& within, CheckCache& cache, QS
     QString at = within;
     bool otherCase = false;
     for (const QString& part : parts) {
-        const QStringList names = cache.entries(at);
-        QString match;
-        if (names.contains(part)) {
-            match = part;
-        } else {
-            for (const QString& n : names)
-                if (n.compare(part, Qt::CaseInsensitive) == 0) {
-                    match = n;
-                    otherCase = true;
-                    break;
-                }
-        }
+        const QString match = cache.entryNamed(at, part);
         if (match.isEmpty()) return Found::No;
+        otherCase = otherCase || match != part;
         at = at.endsWith(u'/') ? at + match : at + u'/' + match;
     }
     *real = at;
@@ -939,9 +929,28 @@ MapFile CheckCache::mapFile(const QString& path)
 
 QStringList CheckCache::entries(const QString& folder)
 {
+    return folderNames(folder).names;
+}
+
+QString CheckCache::entryNamed(const QString& folder, const QString& name)
+{
+    const FolderNames names = folderNames(folder);
+    if (names.exact.contains(name)) return name;
+    return names.folded.value(name.toCaseFolded());
+}
+
+CheckCache::FolderNames CheckCache::folderNames(const QString& folder)
+{
     return cached(folders_, folder, [&folder] {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot);
+        FolderNames out;
+        out.names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                           QDir::NoDotAndDotDot);
+        out.exact = QSet<QString>(out.names.cbegin(), out.names.cend());
+        for (const QString& n : std::as_const(out.names)) {
+            const QString key = n.toCaseFolded();
+            if (!out.folded.contains(key)) out.folded.insert(key, n);
+        }
+        return out;
     });
 }
 

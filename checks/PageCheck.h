@@ -60,6 +60,9 @@ public:
     MapFile mapFile(const QString& path);
     // The names in a folder, for finding a file whose name differs only in case.
     QStringList entries(const QString& folder);
+    // The name in a folder that is `name`, or the first that differs from it only in case;
+    // empty when there is none.
+    QString entryNamed(const QString& folder, const QString& name);
     // The pages a site check reads itself: a link to one of their anchors is left to the site
     // check to settle once that page is read, so no page is parsed twice. Set before checking.
     void setSitePages(const QStringList& pages);
@@ -72,7 +75,13 @@ private:
     QHash<QString, PageAnchors> anchors_;
     QHash<QString, PictureSize> pictures_;
     QHash<QString, MapFile> maps_;
-    QHash<QString, QStringList> folders_;
+    struct FolderNames {
+        QStringList names;
+        QSet<QString> exact;
+        QHash<QString, QString> folded; // case folded -> the first name that folds so
+    };
+    FolderNames folderNames(const QString& folder);
+    QHash<QString, FolderNames> folders_;
     QSet<QString> sitePages_;
 };
 
