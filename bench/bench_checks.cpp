@@ -1,11 +1,16 @@
 // Check Site on a generated site of 1,000 pages of 20 KB each (with pictures, anchors, maps and
-// a planted fault every 50th page), beside the floor of reading the same pages once.
+// a planted fault every 50th page), beside the floors of reading the same pages once and of
+// HTML Tidy alone reading them as `tidy -q -e` does, on as many threads as the check; and Check
+// Site through the list the frame docks, beside the same check without it.
 //
 //   bench_checks [--benchmark_filter=...]
 //   bench_checks --make-faulty DIR [PAGES]   writes a site of PAGES (15,000) pages, each with some
 //                                             24 findings, for measuring memory
-//   bench_checks --once list DIR              Check Site on DIR through the list, as the frame
-//                                             shows it; prints the findings, seconds, peak memory
+//   bench_checks --make-site DIR PAGES KB     writes a site like the bench's, of PAGES pages of
+//                                             KB kilobytes each
+//   bench_checks --once list|site|tidy DIR    Check Site on DIR through the list, as the frame
+//                                             shows it, or without it, or Tidy alone; prints the
+//                                             findings, seconds, CPU seconds, peak memory
 //
 // The site is made in a temporary folder before the first run and removed at the end. Every
 // run checks that the planted faults were all found, so a fast wrong answer does not count.
@@ -21,11 +26,15 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
+#include <tidy/tidy.h>
+#include <tidy/tidybuffio.h>
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace
@@ -35,16 +44,17 @@ constexpr int kPages = 1000;
 constexpr int kPageBytes = 20 * 1024;
 constexpr int kFaultEvery = 50;
 
-// One page: links to its neighbours and their anchors, a picture of the right size on a map,
-// and paragraphs of text up to the size; page n % kFaultEvery == 0 links to "Pic.png".
-QByteArray makePage(int n)
+// One page of a site of `pages`: links to its neighbours and their anchors, a picture of the
+// right size on a map, and paragraphs of text up to `bytes`; page n % kFaultEvery == 0 links to
+// "Pic.png".
+QByteArray makePage(int n, int pages = kPages, int bytes = kPageBytes)
 {
     QByteArray page = "<html><head><title>Page " + QByteArray::number(n) +
                       "</title></head>\n<body>\n<h1 id=\"top-" + QByteArray::number(n) +
                       "\">Page</h1>\n";
-    const QByteArray next = "p" + QByteArray::number((n + 1) % kPages) + ".htm";
-    const QByteArray prev = "p" + QByteArray::number((n + kPages - 1) % kPages) + ".htm";
-    page += "<p><a href=\"" + next + "#top-" + QByteArray::number((n + 1) % kPages) +
+    const QByteArray next = "p" + QByteArray::number((n + 1) % pages) + ".htm";
+    const QByteArray prev = "p" + QByteArray::number((n + pages - 1) % pages) + ".htm";
+    page += "<p><a href=\"" + next + "#top-" + QByteArray::number((n + 1) % pages) +
             "\">next</a> <a href=\"" + prev +
             "\">previous</a> <a href=\"index.htm\">home</a></p>\n";
     page += "<p><img src=\"" + QByteArray(n % kFaultEvery == 0 ? "Pic.png" : "pic.png") +
@@ -52,7 +62,7 @@ QByteArray makePage(int n)
             "<map name=\"m\"><area shape=rect coords=\"0,0,16,16\" href=\"" +
             next + "\" alt=\"n\"></map>\n";
     int paragraph = 0;
-    while (page.size() < kPageBytes - 200) {
+    while (page.size() < bytes - 200) {
         page += "<p id=\"s" + QByteArray::number(paragraph) +
                 "\">Some <b>bold</b> and <i>slanted"
                 "</i> text with a <a href=\"#s" +
@@ -63,34 +73,91 @@ QByteArray makePage(int n)
     return page + "</body></html>\n";
 }
 
+int makeSite(const QString& folder, int pages, int bytes)
+{
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+    QImage picture(32, 16, QImage::Format_Indexed8);
+    picture.setColorCount(2);
+    picture.fill(0);
+    if (!picture.save(dir.filePath(QStringLiteral("pic.png")))) return 1;
+    for (int n = 0; n < pages; ++n) {
+        QFile f(dir.filePath(QStringLiteral("p%1.htm").arg(n)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(makePage(n, pages, bytes)) < 0) return 1;
+    }
+    QFile index(dir.filePath(QStringLiteral("index.htm")));
+    if (!index.open(QIODevice::WriteOnly) ||
+        index.write("<html><head><title>Home</title></head><body>"
+                    "<a href=\"p0.htm\">start</a></body></html>\n") < 0)
+        return 1;
+    return 0;
+}
+
 const QString& siteFolder()
 {
     static QTemporaryDir dir;
-    static bool made = false;
-    if (!made) {
-        QImage picture(32, 16, QImage::Format_Indexed8);
-        picture.setColorCount(2);
-        picture.fill(0);
-        picture.save(dir.filePath(QStringLiteral("pic.png")));
-        for (int n = 0; n < kPages; ++n) {
-            QFile f(dir.filePath(QStringLiteral("p%1.htm").arg(n)));
-            if (f.open(QIODevice::WriteOnly)) f.write(makePage(n));
-        }
-        QFile index(dir.filePath(QStringLiteral("index.htm")));
-        if (index.open(QIODevice::WriteOnly))
-            index.write("<html><head><title>Home</title></head><body>"
-                        "<a href=\"p0.htm\">start</a></body></html>\n");
-        made = true;
-    }
-    static const QString path = dir.path();
+    static const bool made = makeSite(dir.path(), kPages, kPageBytes) == 0;
+    static const QString path = made ? dir.path() : QString();
     return path;
+}
+
+// The CPU time of the whole process so far, in seconds.
+double cpuSeconds()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+double peakMegabytes()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return double(ru.ru_maxrss) / 1024.0;
+}
+
+// One page through HTML Tidy as `tidy -q -e FILE` takes it: read, repaired, diagnosed, its
+// messages written (here into a buffer), no markup written; the number of bytes of messages.
+size_t tidyPage(const QString& path)
+{
+    TidyDoc doc = tidyCreate();
+    TidyBuffer errors;
+    tidyBufInit(&errors);
+    tidySetErrorBuffer(doc, &errors);
+    tidyOptSetBool(doc, TidyQuiet, yes);
+    tidyOptSetBool(doc, TidyShowMarkup, no);
+    int status = tidyParseFile(doc, path.toLocal8Bit().constData());
+    if (status >= 0) status = tidyCleanAndRepair(doc);
+    if (status >= 0) tidyRunDiagnostics(doc);
+    const size_t written = errors.size;
+    tidyBufFree(&errors);
+    tidyRelease(doc);
+    return written;
+}
+
+// Every page through Tidy, on as many threads as the site check uses.
+size_t tidyPages(const QStringList& pages)
+{
+    QThreadPool pool;
+    std::atomic<size_t> total = 0;
+    std::atomic<qsizetype> next = 0;
+    for (int t = 0; t < pool.maxThreadCount(); ++t)
+        pool.start([&] {
+            for (qsizetype i = next++; i < pages.size(); i = next++)
+                total += tidyPage(pages.at(i));
+        });
+    pool.waitForDone();
+    return total;
 }
 
 void checkSite(benchmark::State& state)
 {
     const QString folder = siteFolder();
     for (auto _ : state) {
+        const double cpu = cpuSeconds();
         const vek::SiteReport report = vek::checkSite(folder);
+        state.counters["cpu_s"] = cpuSeconds() - cpu;
         int found = 0;
         int all = 0;
         for (const vek::FindingGroup& p : report.pages)
@@ -119,6 +186,17 @@ void readPages(benchmark::State& state)
             if (vek::readTextFile(p, text, encoding, nullptr)) total += text.size();
         }
         benchmark::DoNotOptimize(total);
+    }
+}
+
+// The floor of Check Site's CPU time: Tidy alone over the same pages.
+void tidyFloor(benchmark::State& state)
+{
+    const QStringList pages = vek::sitePages(siteFolder());
+    for (auto _ : state) {
+        const double cpu = cpuSeconds();
+        benchmark::DoNotOptimize(tidyPages(pages));
+        state.counters["cpu_s"] = cpuSeconds() - cpu;
     }
 }
 
@@ -168,12 +246,11 @@ int makeFaultySite(const QString& folder, int pages)
     return 0;
 }
 
-// Check Site through the list the frame docks, to its end; the findings shown are counted.
-int checkSiteThroughList(const QString& folder)
+// Check Site through the list the frame docks, to its end, painted; the findings shown.
+qint64 listSite(const QString& folder, int* groups = nullptr)
 {
-    QElapsedTimer t;
-    t.start();
     vek::CheckList list;
+    list.resize(900, 500);
     list.show();
     bool done = false;
     QObject::connect(&list.siteCheck(), &vek::SiteCheck::finished, &list, [&] { done = true; });
@@ -185,10 +262,46 @@ int checkSiteThroughList(const QString& folder)
     qint64 rows = 0;
     for (int g = 0; g < model->rowCount(); ++g)
         rows += model->rowCount(model->index(g, 0));
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    std::printf("%lld rows in %d groups: %.2f s, peak %.1f MB\n", static_cast<long long>(rows),
-                model->rowCount(), t.nsecsElapsed() / 1e9, ru.ru_maxrss / 1024.0);
+    if (groups) *groups = model->rowCount();
+    return rows;
+}
+
+// Check Site in the list beside checkSite: the same check, its findings shown as it goes.
+void checkSiteInList(benchmark::State& state)
+{
+    const QString folder = siteFolder();
+    for (auto _ : state) {
+        const qint64 rows = listSite(folder);
+        state.counters["findings"] = double(rows);
+        if (rows < kPages / kFaultEvery) state.SkipWithError("the planted faults were not listed");
+    }
+}
+
+// One check of the site: through the list, without it, or Tidy alone.
+int checkOnce(const char* how, const QString& folder)
+{
+    QElapsedTimer t;
+    t.start();
+    const double cpu = cpuSeconds();
+    qint64 rows = 0;
+    int groups = 0;
+    if (std::strcmp(how, "list") == 0) {
+        rows = listSite(folder, &groups);
+    } else if (std::strcmp(how, "site") == 0) {
+        const vek::SiteReport report = vek::checkSite(folder);
+        for (const vek::FindingGroup& p : report.pages)
+            rows += p.rows.size();
+        rows += report.unlinked.rows.size();
+        groups = int(report.pages.size());
+    } else if (std::strcmp(how, "tidy") == 0) {
+        rows = qint64(tidyPages(vek::sitePages(folder)));
+    } else {
+        return 2;
+    }
+    std::printf("%s: %lld %s in %d groups: %.2f s, CPU %.2f s, peak %.1f MB\n", how,
+                static_cast<long long>(rows),
+                std::strcmp(how, "tidy") == 0 ? "bytes of messages" : "rows", groups,
+                t.nsecsElapsed() / 1e9, cpuSeconds() - cpu, peakMegabytes());
     return 0;
 }
 
@@ -201,7 +314,9 @@ BENCHMARK(checkLargePage)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(readPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(tidyFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(checkSite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(checkSiteInList)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -210,8 +325,11 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--make-faulty") == 0)
         return makeFaultySite(QString::fromLocal8Bit(argv[2]),
                               argc >= 4 ? std::atoi(argv[3]) : 15000);
-    if (argc >= 4 && std::strcmp(argv[1], "--once") == 0 && std::strcmp(argv[2], "list") == 0)
-        return checkSiteThroughList(QString::fromLocal8Bit(argv[3]));
+    if (argc >= 5 && std::strcmp(argv[1], "--make-site") == 0)
+        return makeSite(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
+                        std::atoi(argv[4]) * 1024);
+    if (argc >= 4 && std::strcmp(argv[1], "--once") == 0)
+        return checkOnce(argv[2], QString::fromLocal8Bit(argv[3]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

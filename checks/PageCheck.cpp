@@ -14,8 +14,10 @@
 #include <gumbo.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace vek
 {
@@ -24,8 +26,83 @@ namespace
 
 constexpr qsizetype kCacheBound = 4096;
 
-struct OutputFree {
-    void operator()(GumboOutput* out) const { gumbo_destroy_output(&kGumboDefaultOptions, out); }
+// Where gumbo's tree is built: blocks in power-of-two sizes from large chunks, a block given
+// back kept for the next of its size, everything dropped at once with the parse. The tree of a
+// page is made of many small pieces, and the heap's own locks and bookkeeping for each cost
+// about as much as the parse; gumbo gives every block back, so the tree is not walked to free.
+class ParseArena
+{
+public:
+    ParseArena() = default;
+    ParseArena(const ParseArena&) = delete;
+    ParseArena& operator=(const ParseArena&) = delete;
+    ~ParseArena()
+    {
+        for (char* c : chunks_)
+            std::free(c);
+    }
+
+    static void* allocate(void* arena, size_t size)
+    {
+        return static_cast<ParseArena*>(arena)->take(size);
+    }
+    static void release(void* arena, void* block)
+    {
+        if (block) static_cast<ParseArena*>(arena)->give(block);
+    }
+
+private:
+    // Each block starts with its size class, in front of the pointer handed out.
+    static constexpr size_t kHeader = alignof(std::max_align_t);
+    static constexpr int kClasses = 40;
+    static constexpr size_t kChunk = size_t(256) << 10;
+
+    struct Free {
+        Free* next;
+    };
+
+    static int classOf(size_t size)
+    {
+        int c = 4; // 16 bytes at least
+        while ((size_t(1) << c) < size)
+            ++c;
+        return c;
+    }
+
+    void* take(size_t size)
+    {
+        const int c = classOf(size);
+        if (Free* f = free_[c]) {
+            free_[c] = f->next;
+            return f;
+        }
+        const size_t need = kHeader + (size_t(1) << c);
+        if (need > size_t(end_ - next_)) {
+            const size_t chunk = std::max(kChunk, need);
+            char* fresh = static_cast<char*>(std::malloc(chunk));
+            if (!fresh) return nullptr;
+            chunks_.push_back(fresh);
+            next_ = fresh;
+            end_ = fresh + chunk;
+        }
+        char* block = next_ + kHeader;
+        *reinterpret_cast<int*>(next_) = c;
+        next_ += need;
+        return block;
+    }
+
+    void give(void* block)
+    {
+        const int c = *reinterpret_cast<int*>(static_cast<char*>(block) - kHeader);
+        auto* f = static_cast<Free*>(block);
+        f->next = free_[c];
+        free_[c] = f;
+    }
+
+    std::vector<char*> chunks_;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+    Free* free_[kClasses] = {};
 };
 
 // A parsed page with its byte offsets turned into character offsets: a count of the UTF-16
@@ -35,8 +112,13 @@ class ParsedPage
 public:
     explicit ParsedPage(const QString& text) : utf8_(text.toUtf8())
     {
-        out_.reset(gumbo_parse_with_options(&kGumboDefaultOptions, utf8_.constData(),
-                                            size_t(utf8_.size())));
+        GumboOptions options = kGumboDefaultOptions;
+        options.allocator = &ParseArena::allocate;
+        options.deallocator = &ParseArena::release;
+        options.userdata = &arena_;
+        // The checks read the tree, never gumbo's own list of parse errors.
+        options.max_errors = 0;
+        out_ = gumbo_parse_with_options(&options, utf8_.constData(), size_t(utf8_.size()));
         int units = 0;
         for (qsizetype i = 0; i < utf8_.size(); ++i) {
             if (i % 256 == 0) marks_.append(units);
@@ -58,7 +140,8 @@ public:
 private:
     static int unitsOf(uchar c) { return (c & 0xC0) == 0x80 ? 0 : c >= 0xF0 ? 2 : 1; }
     QByteArray utf8_;
-    std::unique_ptr<GumboOutput, OutputFree> out_;
+    ParseArena arena_;           // holds the tree, all freed with it
+    GumboOutput* out_ = nullptr; // in arena_
     QList<int> marks_;
 };
 
@@ -246,23 +329,28 @@ Found findFile(const QString& path, const QString& within, CheckCache& cache, QS
     QString at = within;
     bool otherCase = false;
     for (const QString& part : parts) {
-        const QStringList names = cache.entries(at);
-        QString match;
-        if (names.contains(part)) {
-            match = part;
-        } else {
-            for (const QString& n : names)
-                if (n.compare(part, Qt::CaseInsensitive) == 0) {
-                    match = n;
-                    otherCase = true;
-                    break;
-                }
-        }
+        const QString match = cache.entryNamed(at, part);
         if (match.isEmpty()) return Found::No;
+        otherCase = otherCase || match != part;
         at = at.endsWith(u'/') ? at + match : at + u'/' + match;
     }
     *real = at;
     return otherCase ? Found::OtherCase : Found::Exactly;
+}
+
+// What a link to #written in another page finds: nothing, or why it fails.
+std::optional<std::pair<Severity, QString>>
+anchorFinding(const PageAnchors& there, const QString& target, const QString& written)
+{
+    const QString file = QFileInfo(target).fileName();
+    if (!there.error.isEmpty())
+        return std::pair{
+            Severity::Error,
+            QStringLiteral("%1 cannot be read: %2").arg(file, reasonOf(there.error, target))};
+    if (!there.names.contains(QUrl::fromPercentEncoding(written.toUtf8())))
+        return std::pair{Severity::Warning,
+                         QStringLiteral("No anchor \"%1\" in %2").arg(written, file)};
+    return std::nullopt;
 }
 
 // Where a local address leads: a file inside the bound the check may look in, one outside the
@@ -294,7 +382,7 @@ public:
     PageReport run();
 
 private:
-    Finding& add(Severity severity, Place place, const QString& message)
+    Finding finding(Severity severity, Place place, const QString& message) const
     {
         Finding f;
         f.severity = severity;
@@ -303,7 +391,11 @@ private:
         f.length = place.length;
         std::tie(f.line, f.column) = lines_.place(place.offset);
         f.message = message;
-        report_.findings.append(f);
+        return f;
+    }
+    Finding& add(Severity severity, Place place, const QString& message)
+    {
+        report_.findings.append(finding(severity, place, message));
         return report_.findings.last();
     }
     void readBase(const GumboNode* node);
@@ -438,6 +530,8 @@ PageReport Checker::run()
     std::stable_sort(report_.findings.begin(), report_.findings.end(),
                      [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
     report_.linked.removeDuplicates();
+    report_.read = true;
+    if (cache_.isSitePage(self_)) report_.anchors = anchors_;
     return std::move(report_);
 }
 
@@ -662,13 +756,16 @@ void Checker::checkAddress(const GumboNode* node, const Attr& address)
                 QStringLiteral("No anchor \"%1\" in %2").arg(fragment, file));
         return;
     }
-    const PageAnchors there = cache_.anchors(target.path);
-    if (!there.error.isEmpty())
-        add(Severity::Error, address.place,
-            QStringLiteral("%1 cannot be read: %2").arg(file, reasonOf(there.error, target.path)));
-    else if (!there.names.contains(name))
-        add(Severity::Warning, address.place,
-            QStringLiteral("No anchor \"%1\" in %2").arg(fragment, file));
+    if (cache_.isSitePage(target.path)) {
+        AnchorLink link;
+        link.place = finding(Severity::Warning, address.place, QString());
+        link.target = target.path;
+        link.written = fragment;
+        report_.anchorLinks.append(link);
+        return;
+    }
+    if (const auto f = anchorFinding(cache_.anchors(target.path), target.path, fragment))
+        report_.findings.append(finding(f->first, address.place, f->second));
 }
 
 void Checker::checkMapFile(const GumboNode* node, const Attr& address, const QString& path)
@@ -839,10 +936,51 @@ MapFile CheckCache::mapFile(const QString& path)
 
 QStringList CheckCache::entries(const QString& folder)
 {
+    return folderNames(folder).names;
+}
+
+QString CheckCache::entryNamed(const QString& folder, const QString& name)
+{
+    const FolderNames names = folderNames(folder);
+    if (names.exact.contains(name)) return name;
+    return names.folded.value(name.toCaseFolded());
+}
+
+CheckCache::FolderNames CheckCache::folderNames(const QString& folder)
+{
     return cached(folders_, folder, [&folder] {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot);
+        FolderNames out;
+        out.names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                           QDir::NoDotAndDotDot);
+        out.exact = QSet<QString>(out.names.cbegin(), out.names.cend());
+        for (const QString& n : std::as_const(out.names)) {
+            const QString key = n.toCaseFolded();
+            if (!out.folded.contains(key)) out.folded.insert(key, n);
+        }
+        return out;
     });
+}
+
+void CheckCache::setSitePages(const QStringList& pages)
+{
+    sitePages_ = QSet<QString>(pages.cbegin(), pages.cend());
+}
+
+void settleAnchorLinks(PageReport& report,
+                       const std::function<PageAnchors(const QString& page)>& anchorsOf)
+{
+    for (const AnchorLink& link : std::as_const(report.anchorLinks)) {
+        const auto f = anchorFinding(anchorsOf(link.target), link.target, link.written);
+        if (!f) continue;
+        Finding found = link.place;
+        std::tie(found.severity, found.message) = *f;
+        // After the findings at the same place: the markup's come first, as when made in turn.
+        const auto at = std::upper_bound(
+            report.findings.begin(), report.findings.end(), found.offset,
+            [](int offset, const Finding& other) { return offset < other.offset; });
+        report.findings.insert(at, found);
+    }
+    report.anchorLinks.clear();
 }
 
 PageReport checkPage(const QString& text, const QString& fileName, const QString& siteRoot,

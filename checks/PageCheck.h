@@ -15,6 +15,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 namespace vek
 {
 
@@ -58,6 +60,13 @@ public:
     MapFile mapFile(const QString& path);
     // The names in a folder, for finding a file whose name differs only in case.
     QStringList entries(const QString& folder);
+    // The name in a folder that is `name`, or the first that differs from it only in case;
+    // empty when there is none.
+    QString entryNamed(const QString& folder, const QString& name);
+    // The pages a site check reads itself: a link to one of their anchors is left to the site
+    // check to settle once that page is read, so no page is parsed twice. Set before checking.
+    void setSitePages(const QStringList& pages);
+    bool isSitePage(const QString& page) const { return sitePages_.contains(page); }
 
 private:
     template <typename T, typename Make>
@@ -66,14 +75,38 @@ private:
     QHash<QString, PageAnchors> anchors_;
     QHash<QString, PictureSize> pictures_;
     QHash<QString, MapFile> maps_;
-    QHash<QString, QStringList> folders_;
+    struct FolderNames {
+        QStringList names;
+        QSet<QString> exact;
+        QHash<QString, QString> folded; // case folded -> the first name that folds so
+    };
+    FolderNames folderNames(const QString& folder);
+    QHash<QString, FolderNames> folders_;
+    QSet<QString> sitePages_;
+};
+
+// A link to an anchor in another page of the site, left for the site check to settle.
+struct AnchorLink {
+    Finding place{};   // the address's place; the finding made there if the anchor is missing
+    QString target{};  // the page linked to (a clean path)
+    QString written{}; // the #fragment as written
 };
 
 struct PageReport {
     QString page{};
     QList<Finding> findings{}; // in the order of their places
     QStringList linked{};      // the local files the page links to that exist (clean paths)
+    // In a site check: the page's own anchors (when it was read) and its links to anchors in
+    // other pages of the site, not yet among its findings.
+    bool read = false;
+    QSet<QString> anchors{};
+    QList<AnchorLink> anchorLinks{};
 };
+
+// Settles a report's links to anchors in other pages, with those pages' anchors: the findings
+// they make are put among the report's at their places.
+void settleAnchorLinks(PageReport& report,
+                       const std::function<PageAnchors(const QString& page)>& anchorsOf);
 
 // Checks the page text of the file `fileName` (empty for an untitled page: its local addresses
 // are not checked then). `siteRoot` is the site's folder: an address starting with "/" starts

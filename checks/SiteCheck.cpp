@@ -79,6 +79,69 @@ void addPage(SiteReport& site, QSet<QString>& linked, const PageReport& page)
     site.pages.append(std::move(group));
 }
 
+} // namespace
+
+void SiteCollector::start(SiteReport* site, CheckCache* cache)
+{
+    *this = SiteCollector();
+    site_ = site;
+    cache_ = cache;
+}
+
+PageAnchors SiteCollector::anchorsOf(const QString& page) const
+{
+    const auto it = anchors_.constFind(page);
+    return it != anchors_.cend() ? PageAnchors{*it, QString()} : cache_->anchors(page);
+}
+
+void SiteCollector::add(PageReport report)
+{
+    const QString page = report.page;
+    read_.insert(page);
+    if (report.read) anchors_.insert(page, std::move(report.anchors));
+    // A report waits for the pages it links to anchors in.
+    QSet<QString> missing;
+    for (const AnchorLink& link : std::as_const(report.anchorLinks))
+        if (!read_.contains(link.target)) missing.insert(link.target);
+    if (missing.isEmpty()) {
+        settle(std::move(report));
+    } else {
+        const int id = nextId_++;
+        for (const QString& target : std::as_const(missing))
+            waitingFor_.insert(target, id);
+        waiting_.insert(id, {std::move(report), int(missing.size())});
+    }
+    for (const int id : waitingFor_.values(page)) {
+        auto it = waiting_.find(id);
+        if (--it->missing == 0) {
+            PageReport ready = std::move(it->report);
+            waiting_.erase(it);
+            settle(std::move(ready));
+        }
+    }
+    waitingFor_.remove(page);
+}
+
+void SiteCollector::finish()
+{
+    // After Cancel: the pages not read are read now for their anchors.
+    for (auto it = waiting_.begin(); it != waiting_.end(); ++it)
+        settle(std::move(it->report));
+    waiting_.clear();
+    waitingFor_.clear();
+    anchors_.clear();
+    read_.clear();
+}
+
+void SiteCollector::settle(PageReport report)
+{
+    settleAnchorLinks(report, [this](const QString& p) { return anchorsOf(p); });
+    addPage(*site_, linked_, report);
+}
+
+namespace
+{
+
 // The pages by name; a network address is kept at its first page only, as one row for the site.
 void finishSite(SiteReport& site, const QSet<QString>& linked)
 {
@@ -143,17 +206,20 @@ SiteReport checkSite(const QString& folder)
     const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     CheckCache cache;
     QStringList pages = sitePages(root);
+    cache.setSitePages(pages);
     SiteReport out;
     out.folder = root;
-    QSet<QString> linked;
+    SiteCollector collector;
+    collector.start(&out, &cache);
     QMutex mutex;
     QThreadPool pool;
     QtConcurrent::blockingMap(&pool, pages, [&](const QString& p) {
-        const PageReport r = checkFile(p, root, cache);
+        PageReport r = checkFile(p, root, cache);
         QMutexLocker lock(&mutex);
-        addPage(out, linked, r);
+        collector.add(std::move(r));
     });
-    finishSite(out, linked);
+    collector.finish();
+    finishSite(out, collector.linked());
     return out;
 }
 
@@ -192,9 +258,10 @@ void SiteCheck::start(const QString& folder)
     }
     report_ = SiteReport();
     report_.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    linked_.clear();
     cache_ = std::make_unique<CheckCache>();
     pages_ = sitePages(report_.folder);
+    cache_->setSitePages(pages_);
+    collector_.start(&report_, cache_.get());
     const QString root = report_.folder;
     CheckCache* cache = cache_.get();
     const int generation = ++generation_;
@@ -215,14 +282,15 @@ void SiteCheck::cancel()
 void SiteCheck::collect(int generation, const PageReport& report)
 {
     if (generation != generation_) return; // from a check started before this one
-    addPage(report_, linked_, report);
+    collector_.add(report);
 }
 
 void SiteCheck::complete()
 {
     report_.cancelled = watcher_.isCanceled();
-    finishSite(report_, linked_);
-    linked_.clear();
+    collector_.finish();
+    finishSite(report_, collector_.linked());
+    collector_.start(&report_, cache_.get());
     pages_.clear();
     Q_EMIT finished();
 }

@@ -51,6 +51,35 @@ private:
     QHash<QString, quint32> messageIndex_{};
 };
 
+// Gathers a site check's page reports into its report. A page that links to anchors in pages
+// not read yet waits for them; the rest go in as they come.
+class SiteCollector
+{
+public:
+    void start(SiteReport* site, CheckCache* cache);
+    void add(PageReport report);
+    // Every page still waiting goes in, the anchors it needs read from the cache.
+    void finish();
+    const QSet<QString>& linked() const { return linked_; }
+
+private:
+    struct Waiting {
+        PageReport report;
+        int missing = 0; // pages it waits for
+    };
+    PageAnchors anchorsOf(const QString& page) const;
+    void settle(PageReport report);
+
+    SiteReport* site_ = nullptr;
+    CheckCache* cache_ = nullptr;
+    QSet<QString> linked_{};                  // the files the pages so far link to
+    QSet<QString> read_{};                    // the pages whose reports came
+    QHash<QString, QSet<QString>> anchors_{}; // of the pages read
+    QHash<int, Waiting> waiting_{};
+    QMultiHash<QString, int> waitingFor_{}; // page -> the waiting reports that need it
+    int nextId_ = 0;
+};
+
 // The pages under a folder, sorted.
 QStringList sitePages(const QString& folder);
 
@@ -86,9 +115,9 @@ private:
     std::unique_ptr<CheckCache> cache_;
     QStringList pages_; // of the check under way
     QFutureWatcher<void> watcher_;
-    int generation_ = 0;   // counts the checks started
-    QSet<QString> linked_; // the files the pages checked so far link to
+    int generation_ = 0; // counts the checks started
     SiteReport report_;
+    SiteCollector collector_;
 };
 
 } // namespace vek

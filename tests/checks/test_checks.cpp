@@ -66,6 +66,7 @@ private Q_SLOTS:
     void untitledPageChecksNoLocalAddress();
     void rootAddressesNeedTheSite();
     void siteGroupsByPageAndFindsUnlinkedFiles();
+    void siteFindsWhatEachPageFinds();
     void initTestCase();
     void listByKeyboard();
     void listSortsSeveritiesByWeight();
@@ -321,6 +322,39 @@ void ChecksTest::siteGroupsByPageAndFindsUnlinkedFiles()
     for (const QString& f : r.unlinked.files)
         unlinked << QFileInfo(f).fileName();
     QCOMPARE(unlinked, (QStringList{QStringLiteral("orphan.gif"), QStringLiteral("orphan.htm")}));
+}
+
+// Links to anchors in pages read before and after, and in one that cannot be read: the site
+// check finds on each page just what checking that page alone finds, in the same order.
+void ChecksTest::siteFindsWhatEachPageFinds()
+{
+    QTemporaryDir site;
+    const QList<std::pair<QString, QByteArray>> pages = {
+        {QStringLiteral("a.htm"), "<p id=x><a href=\"c.htm#y\">c</a> <a href=\"c.htm#gone\">"
+                                  "c</a>\n<b><a href=\"b.htm#gone\">b</a></p><a href=d.htm#z>"
+                                  "d</a> <a href='c.htm#x'>c</a>\n"},
+        {QStringLiteral("b.htm"), "<p id=y><a href=\"a.htm#x\">a</a><a href=\"a.htm#y\">a</a>"
+                                  "\n<a href=\"c.htm#gone\">c</a> <a href=\"b.htm#none\">b</a>\n"},
+        {QStringLiteral("c.htm"), "<h1 id=y>c</h1><a href=\"a.htm#nothing\"><i>a</a>\n"}};
+    for (const auto& [name, text] : pages) {
+        QFile f(site.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QVERIFY(QDir(site.path()).mkdir(QStringLiteral("d.htm"))); // a page that cannot be read
+    const SiteReport report = checkSite(site.path());
+    for (const auto& [name, text] : pages) {
+        CheckCache cache;
+        const QString path = QDir::cleanPath(site.filePath(name));
+        const QList<Finding> alone =
+            checkPage(QString::fromUtf8(text), path, site.path(), cache).findings;
+        QList<Finding> inSite;
+        for (const FindingGroup& g : report.pages)
+            for (int r = 0; g.page == path && r < g.rows.size(); ++r)
+                inSite << report.finding(g, r);
+        QCOMPARE(describe(inSite), describe(alone));
+        QVERIFY(alone.size() >= 2);
+    }
 }
 
 void ChecksTest::listByKeyboard()
