@@ -73,6 +73,7 @@ constexpr FrameCommand kFrameCommands[] = {
     {"LineNumbers1Click", &TVekForm::LineNumbers1Click},
     {"CloseTags1Click", &TVekForm::CloseTags1Click},
     {"CompleteTags1Click", &TVekForm::CompleteTags1Click},
+    {"CheckSpelling1Click", &TVekForm::CheckSpelling1Click},
     {"Font1Click", &TVekForm::Font1Click},
     {"CheckPage1Click", &TVekForm::CheckPage1Click},
     {"CheckSite1Click", &TVekForm::CheckSite1Click},
@@ -244,6 +245,7 @@ void TVekForm::buildMenus()
     add(Options1, "LineNumbers1", QString(), "", "LineNumbers1Click")->setCheckable(true);
     add(Options1, "CloseTags1", QString(), "", "CloseTags1Click")->setCheckable(true);
     add(Options1, "CompleteTags1", QString(), "", "CompleteTags1Click")->setCheckable(true);
+    add(Options1, "CheckSpelling1", QString(), "", "CheckSpelling1Click")->setCheckable(true);
     add(Options1, "Font1", QString(), "", "Font1Click");
     Windows1 = menu("Windows1");
     add(Windows1, "Tile1", QString(), "", "Tile1Click");
@@ -297,6 +299,7 @@ void TVekForm::FormCreate()
                     {"LineNumbers1", "Line &numbers"},
                     {"CloseTags1", "Close &tags"},
                     {"CompleteTags1", "Com&plete tags"},
+                    {"CheckSpelling1", "Check spe&lling"},
                     {"Font1", "&Font..."},
                     {"Windows1", "&Windows"},
                     {"Tile1", "&Tile"},
@@ -313,6 +316,7 @@ void TVekForm::FormCreate()
     action(QStringLiteral("LineNumbers1"))->setChecked(ShowLineNumbers());
     action(QStringLiteral("CloseTags1"))->setChecked(CloseTags());
     action(QStringLiteral("CompleteTags1"))->setChecked(CompleteTags());
+    action(QStringLiteral("CheckSpelling1"))->setChecked(CheckSpelling());
     for (FileDialog* d : {&OpenFileDialog, &SaveFileDialog})
         d->Filter = kFilter;
     OpenFileDialog.Title = QStringLiteral("Abrindo...");
@@ -783,6 +787,14 @@ void TVekForm::CompleteTags1Click()
     for (TEditForm* doc : documents())
         doc->Memo1->setCompleteTags(CompleteTags());
     writeCompleteTagsSetting();
+}
+
+void TVekForm::CheckSpelling1Click()
+{
+    CheckSpelling() = action(QStringLiteral("CheckSpelling1"))->isChecked();
+    for (TEditForm* doc : documents())
+        doc->setSpelling(CheckSpelling());
+    writeCheckSpellingSetting();
 }
 
 void TVekForm::Font1Click()

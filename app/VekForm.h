@@ -113,6 +113,7 @@ public:
     void LineNumbers1Click();
     void CloseTags1Click();
     void CompleteTags1Click();
+    void CheckSpelling1Click();
     void Font1Click();
     // Checks the active document as the memo holds it; the findings in the list under the
     // document windows (F9, again to refresh).

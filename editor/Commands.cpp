@@ -111,6 +111,7 @@ constexpr Command kCommands[] = {
     {"Next1Click", own<&TEditForm::Next1Click>},
     {"GoToLine1Click", own<&TEditForm::GoToLine1Click>},
     {"MatchingTag1Click", matchingTag},
+    {"NextMisspelt1Click", own<&TEditForm::NextMisspelt1Click>},
     // Tags: structure
     {"ItemBaseClick", element<ItemBaseClick>},
     {"ItemBodyClick", element<ItemBodyClick>},

@@ -20,6 +20,9 @@ const QString kHighlightKey = QStringLiteral("Highlight");
 const QString kLineNumbersKey = QStringLiteral("LineNumbers");
 const QString kCloseTagsKey = QStringLiteral("CloseTags");
 const QString kCompleteTagsKey = QStringLiteral("CompleteTags");
+const QString kCheckSpellingKey = QStringLiteral("CheckSpelling");
+const QString kSpellingFolderKey = QStringLiteral("SpellingFolder");
+const QString kSpellingLanguageKey = QStringLiteral("SpellingLanguage");
 const QString kFontNameKey = QStringLiteral("FontName");
 const QString kFontSizeKey = QStringLiteral("FontSize");
 const QString kFontStyleKey = QStringLiteral("FontStyle");
@@ -60,6 +63,24 @@ bool& CompleteTags()
 {
     static bool on = true;
     return on;
+}
+
+bool& CheckSpelling()
+{
+    static bool on = true;
+    return on;
+}
+
+QString& SpellingFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString& SpellingLanguage()
+{
+    static QString language;
+    return language;
 }
 
 QFont defaultMemoFont()
@@ -142,6 +163,10 @@ void readSettings()
                   QLatin1String("0");
     CompleteTags() = ini.readString(kSection, kCompleteTagsKey, QStringLiteral("1")).trimmed() !=
                      QLatin1String("0");
+    CheckSpelling() = ini.readString(kSection, kCheckSpellingKey, QStringLiteral("1")).trimmed() !=
+                      QLatin1String("0");
+    SpellingFolder() = ini.readString(kSection, kSpellingFolderKey, QString()).trimmed();
+    SpellingLanguage() = ini.readString(kSection, kSpellingLanguageKey, QString()).trimmed();
 }
 
 namespace
@@ -235,6 +260,11 @@ void writeCloseTagsSetting()
 void writeCompleteTagsSetting()
 {
     writeSetting(kCompleteTagsKey, CompleteTags() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeCheckSpellingSetting()
+{
+    writeSetting(kCheckSpellingKey, CheckSpelling() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void writeSettings()
