@@ -132,10 +132,15 @@ struct Typing {
     ~Typing() { form->Memo1->setModified(false); }
     void key()
     {
-        // Letters, with a blank after every 6th so that words are checked as they end.
-        const bool blank = ++keys % 7 == 0;
-        const QString text = blank ? QStringLiteral(" ") : QStringLiteral("e");
-        const Qt::Key k = blank ? Qt::Key_Space : Qt::Key_E;
+        // Letters, a blank after every 6th so that words end, Enter after every 41st key so
+        // that lines stay as long as typed lines are.
+        ++keys;
+        const bool enter = keys % 41 == 0;
+        const bool blank = !enter && keys % 7 == 0;
+        const QString text = enter   ? QStringLiteral("\r")
+                             : blank ? QStringLiteral(" ")
+                                     : QStringLiteral("e");
+        const Qt::Key k = enter ? Qt::Key_Return : blank ? Qt::Key_Space : Qt::Key_E;
         QWidget* w = form->Memo1->editorWidget();
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
         QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
@@ -148,14 +153,29 @@ struct Typing {
 std::unique_ptr<Typing> plain;
 std::unique_ptr<Typing> spelt;
 
+// The two windows, made when first needed and typed into alike first, so that both have done
+// the same work in the background when they are measured.
+void makeTypingWindows()
+{
+    if (plain) return;
+    plain = std::make_unique<Typing>(false);
+    spelt = std::make_unique<Typing>(true);
+    for (int i = 0; i < 500; ++i) {
+        plain->key();
+        spelt->key();
+    }
+}
+
 void BM_Floor_KeyAtEnd16MB_SpellingOff(benchmark::State& state)
 {
+    makeTypingWindows();
     for (auto _ : state)
         plain->key();
 }
 
 void BM_KeyAtEnd16MB_SpellingOn(benchmark::State& state)
 {
+    makeTypingWindows();
     for (auto _ : state)
         spelt->key();
 }
@@ -190,12 +210,6 @@ int main(int argc, char** argv)
     if (vek::SpellChecker::instance().dictionaryFor(QStringLiteral("en-US")).isEmpty()) {
         fprintf(stderr, "No en_US dictionary: install hunspell-en-us (scripts/deps.sh)\n");
         return 1;
-    }
-    plain = std::make_unique<Typing>(false);
-    spelt = std::make_unique<Typing>(true);
-    for (int i = 0; i < 500; ++i) {
-        plain->key();
-        spelt->key();
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

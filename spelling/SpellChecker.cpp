@@ -62,6 +62,7 @@ void SpellChecker::setFolders(const QStringList& folders)
 {
     folders_ = folders;
     dictionaries_.clear();
+    byName_.clear();
     toldMissing_.clear();
 }
 
@@ -71,6 +72,7 @@ void SpellChecker::setWordsFile(const QString& path)
     wordsLoaded_ = false;
     personal_.clear();
     dictionaries_.clear();
+    byName_.clear();
 }
 
 QString SpellChecker::defaultLanguage()
@@ -144,6 +146,9 @@ void SpellChecker::loadWords()
 
 SpellChecker::Dictionary* SpellChecker::dictionary(const QString& language)
 {
+    // Pages name few languages, each many times: the name as written finds its dictionary.
+    if (const auto named = byName_.constFind(language); named != byName_.cend())
+        return named->get();
     const QString key = normalised(language);
     auto it = dictionaries_.find(key);
     if (it != dictionaries_.end()) return it->get();
@@ -161,6 +166,7 @@ SpellChecker::Dictionary* SpellChecker::dictionary(const QString& language)
             d->hunspell->add(d->encode(w));
     }
     dictionaries_.insert(key, d);
+    byName_.insert(language, d);
     return d.get();
 }
 

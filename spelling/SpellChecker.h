@@ -76,6 +76,7 @@ private:
     QSet<QString> ignored_;
     QSet<QString> toldMissing_;
     QHash<QString, std::shared_ptr<Dictionary>> dictionaries_; // by language; null: none
+    QHash<QString, std::shared_ptr<Dictionary>> byName_;       // the same by name as written
 };
 
 } // namespace vek
