@@ -36,6 +36,15 @@ DocumentSpelling::DocumentSpelling(TMemo* memo, SpellChecker& checker, QObject* 
         else
             idle_.stop();
     });
+    // A word left unmarked while it was typed is marked once the caret leaves it.
+    connect(memo_, &TMemo::caretMoved, this, [this] {
+        if (deferredLine_ < 0 || memo_->caret() == deferredEnd_) return;
+        const int line = deferredLine_;
+        deferredLine_ = -1;
+        if (line >= int(lines_.size())) return;
+        markDirty(line, line);
+        work();
+    });
     // A word added or ignored: the lines with marks are checked again.
     connect(&checker_, &SpellChecker::wordsChanged, this, [this] {
         for (auto m = memo_->nextSpellingMark(0); m.first >= 0;
@@ -142,16 +151,17 @@ void DocumentSpelling::work()
     schedule();
 }
 
-void DocumentSpelling::checkFrom(int line, const QElapsedTimer& clock, qint64 budgetNs)
+std::pair<int, ReaderState> DocumentSpelling::startBefore(int line) const
 {
     auto cp = checkpoints_.upper_bound(line);
-    int current = 0;
-    ReaderState state;
-    if (cp != checkpoints_.begin()) {
-        --cp;
-        current = cp->first;
-        state = cp->second;
-    }
+    if (cp == checkpoints_.begin()) return {0, ReaderState()};
+    --cp;
+    return *cp;
+}
+
+void DocumentSpelling::checkFrom(int line, const QElapsedTimer& clock, qint64 budgetNs)
+{
+    auto [current, state] = startBefore(line);
     const QByteArray text = memo_->utf8Text();
     const qsizetype offset = memo_->utf8Offset(memo_->lineStart(current));
     const QString language = SpellChecker::defaultLanguage();
@@ -166,16 +176,32 @@ void DocumentSpelling::checkFrom(int line, const QElapsedTimer& clock, qint64 bu
         --dirtyLines_;
         const int from = memo_->lineStart(l);
         const int to = l + 1 < int(lines_.size()) ? memo_->lineStart(l + 1) : memo_->length();
-        const auto mark = memo_->nextSpellingMark(from);
-        if (mark.first >= 0 && mark.first < to) memo_->markSpelling(from, to, false);
+        const int caret = memo_->hasSelection() ? -1 : memo_->caret();
+        std::vector<std::pair<int, int>> wanted;
         for (const ReaderWord& w : found) {
             const SpellChecker::Answer a = checker_.check(w.text, w.language);
-            if (a == SpellChecker::Misspelt)
-                memo_->markSpelling(memo_->positionFromUtf8(w.from), memo_->positionFromUtf8(w.to),
-                                    true);
-            else if (a == SpellChecker::NoDictionary && !checker_.toldMissing(w.language))
+            if (a == SpellChecker::NoDictionary && !checker_.toldMissing(w.language))
                 Q_EMIT languageMissing(w.language);
+            if (a != SpellChecker::Misspelt) continue;
+            const std::pair<int, int> range{memo_->positionFromUtf8(w.from),
+                                            memo_->positionFromUtf8(w.to)};
+            // The word being typed is marked once the caret leaves it.
+            if (range.second == caret) {
+                deferredLine_ = l;
+                deferredEnd_ = caret;
+                continue;
+            }
+            wanted.push_back(range);
         }
+        // The marks change only where they differ, so that an edit paints its line once.
+        std::vector<std::pair<int, int>> present;
+        for (auto m = memo_->nextSpellingMark(from); m.first >= 0 && m.first < to;
+             m = memo_->nextSpellingMark(m.second))
+            present.push_back(m);
+        if (present == wanted) return;
+        if (!present.empty()) memo_->markSpelling(from, to, false);
+        for (const auto& [a, b] : wanted)
+            memo_->markSpelling(a, b, true);
     };
 
     bool stopped = false;
@@ -229,14 +255,7 @@ void DocumentSpelling::checkFrom(int line, const QElapsedTimer& clock, qint64 bu
 std::optional<DocumentSpelling::Word> DocumentSpelling::wordAt(int position)
 {
     const int line = memo_->lineAt(position);
-    auto cp = checkpoints_.upper_bound(line);
-    int current = 0;
-    ReaderState state;
-    if (cp != checkpoints_.begin()) {
-        --cp;
-        current = cp->first;
-        state = cp->second;
-    }
+    auto [current, state] = startBefore(line);
     const QByteArray text = memo_->utf8Text();
     const qsizetype byte = memo_->utf8Offset(position);
     std::optional<Word> result;

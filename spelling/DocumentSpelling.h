@@ -59,6 +59,8 @@ private:
     // was read before, or the deadline passes at a line start outside any tag.
     void checkFrom(int line, const QElapsedTimer& clock, qint64 budgetNs);
     int firstDirty(int from, int to) const;
+    // The checkpoint a reading for a line starts at: its line and state.
+    std::pair<int, ReaderState> startBefore(int line) const;
     void schedule();
 
     struct Line {
@@ -71,7 +73,9 @@ private:
     QTimer idle_;
     std::vector<Line> lines_;
     int dirtyLines_ = 0;
-    int hint_ = 0;                           // no line before it is dirty
+    int hint_ = 0;          // no line before it is dirty
+    int deferredLine_ = -1; // the line of a misspelt word left unmarked while it is typed
+    int deferredEnd_ = -1;  // and its end, where the caret is
     std::map<int, ReaderState> checkpoints_; // full states at some line starts
     bool scintilla_ = true;                  // whether the memo shows marks
 };

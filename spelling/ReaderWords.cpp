@@ -126,17 +126,8 @@ class Run
 public:
     void add(const QString& chars, qsizetype from, qsizetype to, const QString& language)
     {
-        if (text_.isEmpty()) language_ = language;
-        for (QChar c : chars) {
-            if (isSpace(c)) {
-                flush();
-                continue;
-            }
-            if (text_.isEmpty()) language_ = language;
-            text_ += c;
-            from_.push_back(from);
-            to_.push_back(to);
-        }
+        for (QChar c : chars)
+            add(c, from, to, language);
     }
     void add(QChar c, qsizetype from, qsizetype to, const QString& language)
     {
