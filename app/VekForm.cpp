@@ -74,6 +74,7 @@ constexpr FrameCommand kFrameCommands[] = {
     {"CloseTags1Click", &TVekForm::CloseTags1Click},
     {"CompleteTags1Click", &TVekForm::CompleteTags1Click},
     {"MapsOnPicture1Click", &TVekForm::MapsOnPicture1Click},
+    {"CheckSpelling1Click", &TVekForm::CheckSpelling1Click},
     {"Font1Click", &TVekForm::Font1Click},
     {"CheckPage1Click", &TVekForm::CheckPage1Click},
     {"CheckSite1Click", &TVekForm::CheckSite1Click},
@@ -249,6 +250,7 @@ void TVekForm::buildMenus()
     add(Options1, "CloseTags1", QString(), "", "CloseTags1Click")->setCheckable(true);
     add(Options1, "CompleteTags1", QString(), "", "CompleteTags1Click")->setCheckable(true);
     add(Options1, "MapsOnPicture1", QString(), "", "MapsOnPicture1Click")->setCheckable(true);
+    add(Options1, "CheckSpelling1", QString(), "", "CheckSpelling1Click")->setCheckable(true);
     add(Options1, "Font1", QString(), "", "Font1Click");
     add(Options1, "LivePreview1", QString(), "", "LivePreview1Click")->setCheckable(true);
     Windows1 = menu("Windows1");
@@ -305,6 +307,7 @@ void TVekForm::FormCreate()
                     {"CloseTags1", "Close &tags"},
                     {"CompleteTags1", "Com&plete tags"},
                     {"MapsOnPicture1", "&Edit maps on their picture"},
+                    {"CheckSpelling1", "Chec&k spelling"},
                     {"Font1", "&Font..."},
                     {"LivePreview1", "&Live preview"},
                     {"Windows1", "&Windows"},
@@ -324,6 +327,7 @@ void TVekForm::FormCreate()
     action(QStringLiteral("CompleteTags1"))->setChecked(CompleteTags());
     action(QStringLiteral("LivePreview1"))->setChecked(LivePreview());
     action(QStringLiteral("MapsOnPicture1"))->setChecked(MapsOnPicture());
+    action(QStringLiteral("CheckSpelling1"))->setChecked(CheckSpelling());
     for (FileDialog* d : {&OpenFileDialog, &SaveFileDialog})
         d->Filter = kFilter;
     OpenFileDialog.Title = QStringLiteral("Abrindo...");
@@ -802,6 +806,14 @@ void TVekForm::CompleteTags1Click()
     for (TEditForm* doc : documents())
         doc->Memo1->setCompleteTags(CompleteTags());
     writeCompleteTagsSetting();
+}
+
+void TVekForm::CheckSpelling1Click()
+{
+    CheckSpelling() = action(QStringLiteral("CheckSpelling1"))->isChecked();
+    for (TEditForm* doc : documents())
+        doc->setSpelling(CheckSpelling());
+    writeCheckSpellingSetting();
 }
 
 void TVekForm::Font1Click()

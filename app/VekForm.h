@@ -119,6 +119,7 @@ public:
     void CloseTags1Click();
     void MapsOnPicture1Click();
     void CompleteTags1Click();
+    void CheckSpelling1Click();
     void Font1Click();
     // Checks the active document as the memo holds it; the findings in the list under the
     // document windows (F9, again to refresh).

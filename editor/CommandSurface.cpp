@@ -79,6 +79,7 @@ constexpr MenuRow kMenus[] = {
     {1, "UndoSiteReplace1", "Undo Replace &in Site", "", "UndoSiteReplace1Click"},
     {1, "-", "", "", ""},
     {1, "MatchingTag1", "&Matching Tag", "Ctrl+M", "MatchingTag1Click"},
+    {1, "NextMisspelt1", "Next misspelt wor&d", "F7", "NextMisspelt1Click"},
     {0, "Tag1", "&Tags", "", ""},
     {1, "ItemStructured", "&Structured", "", ""},
     {2, "ItemBanner", "&Banner", "Ctrl+R", "ItemBannerClick"},
@@ -417,6 +418,7 @@ void TEditForm::buildMenus()
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         SetPopUpItems();
+        SetSpellingItems(Memo1->positionAt(pos));
         MemoPopUp->exec(Memo1->mapToGlobal(pos));
     });
     // The window's menus act only while they are in the frame's menu bar, and its short-cuts

@@ -114,6 +114,7 @@ constexpr Command kCommands[] = {
     {"FindInSite1Click", own<&TEditForm::FindInSite1Click>},
     {"UndoSiteReplace1Click", own<&TEditForm::UndoSiteReplace1Click>},
     {"MatchingTag1Click", matchingTag},
+    {"NextMisspelt1Click", own<&TEditForm::NextMisspelt1Click>},
     // Tags: structure
     {"ItemBaseClick", element<ItemBaseClick>},
     {"ItemBodyClick", element<ItemBodyClick>},

@@ -76,6 +76,7 @@ TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
     buildPalette();
     buildMenus();
     FormCreate();
+    setSpelling(CheckSpelling());
     if (RecoveryStore* store = host_->recoveryStore())
         recovery_ = new DocumentRecovery(this, *store);
 }

@@ -23,6 +23,7 @@ namespace vek
 
 class DocumentHost;
 class DocumentRecovery;
+class DocumentSpelling;
 struct RecoveredDocument;
 class TFindDialog;
 class TMemo;
@@ -161,6 +162,15 @@ public:
 
     void BrowserBtnClick();
 
+    // Spelling: misspelt words marked while on (Options > Check spelling).
+    void setSpelling(bool on);
+    DocumentSpelling* spelling() const { return spelling_; }
+    // Puts the suggestions, "Add to dictionary" and "Ignore" for the misspelt word at a
+    // position at the top of the memo's pop-up menu (nothing for a word spelt right).
+    void SetSpellingItems(int position);
+    // Selects the next misspelt word after the caret, from the top again past the last one.
+    void NextMisspelt1Click();
+
     // Edit Tag: the start tag at the caret (or the selection's start), or the one an end tag
     // there closes, shown in the dialog that writes its element; only what the author changed
     // is written back, as one undo step. Anywhere else the status bar says why.
@@ -244,6 +254,7 @@ private:
     DiskState seenState_;         // as the author was last told of it
     bool checkingDisk_ = false;
     DocumentRecovery* recovery_ = nullptr;
+    DocumentSpelling* spelling_ = nullptr;
     QHash<QString, QAction*> actions_;
     QHash<QString, QToolButton*> buttons_;
     std::vector<bool> pageBuilt_;                 // which palette pages have their buttons

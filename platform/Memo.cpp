@@ -548,6 +548,11 @@ std::pair<int, int> TMemo::visibleLines() const
     return engine_->visibleLines();
 }
 
+int TMemo::positionAt(const QPoint& point) const
+{
+    return engine_->positionAt(dropTarget_->mapFrom(this, point));
+}
+
 std::pair<int, int> TMemo::matchingTagAt(int position) const
 {
     return engine_->matchingTagAt(std::clamp(position, 0, length()));

@@ -170,6 +170,8 @@ public:
     std::pair<int, int> nextSpellingMark(int position) const;
     // The first and last lines the view shows.
     std::pair<int, int> visibleLines() const;
+    // The text position nearest a point of this widget (as a context menu request gives it).
+    int positionAt(const QPoint& point) const;
 
     // A text with CR LF pairs and lone CRs turned into '\n', as the memo holds it.
     static QString withNewlines(const QString& text);

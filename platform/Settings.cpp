@@ -22,6 +22,9 @@ const QString kCloseTagsKey = QStringLiteral("CloseTags");
 const QString kMapsOnPictureKey = QStringLiteral("MapsOnPicture");
 const QString kCompleteTagsKey = QStringLiteral("CompleteTags");
 const QString kLivePreviewKey = QStringLiteral("LivePreview");
+const QString kCheckSpellingKey = QStringLiteral("CheckSpelling");
+const QString kSpellingFolderKey = QStringLiteral("SpellingFolder");
+const QString kSpellingLanguageKey = QStringLiteral("SpellingLanguage");
 const QString kFontNameKey = QStringLiteral("FontName");
 const QString kFontSizeKey = QStringLiteral("FontSize");
 const QString kFontStyleKey = QStringLiteral("FontStyle");
@@ -74,6 +77,24 @@ bool& LivePreview()
 {
     static bool on = false;
     return on;
+}
+
+bool& CheckSpelling()
+{
+    static bool on = true;
+    return on;
+}
+
+QString& SpellingFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString& SpellingLanguage()
+{
+    static QString language;
+    return language;
 }
 
 QFont defaultMemoFont()
@@ -165,6 +186,10 @@ void readSettings()
                     QLatin1String("1");
     MapsOnPicture() = ini.readString(kSection, kMapsOnPictureKey, QStringLiteral("1")).trimmed() !=
                       QLatin1String("0");
+    CheckSpelling() = ini.readString(kSection, kCheckSpellingKey, QStringLiteral("1")).trimmed() !=
+                      QLatin1String("0");
+    SpellingFolder() = ini.readString(kSection, kSpellingFolderKey, QString()).trimmed();
+    SpellingLanguage() = ini.readString(kSection, kSpellingLanguageKey, QString()).trimmed();
 }
 
 namespace
@@ -281,6 +306,11 @@ void writeCompleteTagsSetting()
 void writeLivePreviewSetting()
 {
     writeSetting(kLivePreviewKey, LivePreview() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeCheckSpellingSetting()
+{
+    writeSetting(kCheckSpellingKey, CheckSpelling() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void writeSettings()

@@ -49,6 +49,13 @@ void writeLivePreviewSetting();
 // and the Area dialog edit those tags one by one.
 bool& MapsOnPicture();
 void writeMapsOnPictureSetting();
+// Whether document windows mark misspelt words: on unless the file says "CheckSpelling=0".
+bool& CheckSpelling();
+void writeCheckSpellingSetting();
+// The folder of Hunspell dictionaries looked in before the system's (key "SpellingFolder"),
+// and the language of pages that declare none (key "SpellingLanguage"); empty unless set.
+QString& SpellingFolder();
+QString& SpellingLanguage();
 // The document windows' font: 13-pixel sans serif unless the file names one (keys "FontName",
 // "FontSize", the size in points, and "FontStyle", the style's name as the font dialog lists it).
 QFont& MemoFont();

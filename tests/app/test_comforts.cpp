@@ -338,7 +338,8 @@ void ComfortsTest::accessKeys_data()
     // The menu, as "frame:NAME" or "document:NAME", and its items' access letters in menu order.
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("letters");
-    QTest::newRow("Options") << QStringLiteral("frame:Options1") << QStringLiteral("bgmcsrhntpefl");
+    QTest::newRow("Options") << QStringLiteral("frame:Options1")
+                             << QStringLiteral("bgmcsrhntpekfl");
     QTest::newRow("the frame's File") << QStringLiteral("frame:File1") << QStringLiteral("norx");
     QTest::newRow("a document's File")
         << QStringLiteral("document:File1") << QStringLiteral("norciesawlpux");

@@ -333,7 +333,7 @@ void CommandsTest::menuCaptions()
     QCOMPARE(edit.join(QLatin1Char(' ')),
              QStringLiteral(
                  "Undo1 Redo1 - Cut1 Copy1 Paste1 Delete1 - SelectAll1 - Find1 Replace1 Next1 "
-                 "GoToLine1 - FindInSite1 UndoSiteReplace1 - MatchingTag1"));
+                 "GoToLine1 - FindInSite1 UndoSiteReplace1 - MatchingTag1 NextMisspelt1"));
 }
 
 void CommandsTest::alignmentAndWordWrapKeepModified_data()

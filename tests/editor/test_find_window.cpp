@@ -196,9 +196,11 @@ void TestFindWindow::replaceAllPaintsOnce()
     text.reserve(100000 * 8);
     for (int i = 0; i < 100000; ++i)
         text += QStringLiteral("ab cd\n");
-    // Without highlighting: the colours, styled in idle time, would repaint the text again.
+    // Without highlighting and spelling: the colours and the marks of misspelt words, made in
+    // idle time, would repaint the text again.
     test::IdleWork idle;
     w.Memo1->setHighlighting(false);
+    w.setSpelling(false);
     w.Memo1->setText(text);
     w.Memo1->setCaret(0);
     QVERIFY(idle.ends());
