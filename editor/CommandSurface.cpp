@@ -376,12 +376,24 @@ const QHash<QKeySequence, qsizetype>& keyRows()
 }
 
 // The key items every window shares for the rows it has not made items of yet: one per key,
-// acting on the window whose keys the frame holds. They live while any window does.
+// acting on the window whose keys the frame holds; and the separators, which every window's
+// menus show alike. They live while any window does.
 struct SharedKeys {
-    QObject keeper;                   // their parent while no window holds them
-    QHash<qsizetype, QAction*> items; // by menu row
-    QPointer<TEditForm> target;       // the window they act on
+    QObject keeper;                        // their parent while no window holds them
+    QHash<qsizetype, QAction*> items;      // by menu row
+    QHash<qsizetype, QAction*> separators; // by menu row; the context menu's at -1
+    QPointer<TEditForm> target;            // the window they act on
     int windows = 0;
+
+    QAction* separator(qsizetype row)
+    {
+        QAction*& a = separators[row];
+        if (!a) {
+            a = new QAction(&keeper);
+            a->setSeparator(true);
+        }
+        return a;
+    }
 };
 SharedKeys* sharedKeys = nullptr;
 } // namespace
@@ -427,7 +439,7 @@ void TEditForm::buildMenus()
                  {"EditTag2", "&Edit Tag...", "EditTag1Click"}};
     for (const auto& p : popup) {
         if (*p.name == '-') {
-            MemoPopUp->addSeparator();
+            MemoPopUp->addAction(sharedKeys->separator(-1));
             continue;
         }
         QAction* a = MemoPopUp->addAction(QLatin1String(p.caption));
@@ -512,7 +524,7 @@ void TEditForm::fillMenu(QMenu& top, qsizetype topRow)
         QMenu* parent = r.depth == 1 ? &top : sub;
         const QString name = QLatin1String(r.name);
         if (name == QLatin1String("-")) {
-            parent->addSeparator();
+            parent->addAction(sharedKeys->separator(i));
             continue;
         }
         if (i + 1 < n && kMenus[i + 1].depth > r.depth) {
