@@ -76,7 +76,8 @@ QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     if (option) return QProxyStyle::standardIcon(icon, option, widget);
     const int key = int(icon) * 2 + (QGuiApplication::isRightToLeft() ? 1 : 0);
     auto it = icons_.constFind(key);
-    if (it == icons_.cend()) it = icons_.insert(key, QProxyStyle::standardIcon(icon, nullptr, widget));
+    if (it == icons_.cend())
+        it = icons_.insert(key, QProxyStyle::standardIcon(icon, nullptr, widget));
     return *it;
 }
 

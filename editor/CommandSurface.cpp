@@ -410,6 +410,8 @@ void TEditForm::buildMenus()
         top->setObjectName(name);
         top->menuAction()->setObjectName(name);
         actions_.insert(name, top->menuAction());
+        // One connection per menu runs the rows of all its items, also those of its submenus.
+        connect(top, &QMenu::triggered, this, &TEditForm::menuItemTriggered);
         if (name == kLateMenu) {
             lateMenuRow_ = i;
             connect(top, &QMenu::aboutToShow, this, &TEditForm::fillLateMenu);
@@ -511,8 +513,20 @@ QAction* TEditForm::makeItem(qsizetype row)
             a->setText(caption + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
         }
     }
-    if (*r.handler) bind(a, command(QLatin1StringView(r.handler)));
+    if (*r.handler) a->setCheckable(command(QLatin1StringView(r.handler)).checkable);
     return a;
+}
+
+void TEditForm::menuItemTriggered(QAction* item)
+{
+    // Each menu row's command by the item's name; other items (the Reopen list's) run their own.
+    static const QHash<QString, const Command*> rows = [] {
+        QHash<QString, const Command*> h;
+        for (const MenuRow& r : kMenus)
+            if (*r.handler) h.insert(QLatin1String(r.name), &command(QLatin1StringView(r.handler)));
+        return h;
+    }();
+    if (const Command* row = rows.value(item->objectName())) run(*row, item);
 }
 
 void TEditForm::fillMenu(QMenu& top, qsizetype topRow)

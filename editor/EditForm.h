@@ -192,6 +192,7 @@ private:
     QAction* makeItem(qsizetype row);
     void fillMenu(QMenu& top, qsizetype topRow);
     void fillLateMenu();
+    void menuItemTriggered(QAction* item);
     // Hands the shared key items back as the window closes.
     void releaseKeys();
     void buildPalette();
