@@ -73,7 +73,12 @@ QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 {
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
         return QIcon(new DeferredIcon([this, icon] { return baseStyle()->standardIcon(icon); }));
-    return QProxyStyle::standardIcon(icon, option, widget);
+    if (option) return QProxyStyle::standardIcon(icon, option, widget);
+    const int key = int(icon) * 2 + (QGuiApplication::isRightToLeft() ? 1 : 0);
+    auto it = icons_.constFind(key);
+    if (it == icons_.cend())
+        it = icons_.insert(key, QProxyStyle::standardIcon(icon, nullptr, widget));
+    return *it;
 }
 
 } // namespace vek

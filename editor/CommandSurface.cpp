@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -357,32 +358,66 @@ const QStringList& PageNames()
 namespace
 {
 // The menu whose items are made when it is first opened or one of them is asked for: it holds
-// most of a window's items, and most windows never open it. Its short-cuts act from the start.
+// most of a window's items, and most windows never open it. Its short-cuts act from the start,
+// through the shared key items until the window has made its own.
 constexpr QLatin1StringView kLateMenu("Tag1");
+
+// The row of each key: the first item in menu order with it owns it; a later item with the same
+// key only shows it, so no key is ever ambiguous.
+const QHash<QKeySequence, qsizetype>& keyRows()
+{
+    static const QHash<QKeySequence, qsizetype> rows = [] {
+        QHash<QKeySequence, qsizetype> h;
+        // Backwards, so the first row in menu order is the last written.
+        for (qsizetype i = qsizetype(std::size(kMenus)) - 1; i >= 0; --i)
+            if (*kMenus[i].key) h.insert(QKeySequence::fromString(QLatin1String(kMenus[i].key)), i);
+        return h;
+    }();
+    return rows;
+}
+
+// The key items every window shares for the rows it has not made items of yet: one per key,
+// acting on the window whose keys the frame holds; and the separators, which every window's
+// menus show alike. They live while any window does.
+struct SharedKeys {
+    QObject keeper;                        // their parent while no window holds them
+    QHash<qsizetype, QAction*> items;      // by menu row
+    QHash<qsizetype, QAction*> separators; // by menu row; the context menu's at -1
+    QPointer<TEditForm> target;            // the window they act on
+    int windows = 0;
+
+    QAction* separator(qsizetype row)
+    {
+        QAction*& a = separators[row];
+        if (!a) {
+            a = new QAction(&keeper);
+            a->setSeparator(true);
+        }
+        return a;
+    }
+};
+SharedKeys* sharedKeys = nullptr;
 } // namespace
 
 void TEditForm::buildMenus()
 {
-    // In menu order, so the first item with a key owns it, whether its menu is filled now or later.
-    bool late = false;
+    if (!sharedKeys) sharedKeys = new SharedKeys;
+    ++sharedKeys->windows;
     for (qsizetype i = 0; i < qsizetype(std::size(kMenus)); ++i) {
         const MenuRow& r = kMenus[i];
-        if (r.depth == 0) {
-            const QString name = QLatin1String(r.name);
-            auto* top = new QMenu(QString::fromUtf8(r.caption), this);
-            top->setObjectName(name);
-            top->menuAction()->setObjectName(name);
-            actions_.insert(name, top->menuAction());
-            late = name == kLateMenu;
-            if (late) {
-                lateMenuRow_ = i;
-                connect(top, &QMenu::aboutToShow, this, &TEditForm::fillLateMenu);
-            } else {
-                fillMenu(*top, i);
-            }
-        } else if (late && *r.key &&
-                   !shortcutOwner_.contains(QKeySequence::fromString(QLatin1String(r.key)))) {
-            makeItem(i);
+        if (r.depth != 0) continue;
+        const QString name = QLatin1String(r.name);
+        auto* top = new QMenu(QString::fromUtf8(r.caption), this);
+        top->setObjectName(name);
+        top->menuAction()->setObjectName(name);
+        actions_.insert(name, top->menuAction());
+        // One connection per menu runs the rows of all its items, also those of its submenus.
+        connect(top, &QMenu::triggered, this, &TEditForm::menuItemTriggered);
+        if (name == kLateMenu) {
+            lateMenuRow_ = i;
+            connect(top, &QMenu::aboutToShow, this, &TEditForm::fillLateMenu);
+        } else {
+            fillMenu(*top, i);
         }
     }
     File1 = findChild<QMenu*>(QStringLiteral("File1"));
@@ -407,7 +442,7 @@ void TEditForm::buildMenus()
                  {"EditTag2", "&Edit Tag...", "EditTag1Click"}};
     for (const auto& p : popup) {
         if (*p.name == '-') {
-            MemoPopUp->addSeparator();
+            MemoPopUp->addAction(sharedKeys->separator(-1));
             continue;
         }
         QAction* a = MemoPopUp->addAction(QLatin1String(p.caption));
@@ -426,10 +461,29 @@ void TEditForm::buildMenus()
     // routed through isEnabledShortcut.
 }
 
+void TEditForm::releaseKeys()
+{
+    if (!sharedKeys) return;
+    for (QAction* a : std::as_const(sharedKeys->items))
+        if (a->parent() == this) a->setParent(&sharedKeys->keeper);
+    if (--sharedKeys->windows == 0) {
+        delete sharedKeys;
+        sharedKeys = nullptr;
+    }
+}
+
+bool TEditForm::ownsShortcut(const QKeySequence& key) const
+{
+    return keyRows().contains(key);
+}
+
 bool TEditForm::isEnabledShortcut(const QKeySequence& key) const
 {
-    const QAction* a = shortcutOwner_.value(key);
-    return a && a->isEnabled();
+    const qsizetype row = keyRows().value(key, -1);
+    if (row < 0) return false;
+    // A key whose item is not made yet acts through its shared item, always enabled.
+    const QAction* a = actions_.value(QLatin1String(kMenus[row].name));
+    return !a || a->isEnabled();
 }
 
 QAction* TEditForm::makeItem(qsizetype row)
@@ -442,18 +496,39 @@ QAction* TEditForm::makeItem(qsizetype row)
     actions_.insert(name, a);
     const QKeySequence key = QKeySequence::fromString(QLatin1String(r.key));
     if (!key.isEmpty()) {
-        // The first item in menu order owns a key; a later item with the same key only shows
-        // it, so no key is ever ambiguous.
-        if (!shortcutOwner_.contains(key)) {
+        if (keyRows().value(key) == row) {
             a->setShortcut(key);
             a->setShortcutContext(Qt::WindowShortcut);
-            shortcutOwner_.insert(key, a);
+            // While the frame holds this window's keys, the new item takes the shared one's
+            // place there.
+            QAction* shared = sharedKeys->target == this ? sharedKeys->items.value(row) : nullptr;
+            if (shared && shared->parent() == this) {
+                for (QObject* o : shared->associatedObjects()) {
+                    if (auto* w = qobject_cast<QWidget*>(o)) {
+                        w->insertAction(shared, a);
+                        w->removeAction(shared);
+                    }
+                }
+                shared->setParent(&sharedKeys->keeper);
+            }
         } else {
             a->setText(caption + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
         }
     }
-    if (*r.handler) bind(a, command(QLatin1StringView(r.handler)));
+    if (*r.handler) a->setCheckable(command(QLatin1StringView(r.handler)).checkable);
     return a;
+}
+
+void TEditForm::menuItemTriggered(QAction* item)
+{
+    // Each menu row's command by the item's name; other items (the Reopen list's) run their own.
+    static const QHash<QString, const Command*> rows = [] {
+        QHash<QString, const Command*> h;
+        for (const MenuRow& r : kMenus)
+            if (*r.handler) h.insert(QLatin1String(r.name), &command(QLatin1StringView(r.handler)));
+        return h;
+    }();
+    if (const Command* row = rows.value(item->objectName())) run(*row, item);
 }
 
 void TEditForm::fillMenu(QMenu& top, qsizetype topRow)
@@ -465,7 +540,7 @@ void TEditForm::fillMenu(QMenu& top, qsizetype topRow)
         QMenu* parent = r.depth == 1 ? &top : sub;
         const QString name = QLatin1String(r.name);
         if (name == QLatin1String("-")) {
-            parent->addSeparator();
+            parent->addAction(sharedKeys->separator(i));
             continue;
         }
         if (i + 1 < n && kMenus[i + 1].depth > r.depth) {
@@ -494,9 +569,36 @@ QAction* TEditForm::action(const QString& name)
     return actions_.value(name);
 }
 
-QList<QAction*> TEditForm::shortcutItems() const
+QList<QAction*> TEditForm::shortcutItems()
 {
-    return shortcutOwner_.values();
+    // The window's own item for each key where it has made one, else the shared one, which
+    // from now on acts on this window and is counted among its items.
+    QList<QAction*> out;
+    sharedKeys->target = this;
+    const auto& rows = keyRows();
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        const qsizetype row = it.value();
+        if (QAction* own = actions_.value(QLatin1String(kMenus[row].name))) {
+            out << own;
+            continue;
+        }
+        QAction*& shared = sharedKeys->items[row];
+        if (!shared) {
+            const MenuRow& r = kMenus[row];
+            shared = new QAction(QString::fromUtf8(r.caption), &sharedKeys->keeper);
+            shared->setObjectName(QLatin1String(r.name));
+            shared->setShortcut(it.key());
+            shared->setShortcutContext(Qt::WindowShortcut);
+            const Command& c = command(QLatin1StringView(r.handler));
+            shared->setCheckable(c.checkable);
+            connect(shared, &QAction::triggered, &sharedKeys->keeper, [&c] {
+                if (TEditForm* w = sharedKeys->target) w->run(c, nullptr);
+            });
+        }
+        shared->setParent(this);
+        out << shared;
+    }
+    return out;
 }
 
 namespace

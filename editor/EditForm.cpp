@@ -81,7 +81,10 @@ TEditForm::TEditForm(DocumentHost* host, QWidget* parent)
         recovery_ = new DocumentRecovery(this, *store);
 }
 
-TEditForm::~TEditForm() = default;
+TEditForm::~TEditForm()
+{
+    releaseKeys();
+}
 
 void TEditForm::buildLayout()
 {

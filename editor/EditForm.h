@@ -75,13 +75,14 @@ public:
     // yet opened fills that menu.
     QAction* action(const QString& name);
     // The items that own a key. The frame holds them while this window's menus are in its bar,
-    // so they act from the start, also those of a menu not filled yet.
-    QList<QAction*> shortcutItems() const;
+    // so they act from the start, also those of a menu not filled yet (through items shared by
+    // all windows, which act on the window that last handed them out).
+    QList<QAction*> shortcutItems();
     // A button of a palette page not yet shown makes that page's buttons.
     QToolButton* button(const QString& name);
     int currentPage() const;
     // Whether a key is the short-cut of one of this window's menu items.
-    bool ownsShortcut(const QKeySequence& key) const { return shortcutOwner_.contains(key); }
+    bool ownsShortcut(const QKeySequence& key) const;
 
     // Files
     bool Open(const QString& name);
@@ -201,6 +202,9 @@ private:
     QAction* makeItem(qsizetype row);
     void fillMenu(QMenu& top, qsizetype topRow);
     void fillLateMenu();
+    void menuItemTriggered(QAction* item);
+    // Hands the shared key items back as the window closes.
+    void releaseKeys();
     void buildPalette();
     void buildPage(int index);
     void buildToolbar();
@@ -257,9 +261,8 @@ private:
     DocumentSpelling* spelling_ = nullptr;
     QHash<QString, QAction*> actions_;
     QHash<QString, QToolButton*> buttons_;
-    std::vector<bool> pageBuilt_;                 // which palette pages have their buttons
-    QHash<QKeySequence, QAction*> shortcutOwner_; // the first item in menu order with a key
-    qsizetype lateMenuRow_ = 0;                   // the menu filled when first opened
+    std::vector<bool> pageBuilt_; // which palette pages have their buttons
+    qsizetype lateMenuRow_ = 0;   // the menu filled when first opened
     bool lateMenuFilled_ = false;
 };
 
