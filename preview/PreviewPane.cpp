@@ -104,7 +104,10 @@ PreviewPane::PreviewPane(QWidget* parent) : QDockWidget(parent)
     drawOnce->setObjectName(QStringLiteral("PreviewDrawOnce"));
     drawOnce->setFocusPolicy(Qt::NoFocus);
     pausedLayout->addStretch();
-    pausedLayout->addWidget(pausedLabel_, 0, Qt::AlignHCenter);
+    // The whole width, centred within it: a wrapped label given only its own width is laid out
+    // shorter than its lines.
+    pausedLabel_->setAlignment(Qt::AlignCenter);
+    pausedLayout->addWidget(pausedLabel_);
     pausedLayout->addWidget(drawOnce, 0, Qt::AlignHCenter);
     pausedLayout->addStretch();
     stack_->addWidget(paused);
