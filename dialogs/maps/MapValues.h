@@ -68,5 +68,7 @@ SoundValues soundValuesFrom(const StartTag& tag);
 // is ticked, with the colour on the panel, when bgcolor holds "#RRGGBB" or one of the sixteen
 // colour names.
 MarqueeValues marqueeValuesFrom(const StartTag& tag);
+// Whether the tag's loop is "infinite" in any case: the sound's and the marquee's Infinite box.
+bool loopsForever(const StartTag& tag);
 
 } // namespace vek

@@ -1,5 +1,6 @@
 #include "dialogs/maps/SoundDialog.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/maps/MapCommands.h"
 #include "platform/Forms.h"
 #include "tags/TagReader.h"
@@ -76,26 +77,60 @@ void TSoundDialog::LoopCheckBoxClick()
     LoopEdit->setText(QStringLiteral("infinite"));
 }
 
+namespace
+{
+
+// The src attribute is written even when the box is empty.
+void writeSound(const SoundValues& v, QString& out)
+{
+    out += QStringLiteral(" src=") + quotedValue(v.sound);
+}
+
+// Infinite writes loop=infinite in place of the Loop box.
+void writeLoop(const SoundValues& v, QString& out)
+{
+    if (v.infinite)
+        out += QStringLiteral(" loop=infinite");
+    else if (!v.loop.isEmpty())
+        out += QStringLiteral(" loop=") + bareValue(v.loop);
+}
+
+// In the order of the attribute text.
+const Fields<TSoundDialog, SoundValues>& soundFields()
+{
+    using D = TSoundDialog;
+    using V = SoundValues;
+    static const Fields<D, V> rows{
+        field(&V::sound, &D::SoundEdit,
+              Hooks<V>{writeSound, [](const StartTag& tag, V& v) { v.sound = tag.value(u"src"); }}),
+        field(&V::loop, &D::LoopEdit,
+              Hooks<V>{writeLoop, [](const StartTag& tag, V& v) { v.loop = tag.value(u"loop"); }}),
+        field(&V::infinite, &D::LoopCheckBox,
+              Hooks<V>{nullptr, [](const StartTag& tag, V& v) { v.infinite = loopsForever(tag); }}),
+    };
+    return rows;
+}
+
+} // namespace
+
+bool loopsForever(const StartTag& tag)
+{
+    return tag.value(u"loop").compare(QLatin1String("infinite"), Qt::CaseInsensitive) == 0;
+}
+
 SoundValues TSoundDialog::values() const
 {
-    return SoundValues{SoundEdit->text(), LoopEdit->text(), LoopCheckBox->isChecked()};
+    return valuesOf(*this, soundFields());
 }
 
 void TSoundDialog::setValues(const SoundValues& v)
 {
-    SoundEdit->setText(v.sound);
-    LoopEdit->setText(v.loop);
-    LoopCheckBox->setChecked(v.infinite);
+    setValuesOf(*this, soundFields(), v);
 }
 
 QString SoundAttributes(const SoundValues& v)
 {
-    QString a = QStringLiteral(" src=") + quotedValue(v.sound);
-    if (v.infinite)
-        a += QStringLiteral(" loop=infinite");
-    else if (!v.loop.isEmpty())
-        a += QStringLiteral(" loop=") + bareValue(v.loop);
-    return a;
+    return attributesOf(soundFields(), v);
 }
 
 void ItemSoundClick(TagWriter& doc)
@@ -107,9 +142,7 @@ void ItemSoundClick(TagWriter& doc)
 
 SoundValues soundValuesFrom(const StartTag& tag)
 {
-    const QString loop = tag.value(u"loop");
-    return SoundValues{tag.value(u"src"), loop,
-                       loop.compare(QLatin1String("infinite"), Qt::CaseInsensitive) == 0};
+    return valuesFromTag(soundFields(), tag);
 }
 
 std::optional<EditedAttributes> editSoundTag(const StartTag& tag)
