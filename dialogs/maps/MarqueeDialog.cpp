@@ -1,6 +1,7 @@
 #include "dialogs/maps/MarqueeDialog.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/Fields.h"
 #include "dialogs/ValuesFromTag.h"
 #include "dialogs/maps/MapCommands.h"
 #include "pickers/ColorTableDialog.h"
@@ -24,11 +25,23 @@ namespace vek
 namespace
 {
 
-const QStringList kAligns = {QStringLiteral("top"), QStringLiteral("middle"),
-                             QStringLiteral("bottom")};
-const QStringList kBehaviors = {QStringLiteral("scroll"), QStringLiteral("slide"),
-                                QStringLiteral("alternate")};
-const QStringList kDirections = {QStringLiteral("left"), QStringLiteral("right")};
+const QStringList& aligns()
+{
+    static const QStringList items{QStringLiteral("top"), QStringLiteral("middle"),
+                                   QStringLiteral("bottom")};
+    return items;
+}
+const QStringList& behaviors()
+{
+    static const QStringList items{QStringLiteral("scroll"), QStringLiteral("slide"),
+                                   QStringLiteral("alternate")};
+    return items;
+}
+const QStringList& directions()
+{
+    static const QStringList items{QStringLiteral("left"), QStringLiteral("right")};
+    return items;
+}
 
 QLineEdit* lineBox(QWidget* parent, const char* name)
 {
@@ -52,9 +65,9 @@ TMarqueeDialog::TMarqueeDialog(QWidget* parent) : TElementDlg(parent)
     setObjectName(QStringLiteral("MarqueeDialog"));
     setWindowTitle(QStringLiteral("Marquee"));
 
-    AlignComboBox = makeComboBox(this, "AlignComboBox", kAligns, false);
-    BehaviorComboBox = makeComboBox(this, "BehaviorComboBox", kBehaviors, false);
-    DirectionComboBox = makeComboBox(this, "DirectionComboBox", kDirections, false);
+    AlignComboBox = makeComboBox(this, "AlignComboBox", aligns(), false);
+    BehaviorComboBox = makeComboBox(this, "BehaviorComboBox", behaviors(), false);
+    DirectionComboBox = makeComboBox(this, "DirectionComboBox", directions(), false);
     HSpaceEdit = lineBox(this, "HSpaceEdit");
     VSpaceEdit = lineBox(this, "VSpaceEdit");
     HeightEdit = lineBox(this, "HeightEdit");
@@ -136,68 +149,80 @@ void TMarqueeDialog::BgColorCheckBoxClick()
     if (BgColorCheckBox->isChecked()) chooseHolderColor(BGPanel);
 }
 
+namespace
+{
+
+// Percent is ticked beside a size that ends in "%", Infinite for loop=infinite.
+void readHeightPercent(const StartTag& tag, MarqueeValues& v)
+{
+    v.heightPercent = tag.value(u"height").endsWith(QLatin1Char('%'));
+}
+
+void readWidthPercent(const StartTag& tag, MarqueeValues& v)
+{
+    v.widthPercent = tag.value(u"width").endsWith(QLatin1Char('%'));
+}
+
+void readInfinite(const StartTag& tag, MarqueeValues& v)
+{
+    v.infinite = loopsForever(tag);
+}
+
+// ` bgcolor=#RRGGBB`, bare, when Background color is ticked; read back from "#RRGGBB" or a
+// colour name, else the panel keeps its colour and the box stays clear.
+void writeBgColor(const MarqueeValues& v, QString& out)
+{
+    if (v.bgColor) out += QStringLiteral(" bgcolor=") + ColorToHex(v.panelColor);
+}
+
+void readBgColor(const StartTag& tag, MarqueeValues& v)
+{
+    const HolderColor c = holderColorFrom(tag, u"bgcolor", v.panelColor);
+    v.bgColor = c.chosen;
+    v.panelColor = c.color;
+}
+
+// In the order of the attribute text. setValues() ticks the boxes without running their click
+// handlers, so it adds no "%", writes no loop and shows no picker.
+const Fields<TMarqueeDialog, MarqueeValues>& marqueeFields()
+{
+    using D = TMarqueeDialog;
+    using V = MarqueeValues;
+    static const Fields<D, V> rows{
+        field(&V::align, &D::AlignComboBox, item("align", aligns)),
+        field(&V::behavior, &D::BehaviorComboBox, item("behavior", behaviors)),
+        field(&V::direction, &D::DirectionComboBox, item("direction", directions)),
+        field(&V::vSpace, &D::VSpaceEdit, bare("vspace")),
+        field(&V::hSpace, &D::HSpaceEdit, bare("hspace")),
+        field(&V::loop, &D::LoopEdit, bare("loop")),
+        field(&V::infinite, &D::LoopCheckBox, Hooks<V>{nullptr, readInfinite}),
+        field(&V::scrollAmount, &D::SAmountEdit, bare("scrollamount")),
+        field(&V::scrollDelay, &D::SDelayEdit, bare("scrolldelay")),
+        field(&V::height, &D::HeightEdit, bare("height")),
+        field(&V::heightPercent, &D::HPercentCheckBox, Hooks<V>{nullptr, readHeightPercent}),
+        field(&V::width, &D::WidthEdit, bare("width")),
+        field(&V::widthPercent, &D::VPercentCheckBox, Hooks<V>{nullptr, readWidthPercent}),
+        field(&V::bgColor, &D::BgColorCheckBox, Hooks<V>{writeBgColor, readBgColor}),
+        field(&V::panelColor, colorOf(&D::BGPanel)),
+    };
+    return rows;
+}
+
+} // namespace
+
 MarqueeValues TMarqueeDialog::values() const
 {
-    const auto item = [](const QComboBox* box) {
-        return box->currentIndex() >= 0 ? box->currentText() : QString();
-    };
-    MarqueeValues v;
-    v.align = item(AlignComboBox);
-    v.behavior = item(BehaviorComboBox);
-    v.direction = item(DirectionComboBox);
-    v.hSpace = HSpaceEdit->text();
-    v.vSpace = VSpaceEdit->text();
-    v.height = HeightEdit->text();
-    v.heightPercent = HPercentCheckBox->isChecked();
-    v.width = WidthEdit->text();
-    v.widthPercent = VPercentCheckBox->isChecked();
-    v.scrollAmount = SAmountEdit->text();
-    v.scrollDelay = SDelayEdit->text();
-    v.loop = LoopEdit->text();
-    v.infinite = LoopCheckBox->isChecked();
-    v.bgColor = BgColorCheckBox->isChecked();
-    v.panelColor = holderColor(BGPanel);
-    return v;
+    return valuesOf(*this, marqueeFields());
 }
 
 void TMarqueeDialog::setValues(const MarqueeValues& v)
 {
-    // setChecked and setCurrentIndex do not run the click handlers.
-    AlignComboBox->setCurrentIndex(AlignComboBox->findText(v.align));
-    BehaviorComboBox->setCurrentIndex(BehaviorComboBox->findText(v.behavior));
-    DirectionComboBox->setCurrentIndex(DirectionComboBox->findText(v.direction));
-    HSpaceEdit->setText(v.hSpace);
-    VSpaceEdit->setText(v.vSpace);
-    HeightEdit->setText(v.height);
-    HPercentCheckBox->setChecked(v.heightPercent);
-    WidthEdit->setText(v.width);
-    VPercentCheckBox->setChecked(v.widthPercent);
-    SAmountEdit->setText(v.scrollAmount);
-    SDelayEdit->setText(v.scrollDelay);
-    LoopEdit->setText(v.loop);
-    LoopCheckBox->setChecked(v.infinite);
-    BgColorCheckBox->setChecked(v.bgColor);
-    setHolderColor(BGPanel, v.panelColor);
+    setValuesOf(*this, marqueeFields(), v);
 }
 
 QString MarqueeAttributes(const MarqueeValues& v)
 {
-    QString a;
-    const auto add = [&a](const char* attribute, const QString& value) {
-        if (!value.isEmpty()) a += QLatin1String(attribute) + bareValue(value);
-    };
-    add(" align=", v.align);
-    add(" behavior=", v.behavior);
-    add(" direction=", v.direction);
-    add(" vspace=", v.vSpace);
-    add(" hspace=", v.hSpace);
-    add(" loop=", v.loop);
-    add(" scrollamount=", v.scrollAmount);
-    add(" scrolldelay=", v.scrollDelay);
-    add(" height=", v.height);
-    add(" width=", v.width);
-    if (v.bgColor) a += QStringLiteral(" bgcolor=") + ColorToHex(v.panelColor);
-    return a;
+    return attributesOf(marqueeFields(), v);
 }
 
 void ItemMarqueeClick(TagWriter& doc)
@@ -209,25 +234,7 @@ void ItemMarqueeClick(TagWriter& doc)
 
 MarqueeValues marqueeValuesFrom(const StartTag& tag)
 {
-    MarqueeValues v;
-    v.align = matchingItem(kAligns, tag.value(u"align"));
-    v.behavior = matchingItem(kBehaviors, tag.value(u"behavior"));
-    v.direction = matchingItem(kDirections, tag.value(u"direction"));
-    v.hSpace = tag.value(u"hspace");
-    v.vSpace = tag.value(u"vspace");
-    v.height = tag.value(u"height");
-    v.heightPercent = v.height.endsWith(QLatin1Char('%'));
-    v.width = tag.value(u"width");
-    v.widthPercent = v.width.endsWith(QLatin1Char('%'));
-    v.scrollAmount = tag.value(u"scrollamount");
-    v.scrollDelay = tag.value(u"scrolldelay");
-    v.loop = tag.value(u"loop");
-    v.infinite = v.loop.compare(QLatin1String("infinite"), Qt::CaseInsensitive) == 0;
-    if (const std::optional<TColor> color = colorFromText(tag.value(u"bgcolor"))) {
-        v.bgColor = true;
-        v.panelColor = *color;
-    }
-    return v;
+    return valuesFromTag(marqueeFields(), tag);
 }
 
 std::optional<EditedAttributes> editMarqueeTag(const StartTag& tag)
