@@ -1,6 +1,7 @@
 #include "dialogs/maps/AreaDialog.h"
 
 #include "dialogs/ComboBoxes.h"
+#include "dialogs/Fields.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/maps/MapCommands.h"
 #include "platform/Forms.h"
@@ -20,9 +21,13 @@ namespace vek
 namespace
 {
 
-const QStringList kShapes = {QStringLiteral("rect"), QStringLiteral("rectangle"),
-                             QStringLiteral("circ"), QStringLiteral("circle"),
-                             QStringLiteral("poly"), QStringLiteral("polygon")};
+const QStringList& shapes()
+{
+    static const QStringList items{QStringLiteral("rect"), QStringLiteral("rectangle"),
+                                   QStringLiteral("circ"), QStringLiteral("circle"),
+                                   QStringLiteral("poly"), QStringLiteral("polygon")};
+    return items;
+}
 
 // The small pictures beside the Shape and Coord lines: a few shapes, and a point on a grid.
 QPixmap shapesPicture()
@@ -71,7 +76,7 @@ TAreaDialog::TAreaDialog(QWidget* parent) : TElementDlg(parent)
     SrcEdit = named(new QLineEdit(this), "SrcEdit");
     SrcEdit->setMinimumWidth(240);
     URLBtn = makeURLButton(this, SrcEdit);
-    ShapeComboBox = makeComboBox(this, "ShapeComboBox", kShapes, true);
+    ShapeComboBox = makeComboBox(this, "ShapeComboBox", shapes(), true);
     CoordsEdit = named(new QLineEdit(this), "CoordsEdit");
     DefaultRadioGroup =
         new RadioGroup(QString(), {QStringLiteral("nohref"), QStringLiteral("default")}, 2, this);
@@ -144,40 +149,101 @@ QString TAreaDialog::chosenShape() const
     return ShapeComboBox->itemText(index);
 }
 
+void TAreaDialog::setShape(QString shape)
+{
+    const int index = ShapeComboBox->findText(shape);
+    ShapeComboBox->setCurrentIndex(index);
+    m_shapeTyped = index < 0 && !shape.isEmpty();
+    if (m_shapeTyped) ShapeComboBox->setEditText(shape);
+}
+
+namespace
+{
+
+bool isDefault(const AreaValues& v)
+{
+    return v.special == QLatin1String("default");
+}
+
+bool isNoHref(const AreaValues& v)
+{
+    return v.special == QLatin1String("nohref");
+}
+
+void addQuoted(QString& out, const char* name, const QString& value)
+{
+    out += QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
+}
+
+// The attribute text is ` shape="S"`, then ` coords="C" href="U"`, or ` nohref`; the map's
+// default area is ` shape="default" href="U"`, its shape in place of the chosen one. Each value
+// is written even when empty.
+void writeShape(const AreaValues& v, QString& out)
+{
+    addQuoted(out, "shape", isDefault(v) ? QStringLiteral("default") : v.shape);
+}
+
+void writeCoords(const AreaValues& v, QString& out)
+{
+    if (!isDefault(v) && !isNoHref(v)) addQuoted(out, "coords", v.coords);
+}
+
+void writeNoHref(const AreaValues& v, QString& out)
+{
+    if (isNoHref(v)) out += QStringLiteral(" nohref");
+}
+
+void writeHref(const AreaValues& v, QString& out)
+{
+    if (!isNoHref(v)) addQuoted(out, "href", v.src);
+}
+
+// The radio group follows shape=default, else nohref.
+void readSpecial(const StartTag& tag, AreaValues& v)
+{
+    if (tag.value(u"shape").compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
+        v.special = QStringLiteral("default");
+    else if (tag.has(u"nohref"))
+        v.special = QStringLiteral("nohref");
+}
+
+// In the order of the attribute text. A shape read from a tag is the item it names without
+// regard to case, else as written.
+const Fields<TAreaDialog, AreaValues>& areaFields()
+{
+    using D = TAreaDialog;
+    using V = AreaValues;
+    static const Fields<D, V> rows{
+        field(&V::shape, accessors(&D::chosenShape, &D::setShape),
+              Hooks<V>{writeShape,
+                       [](const StartTag& tag, V& v) {
+                           v.shape = itemOrValue(shapes(), tag.value(u"shape"));
+                       }}),
+        field(&V::coords, &D::CoordsEdit,
+              Hooks<V>{writeCoords,
+                       [](const StartTag& tag, V& v) { v.coords = tag.value(u"coords"); }}),
+        field(&V::special, &D::DefaultRadioGroup, Hooks<V>{writeNoHref, readSpecial}),
+        field(&V::src, &D::SrcEdit,
+              Hooks<V>{writeHref, [](const StartTag& tag, V& v) { v.src = tag.value(u"href"); }}),
+    };
+    return rows;
+}
+
+} // namespace
+
 AreaValues TAreaDialog::values() const
 {
-    return AreaValues{SrcEdit->text(), chosenShape(), CoordsEdit->text(),
-                      DefaultRadioGroup->currentText()};
+    return valuesOf(*this, areaFields());
 }
 
 void TAreaDialog::setValues(const AreaValues& v)
 {
-    SrcEdit->setText(v.src);
-    const int shape = ShapeComboBox->findText(v.shape);
-    ShapeComboBox->setCurrentIndex(shape);
-    m_shapeTyped = shape < 0 && !v.shape.isEmpty();
-    if (m_shapeTyped) ShapeComboBox->setEditText(v.shape);
-    CoordsEdit->setText(v.coords);
-    int special = -1;
-    for (int i = 0; i < DefaultRadioGroup->count(); ++i)
-        if (DefaultRadioGroup->itemText(i) == v.special) special = i;
-    DefaultRadioGroup->setItemIndex(special);
+    setValuesOf(*this, areaFields(), v);
 }
 
 QString AreaAttributes(const AreaValues& v)
 {
-    const auto quoted = [](const char* name, const QString& value) {
-        return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quotedValue(value);
-    };
-    if (v.special == QLatin1String("default"))
-        // The map's default area: its shape is "default" in place of the chosen one.
-        return quoted("shape", QStringLiteral("default")) + quoted("href", v.src);
-    QString a = quoted("shape", v.shape);
-    if (v.special == QLatin1String("nohref"))
-        a += QStringLiteral(" nohref");
-    else
-        a += quoted("coords", v.coords) + quoted("href", v.src);
-    return a;
+    return attributesOf(areaFields(), v);
 }
 
 void ItemAreaClick(TagWriter& doc)
@@ -189,17 +255,7 @@ void ItemAreaClick(TagWriter& doc)
 
 AreaValues areaValuesFrom(const StartTag& tag)
 {
-    AreaValues v;
-    v.src = tag.value(u"href");
-    v.coords = tag.value(u"coords");
-    v.shape = tag.value(u"shape");
-    for (const QString& item : kShapes)
-        if (item.compare(v.shape, Qt::CaseInsensitive) == 0) v.shape = item;
-    if (v.shape.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
-        v.special = QStringLiteral("default");
-    else if (tag.has(u"nohref"))
-        v.special = QStringLiteral("nohref");
-    return v;
+    return valuesFromTag(areaFields(), tag);
 }
 
 std::optional<EditedAttributes> editAreaTag(const StartTag& tag)

@@ -31,10 +31,12 @@ public:
 
     // The Shape item chosen from the list; empty when none is chosen or a shape was typed.
     QString chosenShape() const;
+    // Chooses the item; a shape that is no item of the list goes into the box as if typed, so it
+    // is not chosen.
+    void setShape(QString shape);
 
     AreaValues values() const;
-    // Sets every control as given. A shape that is no item of the list goes into the box as if
-    // typed, so it is not chosen.
+    // Sets every control as given.
     void setValues(const AreaValues& v);
 
     void URLBtnClick();
