@@ -1,5 +1,6 @@
 #include "dialogs/structure/DocTypeDlg.h"
 
+#include "dialogs/Fields.h"
 #include "dialogs/structure/StructureCommands.h"
 #include "platform/Forms.h"
 #include "platform/Seams.h"
@@ -36,14 +37,52 @@ void TDocTypeDlg::FormActivate()
     DocTypeEdit->setFocus();
 }
 
+namespace
+{
+
+using DocTypeFields = Fields<TDocTypeDlg, DocTypeValues>;
+
+// The box as one row, under the attribute a command writes it as.
+DocTypeFields boxAs(TextAttribute a)
+{
+    return {field(&DocTypeValues::text, &TDocTypeDlg::DocTypeEdit, a)};
+}
+
+// The box alone, as every command shows it; Document Type and Comment write it as it stands.
+const DocTypeFields& boxFields()
+{
+    static const DocTypeFields rows = boxAs({});
+    return rows;
+}
+
+const DocTypeFields& nextIdFields()
+{
+    static const DocTypeFields rows = boxAs(bare("N"));
+    return rows;
+}
+
+const DocTypeFields& spotFields()
+{
+    static const DocTypeFields rows = boxAs(bare("ID"));
+    return rows;
+}
+
+const DocTypeFields& styleFields()
+{
+    static const DocTypeFields rows = boxAs(bare("notation"));
+    return rows;
+}
+
+} // namespace
+
 DocTypeValues TDocTypeDlg::values() const
 {
-    return {DocTypeEdit->text()};
+    return valuesOf(*this, boxFields());
 }
 
 void TDocTypeDlg::setValues(const DocTypeValues& v)
 {
-    DocTypeEdit->setText(v.text);
+    setValuesOf(*this, boxFields(), v);
 }
 
 QString DocumentAttributes(const DocTypeValues& v)
@@ -53,17 +92,17 @@ QString DocumentAttributes(const DocTypeValues& v)
 
 QString NextIdAttributes(const DocTypeValues& v)
 {
-    return QStringLiteral(" N=") + bareValue(v.text);
+    return attributesOf(nextIdFields(), v);
 }
 
 QString SpotAttributes(const DocTypeValues& v)
 {
-    return QStringLiteral(" ID=") + bareValue(v.text);
+    return attributesOf(spotFields(), v);
 }
 
 QString StyleAttributes(const DocTypeValues& v)
 {
-    return QStringLiteral(" notation=") + bareValue(v.text);
+    return attributesOf(styleFields(), v);
 }
 
 QString CommentAttributes(const DocTypeValues& v)
@@ -95,45 +134,40 @@ void oneLineCommand(TagWriter& doc, const QString& caption, const QString& label
     doc.InsertTag(element, attributes(v), kind);
 }
 
-template <QString (*Attributes)(const DocTypeValues&)> QString unlessEmpty(const DocTypeValues& v)
-{
-    return v.text.isEmpty() ? QString() : Attributes(v);
-}
-
 } // namespace
 
 DocTypeValues nextIdValuesFrom(const StartTag& tag)
 {
-    return {tag.value(u"n")};
+    return valuesFromTag(nextIdFields(), tag);
 }
 
 DocTypeValues spotValuesFrom(const StartTag& tag)
 {
-    return {tag.value(u"id")};
+    return valuesFromTag(spotFields(), tag);
 }
 
 DocTypeValues styleValuesFrom(const StartTag& tag)
 {
-    return {tag.value(u"notation")};
+    return valuesFromTag(styleFields(), tag);
 }
 
 std::optional<EditedAttributes> editNextIdTag(const StartTag& tag)
 {
     return editInDialog(captioned(QStringLiteral("Next Id"), QStringLiteral("Next Id")),
-                        nextIdValuesFrom(tag), &unlessEmpty<&NextIdAttributes>);
+                        nextIdValuesFrom(tag), &NextIdAttributes);
 }
 
 std::optional<EditedAttributes> editSpotTag(const StartTag& tag)
 {
     return editInDialog(captioned(QStringLiteral("Spot Id"), QStringLiteral("Spot Id")),
-                        spotValuesFrom(tag), &unlessEmpty<&SpotAttributes>);
+                        spotValuesFrom(tag), &SpotAttributes);
 }
 
 std::optional<EditedAttributes> editStyleTag(const StartTag& tag)
 {
     return editInDialog(
         captioned(QStringLiteral("Style Notation"), QStringLiteral("Style Notation")),
-        styleValuesFrom(tag), &unlessEmpty<&StyleAttributes>);
+        styleValuesFrom(tag), &StyleAttributes);
 }
 
 void ItemDocumentClick(TagWriter& doc)

@@ -36,7 +36,8 @@ private:
     void FormCreate();
 };
 
-// What each of the five commands writes after its element name, from a box that is not empty.
+// What each of the five commands writes after its element name, from a box that is not empty
+// (the three attributes write nothing for an empty one).
 QString DocumentAttributes(const DocTypeValues& v); // the text itself, right after "="
 QString NextIdAttributes(const DocTypeValues& v);   // ` N=` + the text, bare
 QString SpotAttributes(const DocTypeValues& v);     // ` ID=` + the text, bare
