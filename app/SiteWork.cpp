@@ -70,10 +70,11 @@ void SiteWork::findInSite()
     results()->search(dialog.folder(), dialog.patterns(), dialog.query(), texts());
 }
 
-void SiteWork::renameOrMove()
+void SiteWork::renameOrMove(const QString& chosen)
 {
-    QString file;
-    if (TEditForm* doc = frame_.activeDocument()) file = doc->FileName;
+    QString file = chosen;
+    if (file.isEmpty())
+        if (TEditForm* doc = frame_.activeDocument()) file = doc->FileName;
     QString site = lastFolder_;
     if (site.isEmpty() || (!file.isEmpty() && !file.startsWith(site + u'/')))
         site = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();

@@ -29,7 +29,8 @@ public:
     SiteResults* results();
 
     void findInSite();
-    void renameOrMove();
+    // Proposes moving file, or the active document's file when none is given.
+    void renameOrMove(const QString& file = QString());
     // Writes the ticked rows of the list: the replacements or the move.
     void apply();
     bool canUndo() const { return !undo_.isEmpty(); }

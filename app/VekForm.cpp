@@ -840,6 +840,11 @@ void TVekForm::MapEdit1Click()
     editor.execute();
 }
 
+void TVekForm::editMapFile(const QString& path)
+{
+    form<TMapEditDlg>().executeOnMapFile(path);
+}
+
 // ---- Closing --------------------------------------------------------------------------------
 
 void TVekForm::closeEvent(QCloseEvent* event)

@@ -114,6 +114,8 @@ public:
     void BrowserCallBtnClick();
     void GifViewer1Click();
     void MapEdit1Click();
+    // The map editor in map-file mode with the map file at path open on a chosen picture.
+    void editMapFile(const QString& path);
     void Highlight1Click();
     void LineNumbers1Click();
     void CloseTags1Click();

@@ -3,6 +3,7 @@
 
 #include "VekForm.h"
 
+#include "SiteWork.h"
 #include "checks/CheckList.h"
 #include "checks/CheckSettings.h"
 #include "checks/PageCheck.h"
@@ -39,6 +40,9 @@ CheckList* TVekForm::checkList()
         checkList_ = new CheckList(this);
         addDockWidget(Qt::BottomDockWidgetArea, checkList_);
         connect(checkList_, &CheckList::placeChosen, this, &TVekForm::showCheckedPlace);
+        connect(checkList_, &CheckList::mapFileChosen, this, &TVekForm::editMapFile);
+        connect(checkList_, &CheckList::renameChosen, this,
+                [this](const QString& file) { siteWork()->renameOrMove(file); });
         connect(checkList_, &CheckList::listClosed, this, [this] {
             if (TEditForm* doc = activeDocument()) doc->Memo1->setFocus();
         });

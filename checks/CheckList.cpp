@@ -2,6 +2,7 @@
 
 #include "checks/CheckSettings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeView>
@@ -18,6 +20,16 @@
 
 namespace vek
 {
+namespace
+{
+
+bool isPage(const QString& file)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    return suffix == u"htm" || suffix == u"html";
+}
+
+} // namespace
 
 CheckList::CheckList(QWidget* parent) : QDockWidget(QStringLiteral("Check"), parent)
 {
@@ -66,6 +78,15 @@ CheckList::CheckList(QWidget* parent) : QDockWidget(QStringLiteral("Check"), par
     setWidget(body);
 
     connect(CheckView, &QTreeView::activated, this, &CheckList::choose);
+    RowPopUp = new QMenu(this);
+    RenameMoveItem = RowPopUp->addAction(QStringLiteral("Rename or &Move..."));
+    RenameMoveItem->setObjectName(QStringLiteral("RenameMoveItem"));
+    connect(RenameMoveItem, &QAction::triggered, this, [this] { Q_EMIT renameChosen(menuFile_); });
+    CheckView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CheckView, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (prepareRowMenu(CheckView->indexAt(pos)))
+            RowPopUp->exec(CheckView->viewport()->mapToGlobal(pos));
+    });
     connect(CancelBtn, &QPushButton::clicked, &site_, &SiteCheck::cancel);
     connect(&site_, &SiteCheck::progress, this, [this](int done, int total) {
         CheckProgress->setMaximum(total);
@@ -165,14 +186,24 @@ QString CheckList::selectedText() const
     return lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n';
 }
 
+bool CheckList::prepareRowMenu(const QModelIndex& index)
+{
+    menuFile_ = index.siblingAtColumn(SeverityColumn).data(PageRole).toString();
+    return !menuFile_.isEmpty() && (isPage(menuFile_) || isPicture(menuFile_));
+}
+
 void CheckList::choose(const QModelIndex& index)
 {
     const QModelIndex first = index.siblingAtColumn(SeverityColumn);
     const QString page = first.data(PageRole).toString();
     const int line = first.data(LineRole).toInt();
+    // A map file is edited on a picture, not as text.
+    if (QFileInfo(page).suffix().compare(u"map", Qt::CaseInsensitive) == 0) {
+        Q_EMIT mapFileChosen(page);
+        return;
+    }
     // A file without a place (a picture nothing links to) is not opened as text.
-    const QString suffix = QFileInfo(page).suffix().toLower();
-    if (line <= 0 && (page.isEmpty() || (suffix != u"htm" && suffix != u"html"))) return;
+    if (line <= 0 && (page.isEmpty() || !isPage(page))) return;
     Q_EMIT placeChosen(page, line, first.data(ColumnRole).toInt(), first.data(LengthRole).toInt());
 }
 

@@ -2,8 +2,9 @@
 // The list of what a page or site check found, docked under the document windows: severity,
 // line, column and message (and the page, grouped, for a site), sortable by any column, the
 // selected rows copied as text with Ctrl+C, every row selected with Ctrl+A. Enter or a double
-// click asks for the place to be selected in its document; Esc closes the list. A site check
-// shows its progress and Cancel (Esc too while it runs). The addresses not checked show only
+// click asks for the place to be selected in its document (a map file's row, for the map
+// editor); Esc closes the list. A page's or picture's row offers Rename or Move in its menu. A site
+// check shows its progress and Cancel (Esc too while it runs). The addresses not checked show only
 // with "Show addresses not checked" ticked.
 
 #include "checks/FindingModel.h"
@@ -11,8 +12,10 @@
 
 #include <QDockWidget>
 
+class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTreeView;
@@ -45,6 +48,9 @@ public:
     QPushButton* CancelBtn;
     QLabel* SummaryLabel;
     QCheckBox* NotCheckedBox; // "Show addresses not checked"
+    // A row's menu: "Rename or Move..." for a page's or picture's row.
+    QMenu* RowPopUp;
+    QAction* RenameMoveItem;
 
     // Shows a page's findings (replacing what the list showed) and gives the list the keyboard.
     void showPage(const QString& caption, const QList<Finding>& findings);
@@ -55,11 +61,17 @@ public:
     // The selected rows as text: one line each, the columns separated by tabs.
     QString selectedText() const;
     FindingModel* model() const { return model_; }
+    // Readies the row menu for the row at index; false when it has nothing for that row.
+    bool prepareRowMenu(const QModelIndex& index);
 
 Q_SIGNALS:
     // A finding's place: the page (empty for an untitled page), its 1-based line and column,
     // and the length to select.
     void placeChosen(const QString& page, int line, int column, int length);
+    // Enter or a double click on the row of an NCSA map file.
+    void mapFileChosen(const QString& path);
+    // Rename or Move chosen in the menu of the row of this page or picture.
+    void renameChosen(const QString& file);
     // Esc closed the list.
     void listClosed();
 
@@ -74,7 +86,8 @@ private:
     void choose(const QModelIndex& index);
 
     FindingModel* model_;
-    QString caption_; // of the page shown; empty for a site
+    QString caption_;  // of the page shown; empty for a site
+    QString menuFile_; // the file of the row the menu was readied for
     SiteCheck site_;
 };
 

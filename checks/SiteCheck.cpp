@@ -11,8 +11,6 @@
 
 namespace vek
 {
-namespace
-{
 
 bool isPicture(const QString& path)
 {
@@ -21,6 +19,9 @@ bool isPicture(const QString& path)
         QStringLiteral("svg"), QStringLiteral("bmp"), QStringLiteral("webp")};
     return kinds.contains(QFileInfo(path).suffix().toLower());
 }
+
+namespace
+{
 
 bool isIndexPage(const QString& path, const QString& folder)
 {

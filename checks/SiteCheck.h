@@ -15,6 +15,9 @@
 namespace vek
 {
 
+// A picture, by its file's suffix: one the site check lists when no page links to it.
+bool isPicture(const QString& path);
+
 // A finding of a site check, kept small: its page is its group's, its text an index into the
 // report's table of messages, which the findings that say the same share.
 struct FindingRow {

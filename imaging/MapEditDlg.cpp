@@ -294,7 +294,7 @@ void TMapEditDlg::FormActivate()
               MapImage->ImageColors() == InitialColors);
 
     TypeRadioGroupClick();
-    if (Image1->isEnabled())
+    if (Image1->isEnabled() && m_mapFileToOpen.isEmpty())
         MapName = seam::inputBox(QStringLiteral("Map Name"), QStringLiteral("Define a map name"),
                                  MapName);
     if (MapMode == ClientSideMode)
@@ -778,6 +778,15 @@ bool TMapEditDlg::openMapFile(const QString& path)
     Chosen = -1;
     openOnAreas();
     return true;
+}
+
+int TMapEditDlg::executeOnMapFile(const QString& path)
+{
+    MapMode = MapFileMode;
+    m_mapFileToOpen = path;
+    const int result = execute([this, path] { openMapFile(path); });
+    m_mapFileToOpen.clear();
+    return result;
 }
 
 QString TMapEditDlg::mapFileText() const

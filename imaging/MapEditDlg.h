@@ -97,6 +97,9 @@ public:
     // Opens an NCSA map file on a picture the author chooses; OK and the save button write it
     // back with comments and lines of other forms kept. False when it was not opened.
     bool openMapFile(const QString& path);
+    // Shows the editor in map-file mode with the map file at path opened as openMapFile does
+    // (no map name is asked); 1 after OK, 2 after Cancel.
+    int executeOnMapFile(const QString& path);
     void MapOpenBtnClick();
     // The areas shown and the one chosen (-1 for none).
     QList<MapArea> Areas;
@@ -129,6 +132,7 @@ private:
     QString m_picture;
     MapFileText m_mapFile;
     QString m_mapFilePath;
+    QString m_mapFileToOpen; // while executeOnMapFile opens the editor
     enum class Drag { None, Move, Handle };
     Drag m_drag = Drag::None;
     int m_handle = -1;

@@ -1,16 +1,23 @@
 // The frame's page and site checks: Check Page reads the memo as it is, unsaved; Check Site
 // takes its folder from the folder dialog, lists the findings grouped by page, and Enter on a
 // finding of a page no window shows opens it with the place selected; Check Page then knows the
-// page's site from the folder Check Site was given.
+// page's site from the folder Check Site was given. Enter on a map file's row opens the map
+// editor on it; a page's or picture's row offers Rename or Move for its file.
 
 #include "checks/CheckList.h"
 #include "checks/CheckSettings.h"
 #include "common/FrameFixture.h"
+#include "imaging/ImageMan.h"
+#include "imaging/MapEditDlg.h"
 #include "platform/FileDialog.h"
+#include "platform/Forms.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
+#include "site/RenameDialog.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTreeView>
 #include <QtTest>
 
@@ -24,6 +31,9 @@ private Q_SLOTS:
     void checkPageReadsTheUnsavedMemo();
     void checkSiteOpensThePageOfAFinding();
     void checkPageTakesTheSiteFromCheckSite();
+    void mapFileRowOpensTheMapEditor();
+    void rowMenuRenamesItsFile_data();
+    void rowMenuRenamesItsFile();
 
 private:
     test::FrameFixture fixture;
@@ -116,6 +126,85 @@ void CheckTest::checkPageTakesTheSiteFromCheckSite()
     QCOMPARE(siteFolderOf(page), QDir::cleanPath(QStringLiteral(VEK_CHECK_SITE)));
     const QString after = messages();
     QCOMPARE(after, QStringLiteral("\"/gone.htm\" does not exist"));
+}
+
+// Enter on a finding of a map file: the map editor in map-file mode with that file's areas on
+// the picture its open dialog gives, no map name asked and no window opened for the file.
+void CheckTest::mapFileRowOpensTheMapEditor()
+{
+    fixture.openFrame();
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("pic.gif"));
+    QVERIFY(QFile::copy(QStringLiteral(VEK_ASSETS "/vek.gif"), picture));
+    const QString map = dir.filePath(QStringLiteral("fig.map"));
+    QFile file(map);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# the figure\nrect a.htm 10,10 50,40\ncircle b.htm 100,100 120,100\n");
+    file.close();
+
+    QStringList asked;
+    seam::setInputHandler([&](const QString& caption, const QString&, const QString& value) {
+        asked << caption;
+        return seam::InputAnswer{true, value};
+    });
+    seam::setMessageHandler(
+        [&](const QString&, const QString& text, seam::BoxIcon) { asked << text; });
+    seam::setFileHandler([&](FileDialog& d) {
+        asked << d.Filter;
+        d.FileName = picture;
+        return true;
+    });
+    seam::setModalHandler([&](QDialog& d) {
+        if (auto* editor = qobject_cast<TMapEditDlg*>(&d))
+            asked << QStringLiteral("editor %1 areas on %2x%3, %4")
+                         .arg(editor->Areas.size())
+                         .arg(editor->MapImage->ImageWidth())
+                         .arg(editor->MapImage->ImageHeight())
+                         .arg(editor->mapFileText().section(u'\n', 0, 0));
+        return int(mrCancel);
+    });
+    // The initial picture found wherever the test runs, so the map name box would be asked.
+    form<TMapEditDlg>().PictureFolders = {QStringLiteral(VEK_ASSETS)};
+    CheckList* list = fixture.frame->checkList();
+    list->showPage(QStringLiteral("fig.map"),
+                   {Finding{Severity::Warning, map, 0, 4, 2, 1, QStringLiteral("a fault")}});
+    QTest::keyClick(list->CheckView, Qt::Key_Return);
+    QCOMPARE(asked, QStringList({QStringLiteral("*.gif|*.gif"),
+                                 QStringLiteral("editor 2 areas on 320x200, # the figure")}));
+    QVERIFY(fixture.frame->documents().isEmpty());
+}
+
+void CheckTest::rowMenuRenamesItsFile_data()
+{
+    QTest::addColumn<QString>("file"); // the row's file, in the site's folder
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("page") << QStringLiteral("faults.htm") << true;
+    QTest::newRow("picture") << QStringLiteral("orphan.gif") << true;
+    QTest::newRow("map file") << QStringLiteral("fig.map") << false;
+    QTest::newRow("untitled page") << QString() << false;
+}
+
+// The row's menu item asks Rename or Move with the row's own file, not the active document's.
+void CheckTest::rowMenuRenamesItsFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, offered);
+    QVERIFY(fixture.open());
+    const QString path = file.isEmpty() ? QString() : QStringLiteral(VEK_CHECK_SITE "/") + file;
+    QStringList proposed;
+    seam::setModalHandler([&](QDialog& d) {
+        if (auto* rename = qobject_cast<RenameDialog*>(&d))
+            proposed << QDir::fromNativeSeparators(rename->FileEdit->text());
+        return int(QDialog::Rejected);
+    });
+    CheckList* list = fixture.frame->checkList();
+    list->showPage(QStringLiteral("page"),
+                   {Finding{Severity::Warning, path, 0, 1, 1, 1, QStringLiteral("a fault")}});
+    QCOMPARE(list->prepareRowMenu(list->model()->index(0, CheckList::MessageColumn)), offered);
+    QVERIFY(list->RowPopUp->actions().contains(list->RenameMoveItem));
+    QCOMPARE(list->RenameMoveItem->text(), QStringLiteral("Rename or &Move..."));
+    if (offered) list->RenameMoveItem->trigger();
+    QCOMPARE(proposed, offered ? QStringList{path} : QStringList{});
 }
 
 QTEST_MAIN(CheckTest)
