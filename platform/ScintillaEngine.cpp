@@ -387,6 +387,13 @@ public:
             static_cast<const char*>(view_->SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
         return QByteArray::fromRawData(p, bytes());
     }
+    QByteArray utf8TextFrom(qsizetype offset) const override
+    {
+        const long n = bytes() - long(offset);
+        if (n <= 0) return QByteArray();
+        return QByteArray::fromRawData(
+            reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, long(offset), n)), n);
+    }
 
     void setText(const QString& text) override { setUtf8Text(text.toUtf8()); }
     qsizetype utf8Offset(int position) const override { return toByte(position); }
