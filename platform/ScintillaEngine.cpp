@@ -322,7 +322,9 @@ public:
         sci(Sci::SCI_INDICSETALPHA, kTagIndicator, 60);
         sci(Sci::SCI_INDICSETOUTLINEALPHA, kTagIndicator, 160);
         sci(Sci::SCI_INDICSETUNDER, kTagIndicator, 1);
-        sci(Sci::SCI_INDICSETSTYLE, kSpellingIndicator, Sci::INDIC_SQUIGGLE);
+        // The squiggle drawn from a pixmap: it looks the same and paints several times faster
+        // than in line segments.
+        sci(Sci::SCI_INDICSETSTYLE, kSpellingIndicator, Sci::INDIC_SQUIGGLEPIXMAP);
         sci(Sci::SCI_INDICSETFORE, kSpellingIndicator, 0x0000e0); // BGR: red
         // The selection keeps its colours while the memo has no focus.
         const QPalette& app = view_->palette();
