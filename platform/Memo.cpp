@@ -146,6 +146,11 @@ QByteArray TMemo::utf8Text() const
     return engine_->utf8Text();
 }
 
+QByteArray TMemo::utf8TextFrom(qsizetype offset) const
+{
+    return engine_->utf8TextFrom(std::max<qsizetype>(offset, 0));
+}
+
 void TMemo::setUtf8Text(const QByteArray& utf8)
 {
     engine_->setUtf8Text(utf8);

@@ -41,6 +41,9 @@ public:
     QString text() const;
     // The text as UTF-8, without a copy where the engine holds it so: valid until the next edit.
     QByteArray utf8Text() const;
+    // The same from a byte offset on: where the engine holds the text in two parts with a gap
+    // at the last edit, only the bytes between the offset and the gap move.
+    QByteArray utf8TextFrom(qsizetype offset) const;
     // Replaces everything as a load does: no undo step, caret at 0, not modified. Lone CRs and
     // CR LF pairs become '\n'.
     void setText(const QString& text);

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -33,6 +34,11 @@ public:
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
     virtual QByteArray utf8Text() const { return text().toUtf8(); }
+    virtual QByteArray utf8TextFrom(qsizetype offset) const
+    {
+        const QByteArray all = utf8Text();
+        return all.sliced(std::min(offset, all.size()));
+    }
     virtual void setUtf8Text(const QByteArray& utf8) { setText(QString::fromUtf8(utf8)); }
     virtual qsizetype utf8Offset(int position) const
     {

@@ -90,8 +90,15 @@ public:
 
     // Whether the list shown at the caret offers an end tag's rest.
     bool closingOffer = false;
+    // Run before the text area paints, so that what a change brings with it is painted along.
+    std::function<void()> beforePaint;
 
 protected:
+    bool viewportEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && beforePaint) beforePaint();
+        return QsciScintilla::viewportEvent(e);
+    }
     static bool isModifier(int key)
     {
         return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
@@ -309,6 +316,16 @@ public:
         // Line marks are markers that draw nothing.
         for (int m = 0; m < kMarks; ++m)
             sci(Sci::SCI_MARKERDEFINE, m, Sci::SC_MARK_EMPTY);
+        // The looks of the marks, set once: each setting restyles and paints the whole view.
+        sci(Sci::SCI_INDICSETSTYLE, kTagIndicator, Sci::INDIC_ROUNDBOX);
+        sci(Sci::SCI_INDICSETFORE, kTagIndicator, 0x993300); // BGR: a dark blue
+        sci(Sci::SCI_INDICSETALPHA, kTagIndicator, 60);
+        sci(Sci::SCI_INDICSETOUTLINEALPHA, kTagIndicator, 160);
+        sci(Sci::SCI_INDICSETUNDER, kTagIndicator, 1);
+        // The squiggle drawn from a pixmap: it looks the same and paints several times faster
+        // than in line segments.
+        sci(Sci::SCI_INDICSETSTYLE, kSpellingIndicator, Sci::INDIC_SQUIGGLEPIXMAP);
+        sci(Sci::SCI_INDICSETFORE, kSpellingIndicator, 0x0000e0); // BGR: red
         // The selection keeps its colours while the memo has no focus.
         const QPalette& app = view_->palette();
         view_->setSelectionBackgroundColor(app.color(QPalette::Active, QPalette::Highlight));
@@ -347,6 +364,7 @@ public:
                              noteChangedBytes(position, type, length);
                              announceChange();
                          });
+        view_->beforePaint = [this] { tellChange(); };
         QObject::connect(view_, &QsciScintilla::modificationChanged, view_,
                          [this](bool) { modifiedChanged(); });
         QObject::connect(view_, &QsciScintillaBase::SCN_UPDATEUI, view_, [this](int updated) {
@@ -370,6 +388,13 @@ public:
         const auto* p =
             static_cast<const char*>(view_->SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
         return QByteArray::fromRawData(p, bytes());
+    }
+    QByteArray utf8TextFrom(qsizetype offset) const override
+    {
+        const long n = bytes() - long(offset);
+        if (n <= 0) return QByteArray();
+        return QByteArray::fromRawData(
+            reinterpret_cast<const char*>(sci(Sci::SCI_GETRANGEPOINTER, long(offset), n)), n);
     }
 
     void setText(const QString& text) override { setUtf8Text(text.toUtf8()); }
@@ -615,8 +640,6 @@ public:
         if (b2 <= b1) return;
         sci(Sci::SCI_SETINDICATORCURRENT, kSpellingIndicator);
         if (on) {
-            sci(Sci::SCI_INDICSETSTYLE, kSpellingIndicator, Sci::INDIC_SQUIGGLE);
-            sci(Sci::SCI_INDICSETFORE, kSpellingIndicator, 0x0000e0); // BGR: red
             sci(Sci::SCI_INDICATORFILLRANGE, b1, b2 - b1);
         } else {
             sci(Sci::SCI_INDICATORCLEARRANGE, b1, b2 - b1);
@@ -734,11 +757,6 @@ private:
         markedFrom_ = from;
         markedTo_ = to;
         if (to <= from) return;
-        sci(Sci::SCI_INDICSETSTYLE, kTagIndicator, Sci::INDIC_ROUNDBOX);
-        sci(Sci::SCI_INDICSETFORE, kTagIndicator, 0x993300); // BGR: a dark blue
-        sci(Sci::SCI_INDICSETALPHA, kTagIndicator, 60);
-        sci(Sci::SCI_INDICSETOUTLINEALPHA, kTagIndicator, 160);
-        sci(Sci::SCI_INDICSETUNDER, kTagIndicator, 1);
         sci(Sci::SCI_INDICATORFILLRANGE, from, to - from);
     }
 
@@ -1036,22 +1054,25 @@ private:
         if (changePending_) return;
         changePending_ = true;
         QMetaObject::invokeMethod(
-            view_,
-            [this] {
-                changePending_ = false;
-                sizeLineMargin();
-                textChanged();
-                if (changedBytesTo_ >= 0 && onLinesChanged) {
-                    const long n = bytes();
-                    const long first =
-                        sci(Sci::SCI_LINEFROMPOSITION, std::min(changedBytesFrom_, n));
-                    const long last = sci(Sci::SCI_LINEFROMPOSITION, std::min(changedBytesTo_, n));
-                    changedBytesFrom_ = changedBytesTo_ = -1;
-                    onLinesChanged(int(first), int(last));
-                }
-                changedBytesFrom_ = changedBytesTo_ = -1;
-            },
-            Qt::QueuedConnection);
+            view_, [this] { tellChange(); }, Qt::QueuedConnection);
+    }
+    // The change announced, once for the changes made together: by the queued call, or before
+    // a paint that comes first, so that what the change brings (such as marks) is painted with
+    // it and not in a second paint.
+    void tellChange()
+    {
+        if (!changePending_) return;
+        changePending_ = false;
+        sizeLineMargin();
+        textChanged();
+        if (changedBytesTo_ >= 0 && onLinesChanged) {
+            const long n = bytes();
+            const long first = sci(Sci::SCI_LINEFROMPOSITION, std::min(changedBytesFrom_, n));
+            const long last = sci(Sci::SCI_LINEFROMPOSITION, std::min(changedBytesTo_, n));
+            changedBytesFrom_ = changedBytesTo_ = -1;
+            onLinesChanged(int(first), int(last));
+        }
+        changedBytesFrom_ = changedBytesTo_ = -1;
     }
     void noteChange(long position, int type, long length)
     {

@@ -104,12 +104,16 @@ void DocumentSpelling::linesChanged(int first, int last)
     }
     markDirty(first, last);
     // Checkpoints inside the change go; those after it move with their lines.
-    std::map<int, ReaderState> moved;
-    for (auto it = checkpoints_.upper_bound(first); it != checkpoints_.end();) {
-        if (it->first > last - delta) moved.emplace(it->first + delta, std::move(it->second));
-        it = checkpoints_.erase(it);
+    if (delta == 0) {
+        checkpoints_.erase(checkpoints_.upper_bound(first), checkpoints_.upper_bound(last));
+    } else {
+        std::map<int, ReaderState> moved;
+        for (auto it = checkpoints_.upper_bound(first); it != checkpoints_.end();) {
+            if (it->first > last - delta) moved.emplace(it->first + delta, std::move(it->second));
+            it = checkpoints_.erase(it);
+        }
+        checkpoints_.merge(moved);
     }
-    checkpoints_.merge(moved);
     // The lines in view at once, the rest later.
     work();
 }
@@ -162,8 +166,9 @@ std::pair<int, ReaderState> DocumentSpelling::startBefore(int line) const
 void DocumentSpelling::checkFrom(int line, const QElapsedTimer& clock, qint64 budgetNs)
 {
     auto [current, state] = startBefore(line);
-    const QByteArray text = memo_->utf8Text();
+    // Only the text from the reading's start on: the words' offsets count from there.
     const qsizetype offset = memo_->utf8Offset(memo_->lineStart(current));
+    const QByteArray text = memo_->utf8TextFrom(offset);
     const QString language = SpellChecker::defaultLanguage();
     int lastCheckpoint = current;
     std::vector<ReaderWord> found;
@@ -183,8 +188,8 @@ void DocumentSpelling::checkFrom(int line, const QElapsedTimer& clock, qint64 bu
             if (a == SpellChecker::NoDictionary && !checker_.toldMissing(w.language))
                 Q_EMIT languageMissing(w.language);
             if (a != SpellChecker::Misspelt) continue;
-            const std::pair<int, int> range{memo_->positionFromUtf8(w.from),
-                                            memo_->positionFromUtf8(w.to)};
+            const std::pair<int, int> range{memo_->positionFromUtf8(offset + w.from),
+                                            memo_->positionFromUtf8(offset + w.to)};
             // The word being typed is marked once the caret leaves it.
             if (range.second == caret) {
                 deferredLine_ = l;
@@ -206,7 +211,7 @@ void DocumentSpelling::checkFrom(int line, const QElapsedTimer& clock, qint64 bu
 
     bool stopped = false;
     readWords(
-        text, offset, state, language,
+        text, 0, state, language,
         [&](const ReaderWord& w) {
             if (lines_[size_t(current)].dirty) found.push_back(w);
         },
@@ -256,15 +261,16 @@ std::optional<DocumentSpelling::Word> DocumentSpelling::wordAt(int position)
 {
     const int line = memo_->lineAt(position);
     auto [current, state] = startBefore(line);
-    const QByteArray text = memo_->utf8Text();
-    const qsizetype byte = memo_->utf8Offset(position);
+    const qsizetype offset = memo_->utf8Offset(memo_->lineStart(current));
+    const QByteArray text = memo_->utf8TextFrom(offset);
+    const qsizetype byte = memo_->utf8Offset(position) - offset;
     std::optional<Word> result;
     readWords(
-        text, memo_->utf8Offset(memo_->lineStart(current)), state, SpellChecker::defaultLanguage(),
+        text, 0, state, SpellChecker::defaultLanguage(),
         [&](const ReaderWord& w) {
             if (w.from <= byte && byte <= w.to)
-                result = Word{memo_->positionFromUtf8(w.from), memo_->positionFromUtf8(w.to),
-                              w.text, w.language};
+                result = Word{memo_->positionFromUtf8(offset + w.from),
+                              memo_->positionFromUtf8(offset + w.to), w.text, w.language};
         },
         [&](qsizetype, bool outside, const ReaderState&) { return ++current <= line || !outside; });
     return result;
