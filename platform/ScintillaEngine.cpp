@@ -1065,14 +1065,13 @@ private:
         changePending_ = false;
         sizeLineMargin();
         textChanged();
-        if (changedBytesTo_ >= 0 && onLinesChanged) {
-            const long n = bytes();
-            const long first = sci(Sci::SCI_LINEFROMPOSITION, std::min(changedBytesFrom_, n));
-            const long last = sci(Sci::SCI_LINEFROMPOSITION, std::min(changedBytesTo_, n));
-            changedBytesFrom_ = changedBytesTo_ = -1;
-            onLinesChanged(int(first), int(last));
-        }
+        const long from = changedBytesFrom_;
+        const long to = changedBytesTo_;
         changedBytesFrom_ = changedBytesTo_ = -1;
+        if (to < 0 || !onLinesChanged) return;
+        const long n = bytes();
+        onLinesChanged(int(sci(Sci::SCI_LINEFROMPOSITION, std::min(from, n))),
+                       int(sci(Sci::SCI_LINEFROMPOSITION, std::min(to, n))));
     }
     void noteChange(long position, int type, long length)
     {
