@@ -197,10 +197,14 @@ void CheckList::choose(const QModelIndex& index)
     const QModelIndex first = index.siblingAtColumn(SeverityColumn);
     const QString page = first.data(PageRole).toString();
     const int line = first.data(LineRole).toInt();
-    // A map file is edited on a picture, not as text.
-    if (QFileInfo(page).suffix().compare(u"map", Qt::CaseInsensitive) == 0) {
-        Q_EMIT mapFileChosen(page);
-        return;
+    // A map file is edited on a picture, not as text: a row about one (a map file not linked
+    // from any page, or a page's link to one) opens it in the map editor.
+    const QString file = first.data(FindingModel::FileRole).toString();
+    for (const QString& f : {file, page}) {
+        if (QFileInfo(f).suffix().compare(u"map", Qt::CaseInsensitive) == 0) {
+            Q_EMIT mapFileChosen(f);
+            return;
+        }
     }
     // A file without a place (a picture nothing links to) is not opened as text.
     if (line <= 0 && (page.isEmpty() || !isPage(page))) return;

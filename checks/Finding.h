@@ -22,6 +22,8 @@ struct Finding {
     int line = 0;   // 1-based; 0 for a finding about a whole file
     int column = 0; // 1-based, in characters
     QString message{};
+    // Another file the finding is about, when it is not the page (a map file the page links to).
+    QString file{};
     // An address the check does not follow (a network address): shown only on request.
     bool notChecked = false;
 };

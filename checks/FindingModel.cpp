@@ -65,6 +65,7 @@ void FindingModel::clear()
     beginResetModel();
     groups_.clear();
     messages_.clear();
+    messageFiles_.clear();
     folder_.clear();
     flat_ = true;
     endResetModel();
@@ -80,6 +81,7 @@ void FindingModel::setPage(const QList<Finding>& findings)
         g.findings.rows.append(report.row(f));
     groups_ = {g};
     messages_ = report.messages;
+    messageFiles_ = report.messageFiles;
     folder_.clear();
     flat_ = true;
     rebuildOrder(groups_.first());
@@ -91,6 +93,7 @@ void FindingModel::setSite(const SiteReport& report)
     beginResetModel();
     groups_.clear();
     messages_ = report.messages;
+    messageFiles_ = report.messageFiles;
     folder_ = report.folder;
     flat_ = false;
     const QDir root(report.folder);
@@ -306,6 +309,8 @@ QVariant FindingModel::data(const QModelIndex& index, int role) const
         return f.column;
     case LengthRole:
         return f.length;
+    case FileRole:
+        return messageFiles_.value(f.message);
     default:
         break;
     }

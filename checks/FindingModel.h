@@ -16,7 +16,14 @@ class FindingModel : public QAbstractItemModel
     Q_OBJECT
 public:
     enum Column { SeverityColumn, LineColumn, ColumnColumn, MessageColumn, PageColumn, Columns };
-    enum Role { PageRole = Qt::UserRole + 1, LineRole, ColumnRole, LengthRole, SortRole };
+    enum Role {
+        PageRole = Qt::UserRole + 1,
+        LineRole,
+        ColumnRole,
+        LengthRole,
+        SortRole,
+        FileRole
+    }; // FileRole: another file a finding is about, else nothing
 
     explicit FindingModel(QObject* parent = nullptr);
 
@@ -55,6 +62,7 @@ private:
 
     QList<Group> groups_;
     QStringList messages_;
+    QHash<quint32, QString> messageFiles_;
     QString folder_; // a site's, for the pages' names shown
     bool flat_ = true;
     bool showNotChecked_ = false;

@@ -744,7 +744,11 @@ void Checker::checkAddress(const GumboNode* node, const Attr& address)
     }
     report_.linked.append(target.path);
     if (target.path.endsWith(QLatin1String(".map"), Qt::CaseInsensitive)) {
+        // What is found in the map file is about it too: choosing it opens the map file.
+        const qsizetype before = report_.findings.size();
         checkMapFile(node, address, target.path);
+        for (qsizetype i = before; i < report_.findings.size(); ++i)
+            report_.findings[i].file = target.path;
         return;
     }
     if (fragment.isEmpty() || !isPage(target.path)) return;

@@ -177,16 +177,20 @@ Finding SiteReport::finding(const FindingGroup& group, int row) const
     f.line = r.line;
     f.column = r.column;
     f.message = messages.value(qsizetype(r.message));
+    f.file = messageFiles.value(r.message);
     f.notChecked = r.notChecked;
     return f;
 }
 
 FindingRow SiteReport::row(const Finding& f)
 {
-    auto it = messageIndex_.constFind(f.message);
+    // A message about a file of its own is one entry per file: the same words may name two.
+    const QString key = f.file.isEmpty() ? f.message : f.message + QChar(0) + f.file;
+    auto it = messageIndex_.constFind(key);
     if (it == messageIndex_.cend()) {
-        it = messageIndex_.insert(f.message, quint32(messages.size()));
+        it = messageIndex_.insert(key, quint32(messages.size()));
         messages.append(f.message);
+        if (!f.file.isEmpty()) messageFiles.insert(*it, f.file);
     }
     return {f.offset, f.length, f.line, f.column, *it, f.severity, f.notChecked};
 }

@@ -39,9 +39,10 @@ struct FindingGroup {
 
 struct SiteReport {
     QString folder{};
-    QList<FindingGroup> pages{}; // by file name; pages without findings are left out
-    FindingGroup unlinked{};     // one row per file, at line 0
-    QStringList messages{};      // the texts the rows name
+    QList<FindingGroup> pages{};            // by file name; pages without findings are left out
+    FindingGroup unlinked{};                // one row per file, at line 0
+    QStringList messages{};                 // the texts the rows name
+    QHash<quint32, QString> messageFiles{}; // a message's own file (a map file), when it has one
     int pagesChecked = 0;
     bool cancelled = false;
 

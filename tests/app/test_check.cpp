@@ -169,9 +169,30 @@ void CheckTest::mapFileRowOpensTheMapEditor()
     list->showPage(QStringLiteral("fig.map"),
                    {Finding{Severity::Warning, map, 0, 4, 2, 1, QStringLiteral("a fault")}});
     QTest::keyClick(list->CheckView, Qt::Key_Return);
-    QCOMPARE(asked, QStringList({QStringLiteral("*.gif|*.gif"),
-                                 QStringLiteral("editor 2 areas on 320x200, # the figure")}));
+    const QStringList opened = {QStringLiteral("*.gif|*.gif"),
+                                QStringLiteral("editor 2 areas on 320x200, # the figure")};
+    QCOMPARE(asked, opened);
     QVERIFY(fixture.frame->documents().isEmpty());
+
+    // A page's finding about the map file it links to opens that map file, not the page.
+    asked.clear();
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    QFile html(page);
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    html.write("<p><a href=\"fig.map\"><img src=\"pic.gif\" ismap alt=\"\"></a>\n");
+    html.close();
+    QVERIFY(fixture.frame->OpenChildParam(page));
+    fixture.frame->action(QStringLiteral("CheckPage1"))->trigger();
+    const FindingModel* model = list->model();
+    QModelIndex row;
+    for (int r = 0; r < model->rowCount() && !row.isValid(); ++r)
+        if (model->index(r, CheckList::MessageColumn).data().toString().startsWith(u"fig.map"))
+            row = model->index(r, 0);
+    QVERIFY(row.isValid());
+    list->CheckView->setCurrentIndex(row);
+    QTest::keyClick(list->CheckView, Qt::Key_Return);
+    QCOMPARE(asked, opened);
+    QCOMPARE(fixture.frame->documents().size(), 1);
 }
 
 void CheckTest::rowMenuRenamesItsFile_data()
