@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libmspack-dev mscompress
           libbenchmark-dev libqscintilla2-qt6-dev libqt6svg6 libgumbo-dev libtidy-dev qt6-webengine-dev libhunspell-dev hunspell-en-us hunspell-pt-br xvfb xauth xdotool x11-utils openbox poppler-utils
+          chromium
           desktop-file-utils appstream dpkg-dev file clang-format-14
           fonts-dejavu-core)
 
