@@ -16,22 +16,12 @@ printf '%s\r\n' '<img src="pic.gif" usemap="#m" alt="map">' '<map name="m">' \
     '  <area shape=poly coords="20,150,120,150,70,190" href=c.htm alt=C>' '</map>' >"$page"
 e2e_start_vek "$page"
 
+# Edit Tag on the picture (the caret after its "<").
 e2e_focus "$e2e_frame"
 xdotool key Right
 xdotool key shift+ctrl+e
-editor=$(e2e_window "^Map m$" 60)
-[ -n "$editor" ] || e2e_fail "Edit Tag on the picture opened no map editor"
-only_known_windows() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$e2e_vek" 2>/dev/null); do
-        case "$(xdotool getwindowname "$w" 2>/dev/null)" in
-        "Vek HTML Editor"* | "Map m") ;;
-        *) return 1 ;;
-        esac
-    done
-}
-e2e_wait_for 60 only_known_windows || e2e_fail "the splash did not go"
-e2e_focus "$editor"
+e2e_wait_editor "Map m"
+editor=$e2e_editor
 # The picture (320 x 200) lies at 23,34 in the window inside a one-pixel border: picture pixel
 # (x, y) is window pixel (x + 24, y + 35). The rectangle is dragged from (50,50) to (62,57).
 xdotool mousemove --sync --window "$editor" 74 85

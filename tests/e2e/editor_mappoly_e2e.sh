@@ -16,22 +16,12 @@ printf '%s\n' '<img src="pic.gif" usemap="#m" alt="map">' '<map name="m">' \
     '  <area shape=rect coords="0,0,20,20" href=a.htm>' '</map>' >"$page"
 e2e_start_vek "$page"
 
+# Edit Tag on the picture (the caret after its "<").
 e2e_focus "$e2e_frame"
 xdotool key Right
 xdotool key shift+ctrl+e
-editor=$(e2e_window "^Map m$" 60)
-[ -n "$editor" ] || e2e_fail "Edit Tag on the picture opened no map editor"
-only_known_windows() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$e2e_vek" 2>/dev/null); do
-        case "$(xdotool getwindowname "$w" 2>/dev/null)" in
-        "Vek HTML Editor"* | "Map m") ;;
-        *) return 1 ;;
-        esac
-    done
-}
-e2e_wait_for 60 only_known_windows || e2e_fail "the splash did not go"
-e2e_focus "$editor"
+e2e_wait_editor "Map m"
+editor=$e2e_editor
 [ -n "${VEK_SHOT:-}" ] && import -window root "$VEK_SHOT.1.png"
 # Backwards from the picture: its one area, the picture's frame, the open button, Cancel, OK,
 # then the last of the shapes, Poly, which Space chooses.

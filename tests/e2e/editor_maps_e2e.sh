@@ -25,21 +25,8 @@ xdotool type --delay 15 "$map"
 xdotool key Return
 e2e_wait_hidden "$box" || e2e_fail "Enter did not close the map name box"
 
-editor=$(e2e_window "^NCSA Map Edit$" 60)
-[ -n "$editor" ] || e2e_fail "the map editor did not appear"
-e2e_focus "$editor"
-# The splash stays on top of the screen's middle for its first seconds, over the editor: wait
-# until the program shows no window but these.
-only_known_windows() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$e2e_vek" 2>/dev/null); do
-        case "$(xdotool getwindowname "$w" 2>/dev/null)" in
-        "Vek HTML Editor"* | "NCSA Map Edit") ;;
-        *) return 1 ;;
-        esac
-    done
-}
-e2e_wait_for 60 only_known_windows || e2e_fail "the splash did not go"
+e2e_wait_editor "NCSA Map Edit"
+editor=$e2e_editor
 # The picture (320 x 200) lies at 23,34 in the window, inside a one-pixel border: picture
 # pixel (x, y) is window pixel (x + 24, y + 35).
 # drag_rect WINDOW X1 Y1 X2 Y2: picture pixels; left down at the first, right up at the second.

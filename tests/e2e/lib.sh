@@ -197,3 +197,23 @@ e2e_wait_exit() {
     e2e_status=$?
     return 0
 }
+
+# e2e_wait_editor TITLE: waits for the program's window titled TITLE (a map editor) and until the
+# program shows no window but it and the frame (the splash stays on top of the screen's middle
+# for its first seconds), then gives it the keyboard; sets e2e_editor to its window.
+e2e_wait_editor() {
+    local title=$1
+    e2e_editor=$(e2e_window "^$title\$" 60)
+    [ -n "$e2e_editor" ] || e2e_fail "no window \"$title\" appeared"
+    e2e_only_windows() {
+        local w
+        for w in $(xdotool search --onlyvisible --pid "$e2e_vek" 2>/dev/null); do
+            case "$(xdotool getwindowname "$w" 2>/dev/null)" in
+            "Vek HTML Editor"* | "$title") ;;
+            *) return 1 ;;
+            esac
+        done
+    }
+    e2e_wait_for 60 e2e_only_windows || e2e_fail "the splash did not go"
+    e2e_focus "$e2e_editor"
+}
