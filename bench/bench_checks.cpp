@@ -11,6 +11,8 @@
 //   bench_checks --once list|site|tidy DIR    Check Site on DIR through the list, as the frame
 //                                             shows it, or without it, or Tidy alone; prints the
 //                                             findings, seconds, CPU seconds, peak memory
+//   bench_checks --report DIR                 Check Site on DIR; prints every finding, one a
+//                                             line, for comparing two builds' findings
 //
 // The site is made in a temporary folder before the first run and removed at the end. Every
 // run checks that the planted faults were all found, so a fast wrong answer does not count.
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QThreadPool>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
@@ -305,6 +308,28 @@ int checkOnce(const char* how, const QString& folder)
     return 0;
 }
 
+// Every finding of a site check, one a line, in the report's order.
+int printReport(const QString& folder)
+{
+    const vek::SiteReport report = vek::checkSite(folder);
+    QList<const vek::FindingGroup*> groups;
+    for (const vek::FindingGroup& g : report.pages)
+        groups.append(&g);
+    groups.append(&report.unlinked);
+    QTextStream out(stdout);
+    for (const vek::FindingGroup* g : std::as_const(groups))
+        for (int r = 0; r < g->rows.size(); ++r) {
+            const vek::Finding f = report.finding(*g, r);
+            out << QDir(folder).relativeFilePath(f.page) << ':' << f.line << ':' << f.column << ' '
+                << f.offset << '+' << f.length << ' ' << vek::severityName(f.severity)
+                << (f.notChecked ? " (not checked) " : " ") << f.message;
+            if (!f.file.isEmpty()) out << " [" << QDir(folder).relativeFilePath(f.file) << ']';
+            out << '\n';
+        }
+    out << report.pagesChecked << " pages checked\n";
+    return 0;
+}
+
 } // namespace
 
 BENCHMARK(checkLargePage)
@@ -328,6 +353,8 @@ int main(int argc, char** argv)
     if (argc >= 5 && std::strcmp(argv[1], "--make-site") == 0)
         return makeSite(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
                         std::atoi(argv[4]) * 1024);
+    if (argc >= 3 && std::strcmp(argv[1], "--report") == 0)
+        return printReport(QString::fromLocal8Bit(argv[2]));
     if (argc >= 4 && std::strcmp(argv[1], "--once") == 0)
         return checkOnce(argv[2], QString::fromLocal8Bit(argv[3]));
     benchmark::Initialize(&argc, argv);

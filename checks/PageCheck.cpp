@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -105,12 +106,260 @@ private:
     Free* free_[kClasses] = {};
 };
 
+// What the HTML5 parser is given of a page: its bytes with every long run of plain text cut to
+// its first character. The checks read only elements, their attributes and places, and the
+// parser treats a run of text in its data state as it treats the run's first character; the
+// text is most of a page and most of the parse. A run starts at a letter or digit (not one of a
+// character reference) and goes on through printable ASCII other than '<' and '&'. Tags,
+// comments, doctypes and the raw text of script, style, title and their like are kept whole, as
+// the parser's tokenizer reads them; from the first element that makes the tokenizer depend on
+// more than the tags before it (select, frameset, template, noscript, svg, math, plaintext) and
+// from a script holding "<!--" on, the rest is kept whole.
+class ParserInput
+{
+public:
+    explicit ParserInput(const QByteArray& page) : page_(page)
+    {
+        const char* const s = page.constData();
+        const qsizetype n = page.size();
+        qsizetype i = 0;
+        qsizetype kept = 0; // bytes of page_ before i already copied
+        bool cutting = true;
+        const auto keepTo = [&](qsizetype j) {
+            bytes_.append(s + kept, j - kept);
+            kept = j;
+        };
+        while (i < n && cutting) {
+            const char c = s[i];
+            if (c == '<') {
+                QByteArray name;
+                qsizetype j = markupEnd(s, n, i, &name);
+                if (isStop(name)) {
+                    cutting = false;
+                    break;
+                }
+                if (isRawText(name) || name == "script") {
+                    const qsizetype close = rawTextEnd(s, n, j, name);
+                    if (close < 0 ||
+                        (name == "script" &&
+                         QByteArrayView(s + j, close - j).contains(QByteArrayView("<!--")))) {
+                        cutting = false;
+                        break;
+                    }
+                    j = close;
+                }
+                i = j;
+                continue;
+            }
+            if (c == '&' || c == '#') {
+                // A character reference's name or number is read whole.
+                ++i;
+                while (i < n && isAlnum(s[i]))
+                    ++i;
+                continue;
+            }
+            if (!isAlnum(c)) {
+                ++i;
+                continue;
+            }
+            qsizetype e = i + 1;
+            while (e < n && isRunChar(s[e]))
+                ++e;
+            if (e - i >= kShortest) {
+                if (cuts_.empty()) bytes_.reserve(n / 2);
+                keepTo(i + 1);
+                kept = e;
+                removed_ += e - i - 1;
+                cuts_.push_back({qsizetype(bytes_.size()), removed_});
+            }
+            i = e;
+        }
+        if (cuts_.empty()) return; // the page as it is
+        keepTo(n);
+    }
+    const QByteArray& bytes() const { return cuts_.empty() ? page_ : bytes_; }
+    // The place in the page of a byte of bytes().
+    qsizetype pageByte(qsizetype at) const
+    {
+        const auto it = std::upper_bound(
+            cuts_.cbegin(), cuts_.cend(), at,
+            [](qsizetype a, const std::pair<qsizetype, qsizetype>& cut) { return a < cut.first; });
+        return it == cuts_.cbegin() ? at : at + std::prev(it)->second;
+    }
+
+private:
+    static constexpr qsizetype kShortest = 8;
+
+    static bool isAlnum(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    }
+    static bool isRunChar(char c) { return c >= 0x20 && c <= 0x7e && c != '<' && c != '&'; }
+    static bool isSpace(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+    }
+    static bool isStop(const QByteArray& name)
+    {
+        return name == "select" || name == "frameset" || name == "template" || name == "noscript" ||
+               name == "svg" || name == "math" || name == "plaintext";
+    }
+    static bool isRawText(const QByteArray& name)
+    {
+        return name == "style" || name == "title" || name == "textarea" || name == "xmp" ||
+               name == "iframe" || name == "noembed" || name == "noframes";
+    }
+    static qsizetype find(const char* s, qsizetype n, qsizetype from, char c)
+    {
+        const void* at = from < n ? std::memchr(s + from, c, size_t(n - from)) : nullptr;
+        return at ? static_cast<const char*>(at) - s : -1;
+    }
+
+    // Where the raw text from `from` ends: at its end tag "</name" followed by a space, '/' or
+    // '>' (in any case); -1 when there is none.
+    static qsizetype rawTextEnd(const char* s, qsizetype n, qsizetype from, const QByteArray& name)
+    {
+        for (qsizetype at = find(s, n, from, '<'); at >= 0; at = find(s, n, at + 1, '<')) {
+            const qsizetype after = at + 2 + name.size();
+            if (after >= n) return -1;
+            if (s[at + 1] != '/' ||
+                QByteArrayView(s + at + 2, name.size()).compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (isSpace(s[after]) || s[after] == '/' || s[after] == '>') return at;
+        }
+        return -1;
+    }
+
+    // The end of the markup at s[i] == '<', as the tokenizer reads it from its data state: a
+    // tag (its lower-case name in *startName for a start tag), comment, doctype or bogus
+    // comment; just the '<' when it starts none. n when it runs to the end.
+    static qsizetype markupEnd(const char* s, qsizetype n, qsizetype i, QByteArray* startName)
+    {
+        qsizetype p = i + 1;
+        if (p >= n) return n;
+        const char c = s[p];
+        const auto isLetter = [](char ch) {
+            return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+        };
+        const auto toGt = [&](qsizetype from) {
+            const qsizetype gt = find(s, n, from, '>');
+            return gt < 0 ? n : gt + 1;
+        };
+        if (c == '!') {
+            if (p + 2 < n && s[p + 1] == '-' && s[p + 2] == '-') return commentEnd(s, n, p + 3);
+            return toGt(p); // a doctype or a bogus comment
+        }
+        if (c == '?') return toGt(p);
+        if (c == '/') {
+            if (p + 1 >= n) return n;
+            if (s[p + 1] == '>') return p + 2;
+            if (!isLetter(s[p + 1])) return toGt(p + 1);
+            return tagEnd(s, n, p + 1, nullptr);
+        }
+        if (!isLetter(c)) return p;
+        return tagEnd(s, n, p, startName);
+    }
+
+    // After "<!--": the end of the comment.
+    static qsizetype commentEnd(const char* s, qsizetype n, qsizetype p)
+    {
+        if (p < n && s[p] == '>') return p + 1;
+        if (p + 1 < n && s[p] == '-' && s[p + 1] == '>') return p + 2;
+        for (qsizetype q = p; q + 1 < n; ++q) {
+            if (s[q] != '-' || s[q + 1] != '-') continue;
+            qsizetype r = q + 2;
+            while (r < n && s[r] == '-')
+                ++r;
+            if (r >= n) return n;
+            if (s[r] == '>') return r + 1;
+            if (s[r] == '!' && r + 1 < n && s[r + 1] == '>') return r + 2;
+            q = r - 1;
+        }
+        return n;
+    }
+
+    // The end of a tag whose name starts at p: its name, then attributes, a quoted value read
+    // to its quote, up to the '>'.
+    static qsizetype tagEnd(const char* s, qsizetype n, qsizetype p, QByteArray* name)
+    {
+        enum { Name, BeforeAttr, AttrName, AfterAttrName, BeforeValue, AfterValue, Unquoted };
+        int state = Name;
+        for (; p < n; ++p) {
+            const char c = s[p];
+            switch (state) {
+            case Name:
+                if (isSpace(c))
+                    state = BeforeAttr;
+                else if (c == '/')
+                    state = BeforeAttr; // self-closing: a '>' next ends it
+                else if (c == '>')
+                    return p + 1;
+                else if (name)
+                    name->append(c >= 'A' && c <= 'Z' ? char(c + 32) : c);
+                break;
+            case BeforeAttr:
+            case AfterValue:
+                if (c == '>') return p + 1;
+                if (!isSpace(c) && c != '/')
+                    state = AttrName;
+                else if (state == AfterValue)
+                    state = BeforeAttr;
+                break;
+            case AttrName:
+                if (isSpace(c))
+                    state = AfterAttrName;
+                else if (c == '/')
+                    state = BeforeAttr;
+                else if (c == '=')
+                    state = BeforeValue;
+                else if (c == '>')
+                    return p + 1;
+                break;
+            case AfterAttrName:
+                if (c == '/')
+                    state = BeforeAttr;
+                else if (c == '=')
+                    state = BeforeValue;
+                else if (c == '>')
+                    return p + 1;
+                else if (!isSpace(c))
+                    state = AttrName;
+                break;
+            case BeforeValue:
+                if (c == '"' || c == '\'') {
+                    const qsizetype close = find(s, n, p + 1, c);
+                    if (close < 0) return n;
+                    p = close;
+                    state = AfterValue;
+                } else if (c == '>') {
+                    return p + 1;
+                } else if (!isSpace(c)) {
+                    state = Unquoted;
+                }
+                break;
+            case Unquoted:
+                if (isSpace(c))
+                    state = BeforeAttr;
+                else if (c == '>')
+                    return p + 1;
+                break;
+            }
+        }
+        return n;
+    }
+
+    const QByteArray& page_;
+    QByteArray bytes_;
+    std::vector<std::pair<qsizetype, qsizetype>> cuts_; // from this byte of bytes_ on, removed
+    qsizetype removed_ = 0;
+};
+
 // A parsed page with its byte offsets turned into character offsets: a count of the UTF-16
 // units kept every 256 bytes, the rest counted from there.
 class ParsedPage
 {
 public:
-    explicit ParsedPage(const QString& text) : utf8_(text.toUtf8())
+    explicit ParsedPage(const QString& text) : utf8_(text.toUtf8()), input_(utf8_)
     {
         GumboOptions options = kGumboDefaultOptions;
         options.allocator = &ParseArena::allocate;
@@ -118,7 +367,9 @@ public:
         options.userdata = &arena_;
         // The checks read the tree, never gumbo's own list of parse errors.
         options.max_errors = 0;
-        out_ = gumbo_parse_with_options(&options, utf8_.constData(), size_t(utf8_.size()));
+        const QByteArray& bytes = input_.bytes();
+        parsed_ = bytes.constData();
+        out_ = gumbo_parse_with_options(&options, parsed_, size_t(bytes.size()));
         int units = 0;
         for (qsizetype i = 0; i < utf8_.size(); ++i) {
             if (i % 256 == 0) marks_.append(units);
@@ -127,7 +378,10 @@ public:
         marks_.append(units);
     }
     const GumboNode* root() const { return out_ ? out_->document : nullptr; }
-    int at(const char* p) const { return at(qsizetype(p - utf8_.constData())); }
+    // The character offset of a place in the parsed bytes.
+    int at(const char* p) const { return at(input_.pageByte(qsizetype(p - parsed_))); }
+
+private:
     int at(qsizetype byte) const
     {
         byte = std::clamp<qsizetype>(byte, 0, utf8_.size());
@@ -136,10 +390,10 @@ public:
             units += unitsOf(uchar(utf8_.at(i)));
         return units;
     }
-
-private:
     static int unitsOf(uchar c) { return (c & 0xC0) == 0x80 ? 0 : c >= 0xF0 ? 2 : 1; }
     QByteArray utf8_;
+    ParserInput input_;
+    const char* parsed_ = nullptr;
     ParseArena arena_;           // holds the tree, all freed with it
     GumboOutput* out_ = nullptr; // in arena_
     QList<int> marks_;

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void faultPagesHoldNothingElse();
     void markupMessages_data();
     void markupMessages();
+    void placesAfterTextAndRawText_data();
+    void placesAfterTextAndRawText();
     void untitledPageChecksNoLocalAddress();
     void rootAddressesNeedTheSite();
     void siteGroupsByPageAndFindsUnlinkedFiles();
@@ -272,6 +274,47 @@ void ChecksTest::markupMessages()
     }
     QVERIFY2(found.size() == 1, qPrintable(describe(found)));
     QVERIFY2(found[0].message.contains(message), qPrintable(found[0].message));
+}
+
+// Long text, comments, quoted '>'s and raw text before a link to a missing anchor: the link is
+// found, and found at its own place, whatever the parser was spared of the text before it.
+void ChecksTest::placesAfterTextAndRawText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("line");
+    const QString text = QString(400, u'x') + QStringLiteral(" words, words; more (words) ");
+    QTest::newRow("text") << text << 1;
+    QTest::newRow("references") << QStringLiteral("&ampxxxxxxxxxxxx &#x4141414141; ") << 1;
+    QTest::newRow("quoted >") << QStringLiteral("<b title=\"a>%1\">b</b> ").arg(text) << 1;
+    QTest::newRow("= then quote") << QStringLiteral("<b =\"a>%1\">b</b> ").arg(text) << 1;
+    QTest::newRow("comment") << QStringLiteral("<!-- %1 --!> %1 ").arg(text) << 1;
+    QTest::newRow("short comment") << QStringLiteral("<!--> %1 ").arg(text) << 1;
+    QTest::newRow("title") << QStringLiteral("<title>%1</titlex>%1</title>").arg(text) << 1;
+    QTest::newRow("script") << QStringLiteral("<script>a='%1<b>';</script>%1").arg(text) << 1;
+    QTest::newRow("script comment")
+        << QStringLiteral("<script><!--<script>%1</script>%1</script>%1").arg(text) << 1;
+    QTest::newRow("svg") << QStringLiteral("<svg><style>%1</style></svg>%1").arg(text) << 1;
+    QTest::newRow("lines") << QStringLiteral("%1\r\n%1\n\t%1\r").arg(text) << 4;
+}
+
+void ChecksTest::placesAfterTextAndRawText()
+{
+    QFETCH(QString, before);
+    QFETCH(int, line);
+    const QString page = QStringLiteral("<p>") + before + QStringLiteral("<a href=\"#gone\">x</a>");
+    CheckCache cache;
+    const QList<Finding> findings = checkPage(page, QString(), QString(), cache).findings;
+    QList<Finding> anchors;
+    for (const Finding& f : findings)
+        if (f.message.startsWith(QLatin1String("No anchor"))) anchors << f;
+    QCOMPARE(anchors.size(), 1);
+    const qsizetype at = page.indexOf(QLatin1String("\"#gone\"")) + 1;
+    const qsizetype lineStart =
+        std::max(page.lastIndexOf(u'\n', at), page.lastIndexOf(u'\r', at)) + 1;
+    QCOMPARE(anchors[0].offset, int(at));
+    QCOMPARE(anchors[0].length, 5);
+    QCOMPARE(anchors[0].line, line);
+    QCOMPARE(anchors[0].column, int(at - lineStart + 1));
 }
 
 void ChecksTest::untitledPageChecksNoLocalAddress()
