@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <tuple>
 
 namespace vek
@@ -72,6 +74,32 @@ int placeLength(const QString& text, int offset)
     return close < 0 || close - offset > 2000 ? 1 : int(close - offset + 1);
 }
 
+// Tidy keeps one table of elements for all its documents, and a document with a doctype of
+// older HTML switches that table to the older rules while it is read (every document switches
+// it back when its reading starts). Pages without such a doctype only ever read the table and
+// are checked side by side; a page with one has it to itself, so no page is read by another's
+// rules.
+std::shared_mutex& elementTable()
+{
+    static std::shared_mutex table;
+    return table;
+}
+
+// Whether Tidy may take the page for older HTML: it reads "<!" and a "d" of either case as a
+// doctype; any doctype but a plain "<!DOCTYPE html>" may name an older version.
+bool mayBeOlderHtml(const QByteArray& utf8)
+{
+    static const QRegularExpression plain(
+        QStringLiteral("\\A<!doctype[ \\t\\r\\n\\f]+html[ \\t\\r\\n\\f]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype at = utf8.indexOf("<!"); at >= 0; at = utf8.indexOf("<!", at + 2)) {
+        if (at + 2 >= utf8.size() || (utf8.at(at + 2) | 0x20) != 'd') continue;
+        const QString declaration = QString::fromLatin1(utf8.mid(at, 64));
+        if (!plain.match(declaration).hasMatch()) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QList<Finding> checkMarkup(const QString& text, const QString& page)
@@ -92,7 +120,13 @@ QList<Finding> checkMarkup(const QString& text, const QString& page)
     tidyOptSetValue(doc.get(), TidyDoctype, "html5");
     tidySetCharEncoding(doc.get(), "utf8");
     const QByteArray utf8 = text.toUtf8();
-    tidyParseString(doc.get(), utf8.constData());
+    if (mayBeOlderHtml(utf8)) {
+        const std::unique_lock only(elementTable());
+        tidyParseString(doc.get(), utf8.constData());
+    } else {
+        const std::shared_lock together(elementTable());
+        tidyParseString(doc.get(), utf8.constData());
+    }
     doc.reset();
     tidyBufFree(&errors);
 

@@ -20,6 +20,8 @@
 #include <QtTest>
 
 #include <limits>
+#include <thread>
+#include <vector>
 
 using namespace vek;
 
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void faultPagesHoldNothingElse();
     void markupMessages_data();
     void markupMessages();
+    void markupOnThreadsKeepsEachPagesRules();
     void placesAfterTextAndRawText_data();
     void placesAfterTextAndRawText();
     void untitledPageChecksNoLocalAddress();
@@ -274,6 +277,47 @@ void ChecksTest::markupMessages()
     }
     QVERIFY2(found.size() == 1, qPrintable(describe(found)));
     QVERIFY2(found[0].message.contains(message), qPrintable(found[0].message));
+}
+
+// Tidy reads a page with an older doctype by older rules (a link holds no division there);
+// pages checked at once on several threads each keep their own rules.
+void ChecksTest::markupOnThreadsKeepsEachPagesRules()
+{
+    const QString body = QStringLiteral(
+        "<html><head><title>t</title></head><body>\n<a href=x><div>d</div></a>\n"
+        "<table><caption><div>c</div></caption><tr><td>x</td></tr></table>\n</body></html>\n");
+    const QStringList pages = {
+        QStringLiteral("<!DOCTYPE html>\n") + body,
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n") +
+            body,
+        body};
+    QStringList alone;
+    for (const QString& page : pages)
+        alone << describe(checkMarkup(page));
+    QVERIFY2(alone[0] != alone[1], qPrintable(alone[0]));
+    QCOMPARE(alone[2], alone[0]);
+
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 150;
+    std::vector<QStringList> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int r = 0; r < kRounds; ++r) {
+                const int p = (t + r) % int(pages.size());
+                const QString got = describe(checkMarkup(pages[p]));
+                if (got != alone[p]) seen[t] << QStringLiteral("page %1: %2").arg(p).arg(got);
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    QStringList wrong;
+    for (const QStringList& s : seen)
+        wrong += s;
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 wrong, first %3")
+                                             .arg(wrong.size())
+                                             .arg(kThreads * kRounds)
+                                             .arg(wrong.value(0))));
 }
 
 // Long text, comments, quoted '>'s and raw text before a link to a missing anchor: the link is
