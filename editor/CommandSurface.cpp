@@ -357,11 +357,6 @@ const QStringList& PageNames()
 
 namespace
 {
-// The menu whose items are made when it is first opened or one of them is asked for: it holds
-// most of a window's items, and most windows never open it. Its short-cuts act from the start,
-// through the shared key items until the window has made its own.
-constexpr QLatin1StringView kLateMenu("Tag1");
-
 // The row of each key: the first item in menu order with it owns it; a later item with the same
 // key only shows it, so no key is ever ambiguous.
 const QHash<QKeySequence, qsizetype>& keyRows()
@@ -403,6 +398,9 @@ void TEditForm::buildMenus()
 {
     if (!sharedKeys) sharedKeys = new SharedKeys;
     ++sharedKeys->windows;
+    // A menu's items are made when it is first opened or one of them is asked for: they are
+    // most of a window's objects, and most windows never open most menus. Their short-cuts act
+    // from the start, through the shared key items until the window has made its own.
     for (qsizetype i = 0; i < qsizetype(std::size(kMenus)); ++i) {
         const MenuRow& r = kMenus[i];
         if (r.depth != 0) continue;
@@ -413,20 +411,13 @@ void TEditForm::buildMenus()
         actions_.insert(name, top->menuAction());
         // One connection per menu runs the rows of all its items, also those of its submenus.
         connect(top, &QMenu::triggered, this, &TEditForm::menuItemTriggered);
-        if (name == kLateMenu) {
-            lateMenuRow_ = i;
-            connect(top, &QMenu::aboutToShow, this, &TEditForm::fillLateMenu);
-        } else {
-            fillMenu(*top, i);
-        }
+        connect(top, &QMenu::aboutToShow, this, [this, top] { fillMenu(top); });
+        unfilledMenus_.emplace_back(top, i);
     }
     File1 = findChild<QMenu*>(QStringLiteral("File1"));
-    actions_.insert(QStringLiteral("Reopen1"),
-                    addReopenMenu(*File1, action(QStringLiteral("Close1")), *host_)->menuAction());
     Edit1 = findChild<QMenu*>(QStringLiteral("Edit1"));
     Tag1 = findChild<QMenu*>(QStringLiteral("Tag1"));
     Text1 = findChild<QMenu*>(QStringLiteral("Text1"));
-    action(QStringLiteral("Left1"))->setChecked(true);
     connect(Edit1, &QMenu::aboutToShow, this, &TEditForm::SetEditItems);
 
     MemoPopUp = new QMenu(this);
@@ -531,7 +522,7 @@ void TEditForm::menuItemTriggered(QAction* item)
     if (const Command* row = rows.value(item->objectName())) run(*row, item);
 }
 
-void TEditForm::fillMenu(QMenu& top, qsizetype topRow)
+void TEditForm::fillItems(QMenu& top, qsizetype topRow)
 {
     QMenu* sub = nullptr;
     const qsizetype n = std::size(kMenus);
@@ -555,17 +546,40 @@ void TEditForm::fillMenu(QMenu& top, qsizetype topRow)
     }
 }
 
-void TEditForm::fillLateMenu()
+void TEditForm::fillMenu(QMenu* top)
 {
-    if (lateMenuFilled_) return;
-    lateMenuFilled_ = true;
-    fillMenu(*Tag1, lateMenuRow_);
+    const auto it = std::find_if(unfilledMenus_.begin(), unfilledMenus_.end(),
+                                 [top](const auto& m) { return m.first == top; });
+    if (it == unfilledMenus_.end()) return;
+    const qsizetype row = it->second;
+    unfilledMenus_.erase(it);
+    fillItems(*top, row);
+    if (top == File1) {
+        actions_.insert(
+            QStringLiteral("Reopen1"),
+            addReopenMenu(*File1, action(QStringLiteral("Close1")), *host_)->menuAction());
+    } else if (top == Text1) {
+        action(QStringLiteral("Left1"))->setChecked(true);
+        action(QStringLiteral("WordWrap1"))->setChecked(Memo1->wordWrap());
+    }
 }
 
 QAction* TEditForm::action(const QString& name)
 {
     if (QAction* a = actions_.value(name)) return a;
-    fillLateMenu();
+    // An item of a menu not filled yet fills that menu (the Reopen list is in the File menu).
+    const qsizetype n = std::size(kMenus);
+    qsizetype top = name == QLatin1String("Reopen1") ? 0 : -1;
+    for (qsizetype i = 0; top < 0 && i < n; ++i)
+        if (name == QLatin1String(kMenus[i].name)) top = i;
+    while (top > 0 && kMenus[top].depth > 0)
+        --top;
+    for (const auto& [menu, row] : unfilledMenus_) {
+        if (row == top) {
+            fillMenu(menu);
+            break;
+        }
+    }
     return actions_.value(name);
 }
 
