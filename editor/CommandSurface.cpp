@@ -198,6 +198,19 @@ constexpr MenuRow kMenus[] = {
     {1, "WordWrap1", "&WordWrap", "", "SetWordWrap"},
 };
 
+// The memo's context menu.
+struct PopUpRow {
+    const char* name;
+    const char* caption;
+    const char* handler;
+};
+
+constexpr PopUpRow kPopUp[] = {{"Cut2", "Corta (Cut)", "CutToClipboard"},
+                               {"Copy2", "Copia (Copy)", "CopyToClipboard"},
+                               {"Paste2", "Cola (Paste)", "PasteFromClipboard"},
+                               {"-", "", ""},
+                               {"EditTag2", "&Edit Tag...", "EditTag1Click"}};
+
 struct PaletteButton {
     int top;
     const char* name;
@@ -422,25 +435,8 @@ void TEditForm::buildMenus()
 
     MemoPopUp = new QMenu(this);
     MemoPopUp->setObjectName(QStringLiteral("MemoPopUp"));
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* handler;
-    } popup[] = {{"Cut2", "Corta (Cut)", "CutToClipboard"},
-                 {"Copy2", "Copia (Copy)", "CopyToClipboard"},
-                 {"Paste2", "Cola (Paste)", "PasteFromClipboard"},
-                 {"-", "", ""},
-                 {"EditTag2", "&Edit Tag...", "EditTag1Click"}};
-    for (const auto& p : popup) {
-        if (*p.name == '-') {
-            MemoPopUp->addAction(sharedKeys->separator(-1));
-            continue;
-        }
-        QAction* a = MemoPopUp->addAction(QLatin1String(p.caption));
-        a->setObjectName(QLatin1String(p.name));
-        actions_.insert(QLatin1String(p.name), a);
-        bind(a, command(QLatin1StringView(p.handler)));
-    }
+    // Its items are made when it first opens or one of them is asked for (they have no keys).
+    connect(MemoPopUp, &QMenu::aboutToShow, this, &TEditForm::fillPopUp);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         SetPopUpItems();
@@ -450,6 +446,21 @@ void TEditForm::buildMenus()
     // The window's menus act only while they are in the frame's menu bar, and its short-cuts
     // only while the frame holds them (shortcutItems); the memo's own copies of the keys are
     // routed through isEnabledShortcut.
+}
+
+void TEditForm::fillPopUp()
+{
+    if (actions_.contains(QLatin1String(kPopUp[0].name))) return;
+    for (const PopUpRow& p : kPopUp) {
+        if (*p.name == '-') {
+            MemoPopUp->addAction(sharedKeys->separator(-1));
+            continue;
+        }
+        QAction* a = MemoPopUp->addAction(QLatin1String(p.caption));
+        a->setObjectName(QLatin1String(p.name));
+        actions_.insert(QLatin1String(p.name), a);
+        bind(a, command(QLatin1StringView(p.handler)));
+    }
 }
 
 void TEditForm::releaseKeys()
@@ -580,6 +591,8 @@ QAction* TEditForm::action(const QString& name)
             break;
         }
     }
+    for (const PopUpRow& p : kPopUp)
+        if (name == QLatin1String(p.name)) fillPopUp();
     return actions_.value(name);
 }
 
@@ -639,7 +652,6 @@ void TEditForm::buildPalette()
     for (const PalettePage& page : kPages) {
         auto* w = new QWidget(NoteBook1);
         w->setObjectName(QLatin1String(page.caption));
-        w->setAccessibleName(QLatin1String(page.caption));
         NoteBook1->addWidget(w);
     }
     // A page's buttons are made when it is first shown, or one of them is asked for: most
@@ -655,6 +667,8 @@ void TEditForm::buildPage(int index)
     if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
     pageBuilt_[index] = true;
     QWidget* w = NoteBook1->widget(index);
+    // Named for assistive technology as it first shows: naming a widget makes its accessible.
+    w->setAccessibleName(QLatin1String(kPages[index].caption));
     QFont small = QApplication::font();
     small.setPointSize(8);
     for (const PaletteButton& b : kPages[index].buttons) {

@@ -203,6 +203,7 @@ private:
     // Makes the items of a menu of the bar not filled yet, from its row on.
     void fillMenu(QMenu* top);
     void fillItems(QMenu& top, qsizetype topRow);
+    void fillPopUp();
     void menuItemTriggered(QAction* item);
     // Hands the shared key items back as the window closes.
     void releaseKeys();
