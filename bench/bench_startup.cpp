@@ -22,7 +22,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
 
 #include <cstdio>
 
@@ -54,13 +57,14 @@ void BM_StartupVek(benchmark::State& state)
 }
 BENCHMARK(BM_StartupVek)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The resident memory of this process in kB.
-long residentKb()
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+long statusKb(const char* field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray key = QByteArray(field) + ':';
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').first().toLong();
     return -1;
 }
 
@@ -81,24 +85,63 @@ template <class T> void firstShowing(const char* name)
     vek::destroyForms(vek::forms());
 }
 
-// The memory each of n new document windows adds.
-void documents(int n)
+// The memory (resident now and at its peak) each of n - 1 further windows adds to the first,
+// opened one after the other as an author opens them, each shown before the next is asked for.
+struct WindowsMemory {
+    long rss = 0;
+    long hwm = 0;
+};
+template <class Open> WindowsMemory furtherWindows(int n, Open open)
 {
+    open(); // the first window pays for what every window shares
+    QApplication::processEvents();
+    const long rss = statusKb("VmRSS");
+    const long hwm = statusKb("VmHWM");
+    for (int i = 1; i < n; ++i) {
+        open();
+        QApplication::processEvents();
+    }
+    return {(statusKb("VmRSS") - rss) / (n - 1), (statusKb("VmHWM") - hwm) / (n - 1)};
+}
+
+void printWindows(const char* what, int n, const WindowsMemory& m)
+{
+    std::printf("%s, %d windows: %ld kB VmRSS, %ld kB VmHWM per further window\n", what, n, m.rss,
+                m.hwm);
+}
+
+// The floor: an MDI area in a main window with a menu bar, each window a bare QPlainTextEdit.
+void floorDocuments(int n)
+{
+    QMainWindow w;
+    auto* area = new QMdiArea;
+    w.setCentralWidget(area);
+    w.menuBar()->addMenu(QStringLiteral("&File"));
+    w.show();
+    QApplication::processEvents();
+    const WindowsMemory m = furtherWindows(n, [area] {
+        QMdiSubWindow* sub = area->addSubWindow(new QPlainTextEdit);
+        sub->showMaximized();
+    });
+    printWindows("floor (QMdiArea of QPlainTextEdit)", n, m);
+}
+
+// The program's document windows, after the floor measured in a fresh process of its own.
+void documents(const char* program, int n)
+{
+    QProcess floor;
+    floor.setProcessChannelMode(QProcess::ForwardedChannels);
+    floor.start(QString::fromLocal8Bit(program),
+                {QStringLiteral("--once"), QStringLiteral("floordocuments"), QString::number(n)});
+    floor.waitForFinished(-1);
     // As the program does: a sub-window with the program's icon loads no title bar icons.
     QApplication::setWindowIcon(QIcon(vek::programPicture(QSize(64, 64))));
     vek::readSettings();
     vek::createForms(vek::forms());
     vek::TVekForm* frame = vek::forms().VekForm;
     frame->show();
-    frame->NewChild(); // the first window pays for what every window shares
     QApplication::processEvents();
-    const long before = residentKb();
-    for (int i = 1; i < n; ++i)
-        frame->NewChild();
-    QApplication::processEvents();
-    const long after = residentKb();
-    std::printf("%d documents: %ld kB in all, %.0f kB per further window\n", n, after,
-                double(after - before) / (n - 1));
+    printWindows("vek", n, furtherWindows(n, [frame] { frame->NewChild(); }));
     vek::destroyForms(vek::forms());
 }
 
@@ -109,7 +152,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // --once vek|floor|shell: one start-up in this fresh process, for whole-process timing;
-    // --once body|table: the first showing of that dialog; --once documents [n]: memory.
+    // --once body|table: the first showing of that dialog; --once documents [n]: the memory of
+    // each further document window, beside the floor's (--once floordocuments [n]).
     if (argc >= 3 && qstrcmp(argv[1], "--once") == 0) {
         if (qstrcmp(argv[2], "floor") == 0) {
             QMainWindow w;
@@ -138,7 +182,9 @@ int main(int argc, char** argv)
         } else if (qstrcmp(argv[2], "table") == 0) {
             firstShowing<vek::TTableDlg>("Table");
         } else if (qstrcmp(argv[2], "documents") == 0) {
-            documents(argc >= 4 ? atoi(argv[3]) : 100);
+            documents(argv[0], argc >= 4 ? atoi(argv[3]) : 100);
+        } else if (qstrcmp(argv[2], "floordocuments") == 0) {
+            floorDocuments(argc >= 4 ? atoi(argv[3]) : 100);
         } else if (qstrcmp(argv[2], "trace") == 0) {
             QElapsedTimer t;
             t.start();

@@ -198,6 +198,19 @@ constexpr MenuRow kMenus[] = {
     {1, "WordWrap1", "&WordWrap", "", "SetWordWrap"},
 };
 
+// The memo's context menu.
+struct PopUpRow {
+    const char* name;
+    const char* caption;
+    const char* handler;
+};
+
+constexpr PopUpRow kPopUp[] = {{"Cut2", "Corta (Cut)", "CutToClipboard"},
+                               {"Copy2", "Copia (Copy)", "CopyToClipboard"},
+                               {"Paste2", "Cola (Paste)", "PasteFromClipboard"},
+                               {"-", "", ""},
+                               {"EditTag2", "&Edit Tag...", "EditTag1Click"}};
+
 struct PaletteButton {
     int top;
     const char* name;
@@ -357,11 +370,6 @@ const QStringList& PageNames()
 
 namespace
 {
-// The menu whose items are made when it is first opened or one of them is asked for: it holds
-// most of a window's items, and most windows never open it. Its short-cuts act from the start,
-// through the shared key items until the window has made its own.
-constexpr QLatin1StringView kLateMenu("Tag1");
-
 // The row of each key: the first item in menu order with it owns it; a later item with the same
 // key only shows it, so no key is ever ambiguous.
 const QHash<QKeySequence, qsizetype>& keyRows()
@@ -403,6 +411,9 @@ void TEditForm::buildMenus()
 {
     if (!sharedKeys) sharedKeys = new SharedKeys;
     ++sharedKeys->windows;
+    // A menu's items are made when it is first opened or one of them is asked for: they are
+    // most of a window's objects, and most windows never open most menus. Their short-cuts act
+    // from the start, through the shared key items until the window has made its own.
     for (qsizetype i = 0; i < qsizetype(std::size(kMenus)); ++i) {
         const MenuRow& r = kMenus[i];
         if (r.depth != 0) continue;
@@ -413,43 +424,19 @@ void TEditForm::buildMenus()
         actions_.insert(name, top->menuAction());
         // One connection per menu runs the rows of all its items, also those of its submenus.
         connect(top, &QMenu::triggered, this, &TEditForm::menuItemTriggered);
-        if (name == kLateMenu) {
-            lateMenuRow_ = i;
-            connect(top, &QMenu::aboutToShow, this, &TEditForm::fillLateMenu);
-        } else {
-            fillMenu(*top, i);
-        }
+        connect(top, &QMenu::aboutToShow, this, [this, top] { fillMenu(top); });
+        unfilledMenus_.emplace_back(top, i);
     }
     File1 = findChild<QMenu*>(QStringLiteral("File1"));
-    actions_.insert(QStringLiteral("Reopen1"),
-                    addReopenMenu(*File1, action(QStringLiteral("Close1")), *host_)->menuAction());
     Edit1 = findChild<QMenu*>(QStringLiteral("Edit1"));
     Tag1 = findChild<QMenu*>(QStringLiteral("Tag1"));
     Text1 = findChild<QMenu*>(QStringLiteral("Text1"));
-    action(QStringLiteral("Left1"))->setChecked(true);
     connect(Edit1, &QMenu::aboutToShow, this, &TEditForm::SetEditItems);
 
     MemoPopUp = new QMenu(this);
     MemoPopUp->setObjectName(QStringLiteral("MemoPopUp"));
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* handler;
-    } popup[] = {{"Cut2", "Corta (Cut)", "CutToClipboard"},
-                 {"Copy2", "Copia (Copy)", "CopyToClipboard"},
-                 {"Paste2", "Cola (Paste)", "PasteFromClipboard"},
-                 {"-", "", ""},
-                 {"EditTag2", "&Edit Tag...", "EditTag1Click"}};
-    for (const auto& p : popup) {
-        if (*p.name == '-') {
-            MemoPopUp->addAction(sharedKeys->separator(-1));
-            continue;
-        }
-        QAction* a = MemoPopUp->addAction(QLatin1String(p.caption));
-        a->setObjectName(QLatin1String(p.name));
-        actions_.insert(QLatin1String(p.name), a);
-        bind(a, command(QLatin1StringView(p.handler)));
-    }
+    // Its items are made when it first opens or one of them is asked for (they have no keys).
+    connect(MemoPopUp, &QMenu::aboutToShow, this, &TEditForm::fillPopUp);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         SetPopUpItems();
@@ -459,6 +446,21 @@ void TEditForm::buildMenus()
     // The window's menus act only while they are in the frame's menu bar, and its short-cuts
     // only while the frame holds them (shortcutItems); the memo's own copies of the keys are
     // routed through isEnabledShortcut.
+}
+
+void TEditForm::fillPopUp()
+{
+    if (actions_.contains(QLatin1String(kPopUp[0].name))) return;
+    for (const PopUpRow& p : kPopUp) {
+        if (*p.name == '-') {
+            MemoPopUp->addAction(sharedKeys->separator(-1));
+            continue;
+        }
+        QAction* a = MemoPopUp->addAction(QLatin1String(p.caption));
+        a->setObjectName(QLatin1String(p.name));
+        actions_.insert(QLatin1String(p.name), a);
+        bind(a, command(QLatin1StringView(p.handler)));
+    }
 }
 
 void TEditForm::releaseKeys()
@@ -531,7 +533,7 @@ void TEditForm::menuItemTriggered(QAction* item)
     if (const Command* row = rows.value(item->objectName())) run(*row, item);
 }
 
-void TEditForm::fillMenu(QMenu& top, qsizetype topRow)
+void TEditForm::fillItems(QMenu& top, qsizetype topRow)
 {
     QMenu* sub = nullptr;
     const qsizetype n = std::size(kMenus);
@@ -555,17 +557,42 @@ void TEditForm::fillMenu(QMenu& top, qsizetype topRow)
     }
 }
 
-void TEditForm::fillLateMenu()
+void TEditForm::fillMenu(QMenu* top)
 {
-    if (lateMenuFilled_) return;
-    lateMenuFilled_ = true;
-    fillMenu(*Tag1, lateMenuRow_);
+    const auto it = std::find_if(unfilledMenus_.begin(), unfilledMenus_.end(),
+                                 [top](const auto& m) { return m.first == top; });
+    if (it == unfilledMenus_.end()) return;
+    const qsizetype row = it->second;
+    unfilledMenus_.erase(it);
+    fillItems(*top, row);
+    if (top == File1) {
+        actions_.insert(
+            QStringLiteral("Reopen1"),
+            addReopenMenu(*File1, action(QStringLiteral("Close1")), *host_)->menuAction());
+    } else if (top == Text1) {
+        action(QStringLiteral("Left1"))->setChecked(true);
+        action(QStringLiteral("WordWrap1"))->setChecked(Memo1->wordWrap());
+    }
 }
 
 QAction* TEditForm::action(const QString& name)
 {
     if (QAction* a = actions_.value(name)) return a;
-    fillLateMenu();
+    // An item of a menu not filled yet fills that menu (the Reopen list is in the File menu).
+    const qsizetype n = std::size(kMenus);
+    qsizetype top = name == QLatin1String("Reopen1") ? 0 : -1;
+    for (qsizetype i = 0; top < 0 && i < n; ++i)
+        if (name == QLatin1String(kMenus[i].name)) top = i;
+    while (top > 0 && kMenus[top].depth > 0)
+        --top;
+    for (const auto& [menu, row] : unfilledMenus_) {
+        if (row == top) {
+            fillMenu(menu);
+            break;
+        }
+    }
+    for (const PopUpRow& p : kPopUp)
+        if (name == QLatin1String(p.name)) fillPopUp();
     return actions_.value(name);
 }
 
@@ -625,7 +652,6 @@ void TEditForm::buildPalette()
     for (const PalettePage& page : kPages) {
         auto* w = new QWidget(NoteBook1);
         w->setObjectName(QLatin1String(page.caption));
-        w->setAccessibleName(QLatin1String(page.caption));
         NoteBook1->addWidget(w);
     }
     // A page's buttons are made when it is first shown, or one of them is asked for: most
@@ -641,6 +667,8 @@ void TEditForm::buildPage(int index)
     if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
     pageBuilt_[index] = true;
     QWidget* w = NoteBook1->widget(index);
+    // Named for assistive technology as it first shows: naming a widget makes its accessible.
+    w->setAccessibleName(QLatin1String(kPages[index].caption));
     QFont small = QApplication::font();
     small.setPointSize(8);
     for (const PaletteButton& b : kPages[index].buttons) {

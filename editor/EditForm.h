@@ -200,8 +200,10 @@ private:
     void buildLayout();
     void buildMenus();
     QAction* makeItem(qsizetype row);
-    void fillMenu(QMenu& top, qsizetype topRow);
-    void fillLateMenu();
+    // Makes the items of a menu of the bar not filled yet, from its row on.
+    void fillMenu(QMenu* top);
+    void fillItems(QMenu& top, qsizetype topRow);
+    void fillPopUp();
     void menuItemTriggered(QAction* item);
     // Hands the shared key items back as the window closes.
     void releaseKeys();
@@ -262,8 +264,8 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QToolButton*> buttons_;
     std::vector<bool> pageBuilt_; // which palette pages have their buttons
-    qsizetype lateMenuRow_ = 0;   // the menu filled when first opened
-    bool lateMenuFilled_ = false;
+    // The menus of the bar not filled yet, each with its row, in menu order.
+    std::vector<std::pair<QMenu*, qsizetype>> unfilledMenus_;
 };
 
 } // namespace vek

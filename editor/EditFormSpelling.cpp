@@ -33,6 +33,7 @@ void TEditForm::setSpelling(bool on)
 
 void TEditForm::SetSpellingItems(int position)
 {
+    fillPopUp(); // the suggestions go above its own items
     // The items of the last showing go.
     for (QAction* a : MemoPopUp->actions())
         if (a->property("spelling").toBool()) delete a;

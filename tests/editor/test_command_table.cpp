@@ -163,11 +163,12 @@ void CommandTableTest::everyItemRunsItsRow_data()
     QTest::addColumn<QString>("item");
     QList<const Command*> ran;
     TEditForm* probe = openDocument(ran);
-    // The Tags menu fills itself when first opened, as a user would open it.
-    Q_EMIT probe->Tag1->aboutToShow();
+    // Each menu fills itself when first opened, as a user would open it.
     QList<QAction*> items;
-    for (const QMenu* m : {probe->File1, probe->Edit1, probe->Tag1, probe->Text1, probe->MemoPopUp})
+    for (QMenu* m : {probe->File1, probe->Edit1, probe->Tag1, probe->Text1, probe->MemoPopUp}) {
+        Q_EMIT m->aboutToShow();
         collectItems(m, items);
+    }
     QVERIFY(items.size() > 100);
     for (const QAction* a : items)
         QTest::newRow(qPrintable(a->objectName())) << a->objectName();
@@ -254,7 +255,7 @@ void CommandTableTest::everyKeyRunsItsItemsRow()
 void CommandTableTest::keyRunsOnlyTheActiveWindowsRow_data()
 {
     QTest::addColumn<QString>("item");
-    // Items of the Tags menu, filled when first opened, and of the Edit menu.
+    // Items of the Tags and Edit menus, each filled when first opened.
     for (const char* item : {"ItemBold", "ItemH3", "GoToLine1"})
         QTest::newRow(item) << QString::fromLatin1(item);
 }
@@ -265,8 +266,9 @@ void CommandTableTest::keyRunsOnlyTheActiveWindowsRow()
     QList<const Command*> ranFirst;
     QList<const Command*> ranSecond;
     TEditForm* first = openDocument(ranFirst);
-    // The first window's Tags menu is filled, the second's is not.
+    // The first window's menus are filled, the second's are not.
     Q_EMIT first->Tag1->aboutToShow();
+    Q_EMIT first->Edit1->aboutToShow();
     TEditForm* second = openDocument(ranSecond);
     QVERIFY(QTest::qWaitForWindowActive(frame));
     QCOMPARE(frame->activeDocument(), second);

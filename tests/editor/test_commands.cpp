@@ -326,7 +326,8 @@ void CommandsTest::menuCaptions()
     QCOMPARE(doc->action(QStringLiteral("ItemH3"))->shortcut(), QKeySequence(Qt::Key_F3));
     QCOMPARE(doc->action(QStringLiteral("ItemDd"))->shortcut(),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-    // Menu order of the Edit menu.
+    // Menu order of the Edit menu, as it opens.
+    Q_EMIT doc->Edit1->aboutToShow();
     QStringList edit;
     for (QAction* a : doc->Edit1->actions())
         edit << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
