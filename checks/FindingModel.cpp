@@ -195,7 +195,7 @@ void FindingModel::keepNotCheckedOnce(int group)
         const QList<FindingRow>& rows = groups_.at(holder).findings.rows;
         for (int n = 0; n < int(rows.size()); ++n) {
             if (rows.at(n).notChecked && rows.at(n).message == r.message) {
-                removeRow(holder, n);
+                dropRow(holder, n);
                 break;
             }
         }
@@ -203,7 +203,7 @@ void FindingModel::keepNotCheckedOnce(int group)
     });
 }
 
-void FindingModel::removeRow(int group, int row)
+void FindingModel::dropRow(int group, int row)
 {
     Group& g = groups_[group];
     const int at = int(g.order.indexOf(row));
@@ -212,7 +212,7 @@ void FindingModel::removeRow(int group, int row)
         if (g.order.size() == 1) {
             // Its last row shown: the group goes instead.
             hideGroup(group);
-            return removeRow(group, row);
+            return dropRow(group, row);
         }
         beginRemoveRows(index(shownRow_.at(group), 0), at, at);
     }

@@ -76,7 +76,7 @@ private:
     void takeMessages(const SiteReport& report);
     // Each address not checked kept at its first page by name; the others' rows taken out.
     void keepNotCheckedOnce(int group);
-    void removeRow(int group, int row);
+    void dropRow(int group, int row);
     void showGroups(QList<int> groups);
     void hideGroup(int group);
     void renumber(int from);
