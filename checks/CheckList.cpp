@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -93,6 +94,22 @@ CheckList::CheckList(QWidget* parent) : QDockWidget(QStringLiteral("Check"), par
         CheckProgress->setValue(done);
     });
     connect(&site_, &SiteCheck::finished, this, &CheckList::showSite);
+    // The pages checked go in together, a few times a second: one insertion for many pages.
+    listTimer_ = new QTimer(this);
+    listTimer_->setSingleShot(true);
+    listTimer_->setInterval(100);
+    connect(listTimer_, &QTimer::timeout, this, &CheckList::listChecked);
+    connect(&site_, &SiteCheck::pageListed, this, [this](const FindingGroup& page) {
+        checked_.append(page);
+        if (!listTimer_->isActive()) listTimer_->start();
+    });
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (!parent.isValid() && model_->grouped()) openGroups(first, last);
+            });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (model_->grouped()) openGroups(0, model_->rowCount() - 1);
+    });
     connect(NotCheckedBox, &QCheckBox::toggled, this, [this](bool on) {
         setShowNotChecked(on);
         model_->setShowNotChecked(on);
@@ -118,7 +135,11 @@ void CheckList::showPage(const QString& caption, const QList<Finding>& findings)
 void CheckList::checkSite(const QString& folder)
 {
     caption_.clear();
-    model_->clear();
+    listTimer_->stop();
+    checked_.clear();
+    model_->startSite();
+    CheckView->setRootIsDecorated(true);
+    CheckView->setColumnHidden(PageColumn, false);
     SummaryLabel->setText(QStringLiteral("Checking %1").arg(QDir::toNativeSeparators(folder)));
     CheckProgress->setRange(0, 0);
     CheckProgress->show();
@@ -129,17 +150,37 @@ void CheckList::checkSite(const QString& folder)
     site_.start(folder);
 }
 
+void CheckList::listChecked()
+{
+    listTimer_->stop();
+    if (checked_.isEmpty()) return;
+    const bool first = model_->rowCount() == 0;
+    model_->addPages(checked_, site_.report());
+    checked_.clear();
+    // The columns are fitted to the first rows, and again to all at the end.
+    if (first) fit();
+}
+
+void CheckList::openGroups(int first, int last)
+{
+    // Expanded first: a span lays the view out, and then it lays out the expanded groups once.
+    for (int r = first; r <= last; ++r)
+        CheckView->expand(model_->index(r, 0));
+    for (int r = first; r <= last; ++r)
+        CheckView->setFirstColumnSpanned(r, QModelIndex(), true);
+}
+
 void CheckList::showSite()
 {
-    model_->setSite(site_.report());
-    CheckView->setRootIsDecorated(true);
-    CheckView->setColumnHidden(PageColumn, false);
+    listChecked();
+    model_->finishSite(site_.report());
     CheckProgress->hide();
     CancelBtn->hide();
     shown();
-    CheckView->setFocus();
-    if (model_->rowCount() > 0)
+    // A row the author chose while the check ran stays the current one.
+    if (!CheckView->currentIndex().isValid() && model_->rowCount() > 0)
         CheckView->setCurrentIndex(model_->index(0, 0, model_->index(0, 0)));
+    CheckView->setFocus();
 }
 
 void CheckList::shown()
@@ -149,9 +190,6 @@ void CheckList::shown()
         SummaryLabel->setText(found == 0 ? QStringLiteral("%1: nothing found").arg(caption_)
                                          : QStringLiteral("%1: %2 found").arg(caption_).arg(found));
     } else if (!site_.running()) {
-        for (int r = 0; r < model_->rowCount(); ++r)
-            CheckView->setFirstColumnSpanned(r, QModelIndex(), true);
-        CheckView->expandAll();
         const SiteReport& report = site_.report();
         SummaryLabel->setText(QStringLiteral("%1%2 pages checked in %3: %4 found")
                                   .arg(report.cancelled ? QStringLiteral("Cancelled; ") : QString())

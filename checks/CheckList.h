@@ -4,8 +4,9 @@
 // selected rows copied as text with Ctrl+C, every row selected with Ctrl+A. Enter or a double
 // click asks for the place to be selected in its document (a map file's row, for the map
 // editor); Esc closes the list. A page's or picture's row offers Rename or Move in its menu. A site
-// check shows its progress and Cancel (Esc too while it runs). The addresses not checked show only
-// with "Show addresses not checked" ticked.
+// check shows its progress and Cancel (Esc too while it runs), and its pages' findings as they are
+// checked, a few times a second. The addresses not checked show only with "Show addresses not
+// checked" ticked.
 
 #include "checks/FindingModel.h"
 #include "checks/SiteCheck.h"
@@ -18,6 +19,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class QTreeView;
 
 namespace vek
@@ -79,6 +81,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pages checked since the list was last filled go in.
+    void listChecked();
+    // Groups' rows span the columns and show their findings.
+    void openGroups(int first, int last);
     void showSite();
     // After the rows changed: groups spanned and opened, the summary, the columns fitted.
     void shown();
@@ -89,6 +95,8 @@ private:
     QString caption_;  // of the page shown; empty for a site
     QString menuFile_; // the file of the row the menu was readied for
     SiteCheck site_;
+    QList<FindingGroup> checked_; // pages checked, not listed yet
+    QTimer* listTimer_;
 };
 
 } // namespace vek

@@ -12,8 +12,9 @@ namespace
 {
 
 // An index's id: a group's row has the top bit set, a finding's row its group's number + 1 in
-// the upper half; both spread the group's number over the lower half. A tree view looks up
-// persistent indexes for every row it lays out, and Qt hashes an index as row * 16 + column +
+// the upper half; both spread the group's number over the lower half. A group's number is
+// where it came, not where it is shown, so it holds while groups go in before it. A tree view looks
+// up persistent indexes for every row it lays out, and Qt hashes an index as row * 16 + column +
 // id: ids of small numbers put the rows of a large site in a few crowded buckets.
 static_assert(sizeof(quintptr) == 8, "ids take 64 bits");
 constexpr quintptr kGroupBit = quintptr(1) << 63;
@@ -33,7 +34,7 @@ quintptr findingId(int group)
     return (quintptr(group + 1) << 32) | spread(group);
 }
 
-int groupOf(quintptr id)
+int groupOfId(quintptr id)
 {
     return int((id >> 32) & 0x7FFFFFFFu) - 1;
 }
@@ -64,6 +65,9 @@ void FindingModel::clear()
 {
     beginResetModel();
     groups_.clear();
+    shown_.clear();
+    shownRow_.clear();
+    notCheckedAt_.clear();
     messages_.clear();
     messageFiles_.clear();
     folder_.clear();
@@ -80,6 +84,9 @@ void FindingModel::setPage(const QList<Finding>& findings)
     for (const Finding& f : findings)
         g.findings.rows.append(report.row(f));
     groups_ = {g};
+    shown_ = {0};
+    shownRow_ = {0};
+    notCheckedAt_.clear();
     messages_ = report.messages;
     messageFiles_ = report.messageFiles;
     folder_.clear();
@@ -90,22 +97,170 @@ void FindingModel::setPage(const QList<Finding>& findings)
 
 void FindingModel::setSite(const SiteReport& report)
 {
+    startSite();
+    addPages(report.pages, report);
+    finishSite(report);
+}
+
+void FindingModel::startSite()
+{
+    clear();
     beginResetModel();
-    groups_.clear();
+    flat_ = false;
+    endResetModel();
+}
+
+void FindingModel::takeMessages(const SiteReport& report)
+{
+    // The report's tables only grow while its check runs: what is new is taken.
+    const qsizetype had = messages_.size();
+    if (report.messages.size() <= had) return;
+    messages_.append(report.messages.mid(had));
+    for (qsizetype m = had; m < report.messages.size(); ++m)
+        if (const auto it = report.messageFiles.constFind(quint32(m));
+            it != report.messageFiles.cend())
+            messageFiles_.insert(it.key(), *it);
+}
+
+bool FindingModel::shownBefore(int a, int b) const
+{
+    const Group& x = groups_.at(a);
+    const Group& y = groups_.at(b);
+    if (x.unlinked != y.unlinked) return y.unlinked;
+    return x.findings.page < y.findings.page;
+}
+
+void FindingModel::addPages(const QList<FindingGroup>& pages, const SiteReport& report)
+{
+    if (flat_ || pages.isEmpty()) return;
+    takeMessages(report);
+    folder_ = report.folder;
+    const QDir root(folder_);
+    QList<int> added;
+    added.reserve(pages.size());
+    for (const FindingGroup& page : pages) {
+        added.append(int(groups_.size()));
+        groups_.append({root.relativeFilePath(page.page), page});
+        shownRow_.append(-1);
+    }
+    // By name, so that of the pages that came together the first keeps an address not checked.
+    std::sort(added.begin(), added.end(), [this](int a, int b) { return shownBefore(a, b); });
+    for (const int g : std::as_const(added)) {
+        keepNotCheckedOnce(g);
+        rebuildOrder(groups_[g]);
+    }
+    showGroups(added);
+}
+
+void FindingModel::finishSite(const SiteReport& report)
+{
+    if (flat_) return;
+    // The report's tables hold all the model has, and its rows are the model's: shared, the
+    // model's own copies go.
+    takeMessages(report);
     messages_ = report.messages;
     messageFiles_ = report.messageFiles;
-    folder_ = report.folder;
-    flat_ = false;
-    const QDir root(report.folder);
-    for (const FindingGroup& page : report.pages)
-        groups_.append({root.relativeFilePath(page.page), page, {}});
-    if (!report.unlinked.rows.isEmpty())
-        groups_.append({QStringLiteral("Not linked from any page"), report.unlinked, {}});
-    for (Group& g : groups_)
-        rebuildOrder(g);
+    QHash<QString, int> byPage;
+    byPage.reserve(groups_.size());
+    for (int g = 0; g < int(groups_.size()); ++g)
+        byPage.insert(groups_.at(g).findings.page, g);
+    for (const FindingGroup& page : report.pages) {
+        const auto it = byPage.constFind(page.page);
+        if (it != byPage.cend() && groups_.at(*it).findings.rows == page.rows)
+            groups_[*it].findings.rows = page.rows;
+    }
+    if (report.unlinked.rows.isEmpty()) return;
+    groups_.append({QStringLiteral("Not linked from any page"), report.unlinked, {}, true});
+    shownRow_.append(-1);
+    rebuildOrder(groups_.last());
+    showGroups({int(groups_.size()) - 1});
+}
+
+void FindingModel::keepNotCheckedOnce(int group)
+{
+    Group& g = groups_[group];
+    const QString page = g.findings.page;
+    // A page's rows are its own copy only once one is taken out.
+    g.findings.rows.removeIf([&](const FindingRow& r) {
+        if (!r.notChecked) return false;
+        const auto it = notCheckedAt_.find(r.message);
+        if (it == notCheckedAt_.end()) {
+            notCheckedAt_.insert(r.message, group);
+            return false;
+        }
+        const int holder = *it;
+        if (holder == group || !(page < groups_.at(holder).findings.page)) return true;
+        // This page comes first: the row moves here.
+        *it = group;
+        const QList<FindingRow>& rows = groups_.at(holder).findings.rows;
+        for (int n = 0; n < int(rows.size()); ++n) {
+            if (rows.at(n).notChecked && rows.at(n).message == r.message) {
+                dropRow(holder, n);
+                break;
+            }
+        }
+        return false;
+    });
+}
+
+void FindingModel::dropRow(int group, int row)
+{
+    Group& g = groups_[group];
+    const int at = int(g.order.indexOf(row));
+    const bool seen = at >= 0 && shownRow_.at(group) >= 0;
+    if (seen) {
+        if (g.order.size() == 1) {
+            // Its last row shown: the group goes instead.
+            hideGroup(group);
+            return dropRow(group, row);
+        }
+        beginRemoveRows(index(shownRow_.at(group), 0), at, at);
+    }
+    g.findings.rows.removeAt(row);
+    if (!g.findings.files.isEmpty()) g.findings.files.removeAt(row);
+    if (at >= 0) g.order.removeAt(at);
+    for (int& o : g.order)
+        if (o > row) --o;
+    if (seen) endRemoveRows();
+}
+
+void FindingModel::hideGroup(int group)
+{
+    const int row = shownRow_.at(group);
+    beginRemoveRows(QModelIndex(), row, row);
+    shown_.removeAt(row);
+    shownRow_[group] = -1;
+    renumber(row);
+    endRemoveRows();
+}
+
+void FindingModel::showGroups(QList<int> groups)
+{
     // A group whose rows are all hidden is not shown.
-    groups_.removeIf([](const Group& g) { return g.order.isEmpty(); });
-    endResetModel();
+    groups.removeIf([this](int g) { return groups_.at(g).order.isEmpty(); });
+    std::sort(groups.begin(), groups.end(), [this](int a, int b) { return shownBefore(a, b); });
+    // The groups that go in at one place go in together.
+    for (qsizetype n = 0; n < groups.size();) {
+        const int at = int(std::lower_bound(shown_.cbegin(), shown_.cend(), groups.at(n),
+                                            [this](int a, int b) { return shownBefore(a, b); }) -
+                           shown_.cbegin());
+        qsizetype end = n + 1;
+        while (end < groups.size() &&
+               (at == shown_.size() || shownBefore(groups.at(end), shown_.at(at))))
+            ++end;
+        beginInsertRows(QModelIndex(), at, at + int(end - n) - 1);
+        shown_.insert(at, end - n, 0);
+        std::copy(groups.cbegin() + n, groups.cbegin() + end, shown_.begin() + at);
+        renumber(at);
+        endInsertRows();
+        n = end;
+    }
+}
+
+void FindingModel::renumber(int from)
+{
+    for (int r = from; r < int(shown_.size()); ++r)
+        shownRow_[shown_.at(r)] = r;
 }
 
 void FindingModel::setShowNotChecked(bool on)
@@ -115,6 +270,14 @@ void FindingModel::setShowNotChecked(bool on)
     showNotChecked_ = on;
     for (Group& g : groups_)
         rebuildOrder(g);
+    if (!flat_) {
+        shown_.clear();
+        shownRow_.fill(-1);
+        for (int g = 0; g < int(groups_.size()); ++g)
+            if (!groups_.at(g).order.isEmpty()) shown_.append(g);
+        std::sort(shown_.begin(), shown_.end(), [this](int a, int b) { return shownBefore(a, b); });
+        renumber(0);
+    }
     endResetModel();
 }
 
@@ -195,7 +358,7 @@ void FindingModel::sort(int column, Qt::SortOrder order)
     const QModelIndexList before = persistentIndexList();
     QList<int> rows;
     for (const QModelIndex& i : before)
-        rows.append(!flat_ && isGroup(i) ? -1 : groups_.at(position(i).first).order.at(i.row()));
+        rows.append(!flat_ && isGroup(i) ? -1 : groups_.at(groupOf(i)).order.at(i.row()));
     for (Group& g : groups_) {
         if (column < 0) {
             std::sort(g.order.begin(), g.order.end());
@@ -210,7 +373,7 @@ void FindingModel::sort(int column, Qt::SortOrder order)
             after.append(i);
             continue;
         }
-        const Group& g = groups_.at(position(i).first);
+        const Group& g = groups_.at(groupOf(i));
         const int shown = int(g.order.indexOf(rows.at(n)));
         after.append(createIndex(shown, i.column(), i.internalId()));
     }
@@ -223,7 +386,13 @@ std::pair<int, int> FindingModel::position(const QModelIndex& index) const
     if (!index.isValid()) return {-1, -1};
     if (flat_) return {0, index.row()};
     if (isGroup(index)) return {index.row(), -1};
-    return {groupOf(index.internalId()), index.row()};
+    return {shownRow_.at(groupOfId(index.internalId())), index.row()};
+}
+
+int FindingModel::groupOf(const QModelIndex& index) const
+{
+    if (flat_) return 0;
+    return isGroup(index) ? shown_.at(index.row()) : groupOfId(index.internalId());
 }
 
 QModelIndex FindingModel::index(int row, int column, const QModelIndex& parent) const
@@ -234,27 +403,29 @@ QModelIndex FindingModel::index(int row, int column, const QModelIndex& parent) 
             return !groups_.isEmpty() && row < groups_.first().order.size()
                        ? createIndex(row, column, findingId(0))
                        : QModelIndex();
-        return row < groups_.size() ? createIndex(row, column, groupId(row)) : QModelIndex();
+        return row < shown_.size() ? createIndex(row, column, groupId(shown_.at(row)))
+                                   : QModelIndex();
     }
     if (flat_ || !isGroup(parent) || parent.column() != 0) return QModelIndex();
-    if (row >= groups_.at(parent.row()).order.size()) return QModelIndex();
-    return createIndex(row, column, findingId(parent.row()));
+    const int group = shown_.at(parent.row());
+    if (row >= groups_.at(group).order.size()) return QModelIndex();
+    return createIndex(row, column, findingId(group));
 }
 
 QModelIndex FindingModel::parent(const QModelIndex& child) const
 {
     if (!child.isValid() || flat_ || isGroup(child)) return QModelIndex();
-    const int group = groupOf(child.internalId());
-    return createIndex(group, 0, groupId(group));
+    const int group = groupOfId(child.internalId());
+    return createIndex(shownRow_.at(group), 0, groupId(group));
 }
 
 int FindingModel::rowCount(const QModelIndex& parent) const
 {
     if (!parent.isValid())
         return flat_ ? (groups_.isEmpty() ? 0 : int(groups_.first().order.size()))
-                     : int(groups_.size());
+                     : int(shown_.size());
     if (flat_ || !isGroup(parent) || parent.column() != 0) return 0;
-    return int(groups_.at(parent.row()).order.size());
+    return int(groups_.at(shown_.at(parent.row())).order.size());
 }
 
 int FindingModel::columnCount(const QModelIndex&) const
@@ -265,9 +436,8 @@ int FindingModel::columnCount(const QModelIndex&) const
 QVariant FindingModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const auto [group, shown] = position(index);
-    const Group& g = groups_.at(group);
-    if (shown < 0) { // a page's row
+    const Group& g = groups_.at(groupOf(index));
+    if (!flat_ && isGroup(index)) { // a page's row
         if (role == Qt::DisplayRole && index.column() == 0) return g.title;
         // Enter on a page's row opens the page.
         if (role == PageRole && !g.findings.rows.isEmpty() && g.findings.rows.first().line > 0)
@@ -275,7 +445,7 @@ QVariant FindingModel::data(const QModelIndex& index, int role) const
         if (role == LineRole) return 0;
         return {};
     }
-    const int r = g.order.at(shown);
+    const int r = g.order.at(index.row());
     const FindingRow& f = g.findings.rows.at(r);
     const QString page = g.findings.files.isEmpty() ? g.findings.page : g.findings.files.at(r);
     switch (role) {

@@ -270,9 +270,11 @@ void SiteCheck::start(const QString& folder)
     const QString root = report_.folder;
     CheckCache* cache = cache_.get();
     const int generation = ++generation_;
+    const auto beforePage = beforePage_;
     // Each page's report is handed to this thread as soon as it is made and kept only when it
     // found something, so the pages being checked are all that is held.
     watcher_.setFuture(QtConcurrent::map(&pool_, pages_, [=, this](const QString& p) {
+        if (beforePage) beforePage(p);
         QMetaObject::invokeMethod(
             this, [this, generation, r = checkFile(p, root, *cache)] { collect(generation, r); },
             Qt::QueuedConnection);
@@ -287,13 +289,24 @@ void SiteCheck::cancel()
 void SiteCheck::collect(int generation, const PageReport& report)
 {
     if (generation != generation_) return; // from a check started before this one
+    const qsizetype had = report_.pages.size();
     collector_.add(report);
+    listFrom(had);
+}
+
+void SiteCheck::listFrom(qsizetype from)
+{
+    // Until the check ends the report's pages only grow, in the order they settled.
+    for (qsizetype n = from; n < report_.pages.size(); ++n)
+        Q_EMIT pageListed(report_.pages.at(n));
 }
 
 void SiteCheck::complete()
 {
     report_.cancelled = watcher_.isCanceled();
+    const qsizetype had = report_.pages.size();
     collector_.finish();
+    listFrom(had);
     finishSite(report_, collector_.linked());
     collector_.start(&report_, cache_.get());
     pages_.clear();

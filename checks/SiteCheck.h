@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 
 namespace vek
@@ -28,6 +29,7 @@ struct FindingRow {
     quint32 message = 0;
     Severity severity = Severity::Warning;
     bool notChecked = false;
+    friend bool operator==(const FindingRow&, const FindingRow&) = default;
 };
 
 // The findings about one page; `files`, when not empty, names each row's own file instead.
@@ -102,9 +104,14 @@ public:
     void cancel();
     bool running() const;
     const SiteReport& report() const { return report_; }
+    // For tests: called on the checking thread before each page is read.
+    void setBeforePage(std::function<void(const QString& page)> hook) { beforePage_ = hook; }
 
 Q_SIGNALS:
     void progress(int done, int total);
+    // A page's findings went into the report, all its links known (the addresses not checked
+    // that other pages share are left in; the finished report lists each once).
+    void pageListed(const vek::FindingGroup& page);
     // The report is ready (also after Cancel, with the pages checked so far).
     void finished();
 
@@ -112,6 +119,8 @@ private:
     void wire();
     void collect(int generation, const PageReport& report);
     void complete();
+    // Tells the pages that went into the report from page `from` on.
+    void listFrom(qsizetype from);
 
     // A pool of its own: the global one also paints (Qt's raster engine fills in parallel on
     // it), and a check that filled it would stop the window from painting until it ended.
@@ -122,6 +131,7 @@ private:
     int generation_ = 0; // counts the checks started
     SiteReport report_;
     SiteCollector collector_;
+    std::function<void(const QString&)> beforePage_;
 };
 
 } // namespace vek

@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -53,6 +55,17 @@ QString describe(const QList<Finding>& findings)
     return out.join(u'\n');
 }
 
+using Pages = QList<std::pair<QString, QByteArray>>;
+
+bool writePages(const QTemporaryDir& site, const Pages& pages)
+{
+    for (const auto& [name, text] : pages) {
+        QFile f(site.filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class ChecksTest : public QObject
@@ -77,6 +90,8 @@ private Q_SLOTS:
     void listSortsSeveritiesByWeight();
     void listHidesAddressesNotChecked();
     void escapeCancelsTheSiteCheck();
+    void siteListFillsAsPagesAreChecked_data();
+    void siteListFillsAsPagesAreChecked();
     void mapFileCircles_data();
     void mapFileCircles();
 
@@ -416,18 +431,14 @@ void ChecksTest::siteGroupsByPageAndFindsUnlinkedFiles()
 void ChecksTest::siteFindsWhatEachPageFinds()
 {
     QTemporaryDir site;
-    const QList<std::pair<QString, QByteArray>> pages = {
+    const Pages pages = {
         {QStringLiteral("a.htm"), "<p id=x><a href=\"c.htm#y\">c</a> <a href=\"c.htm#gone\">"
                                   "c</a>\n<b><a href=\"b.htm#gone\">b</a></p><a href=d.htm#z>"
                                   "d</a> <a href='c.htm#x'>c</a>\n"},
         {QStringLiteral("b.htm"), "<p id=y><a href=\"a.htm#x\">a</a><a href=\"a.htm#y\">a</a>"
                                   "\n<a href=\"c.htm#gone\">c</a> <a href=\"b.htm#none\">b</a>\n"},
         {QStringLiteral("c.htm"), "<h1 id=y>c</h1><a href=\"a.htm#nothing\"><i>a</a>\n"}};
-    for (const auto& [name, text] : pages) {
-        QFile f(site.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
+    QVERIFY(writePages(site, pages));
     QVERIFY(QDir(site.path()).mkdir(QStringLiteral("d.htm"))); // a page that cannot be read
     const SiteReport report = checkSite(site.path());
     for (const auto& [name, text] : pages) {
@@ -565,6 +576,85 @@ void ChecksTest::escapeCancelsTheSiteCheck()
     QTRY_VERIFY_WITH_TIMEOUT(done.count() == 1, 120000);
     QVERIFY(list.siteCheck().report().cancelled);
     QVERIFY(list.SummaryLabel->text().startsWith(QLatin1String("Cancelled")));
+}
+
+// Every row of the list, each group's under its title.
+QString dump(const QAbstractItemModel* model)
+{
+    QStringList out;
+    for (int g = 0; g < model->rowCount(); ++g) {
+        const QModelIndex group = model->index(g, 0);
+        out << group.data().toString();
+        for (int r = 0; r < model->rowCount(group); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c, group).data().toString();
+            out << QStringLiteral("  ") + cells.join(u'|');
+        }
+    }
+    return out.join(u'\n');
+}
+
+// The list fills while the site is checked: a page waits for z.htm, whose check is held; the
+// rows of the pages checked are there before the check ends, the current row stays on its
+// finding as pages go in before it, and an address not checked moves to the first page that
+// names it. At the end (or after Cancel) the list is what the whole report shows.
+void ChecksTest::siteListFillsAsPagesAreChecked_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("to the end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void ChecksTest::siteListFillsAsPagesAreChecked()
+{
+    QFETCH(bool, cancel);
+    QTemporaryDir site;
+    const Pages pages = {
+        // Waits for z.htm's anchors.
+        {QStringLiteral("a.htm"),
+         "<p><a href=\"z.htm#top\">z</a> <a href=\"http://example.org/\">x</a> <b>a</p>\n"},
+        {QStringLiteral("b.htm"), "<p><a href=\"http://example.org/\">x</a> <i>b</p>\n"},
+        {QStringLiteral("c.htm"), "<p><u>c</p>\n<p><a href=\"gone.htm\">gone</a></p>\n"},
+        {QStringLiteral("z.htm"), "<p id=top><s>z</p>\n"}};
+    QVERIFY(writePages(site, pages));
+    CheckList list;
+    list.show();
+    FindingModel* model = list.model();
+    model->setShowNotChecked(true);
+    QSemaphore gate;
+    list.siteCheck().setBeforePage([&gate](const QString& page) {
+        if (page.endsWith(QLatin1String("/z.htm"))) gate.acquire();
+    });
+    const auto open = qScopeGuard([&gate] { gate.release(); });
+    QSignalSpy done(&list.siteCheck(), &SiteCheck::finished);
+    list.checkSite(site.path());
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() == 2, 120000);
+    QVERIFY(list.siteCheck().running());
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("b.htm"));
+    QCOMPARE(model->rowCount(model->index(0, 0)), 2); // the address, at b.htm for now
+    const QModelIndex c = model->index(1, 0);
+    QCOMPARE(c.data().toString(), QStringLiteral("c.htm"));
+    const QModelIndex chosen = model->index(1, CheckList::MessageColumn, c);
+    const QString message = chosen.data().toString();
+    list.CheckView->setCurrentIndex(chosen);
+
+    if (cancel) list.siteCheck().cancel();
+    gate.release();
+    QTRY_VERIFY_WITH_TIMEOUT(done.count() == 1, 120000);
+    QCOMPARE(list.siteCheck().report().cancelled, cancel);
+    QCOMPARE(resets.count(), 0);
+    const QModelIndex current = list.CheckView->currentIndex();
+    QCOMPARE(current.parent().data().toString(), QStringLiteral("c.htm"));
+    QCOMPARE(current.siblingAtColumn(CheckList::MessageColumn).data().toString(), message);
+    FindingModel whole;
+    whole.setShowNotChecked(true);
+    whole.setSite(list.siteCheck().report());
+    QCOMPARE(dump(model), dump(&whole));
+    QVERIFY(dump(model).startsWith(QLatin1String("a.htm\n")));
+    QVERIFY(model->rowCount(model->index(1, 0)) == 1); // b.htm without the address
 }
 
 // A circle of a map file is read as the square around it; at int's ends the square stops there.
