@@ -13,6 +13,8 @@
 
 #include <gumbo.h>
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -1138,24 +1140,59 @@ MapFile parseMapFile(const QString& text)
     return out;
 }
 
+namespace
+{
+
+// Every name in a folder, by name regardless of case (then by case): read as the directory
+// lists them, without a file's details for each, which a folder of many thousand files makes
+// costly.
+QStringList namesIn(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir) return names;
+    while (const dirent* e = readdir(dir)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        names.append(QFile::decodeName(n));
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+} // namespace
+
 QSet<QString> pageAnchors(const QString& text)
 {
     return anchorsOf(ParsedPage(text));
 }
 
 // The value kept for key, made (outside the lock, so threads read files side by side) when
-// there is none yet. The hash is emptied when it reaches its bound.
+// there is none yet. A value is made once: a thread that needs one another is making waits for
+// it (every thread starts on the same folder of a large site). The hash is emptied when it
+// reaches its bound.
 template <typename T, typename Make>
 T CheckCache::cached(QHash<QString, T>& hash, const QString& key, Make make)
 {
-    {
-        QMutexLocker lock(&mutex_);
-        if (auto it = hash.constFind(key); it != hash.cend()) return *it;
-    }
-    const T value = make();
+    const std::pair<const void*, QString> making(&hash, key);
     QMutexLocker lock(&mutex_);
+    for (;;) {
+        if (auto it = hash.constFind(key); it != hash.cend()) return *it;
+        if (!making_.contains(making)) break;
+        made_.wait(&mutex_);
+    }
+    making_.insert(making);
+    lock.unlock();
+    const T value = make();
+    lock.relock();
+    making_.remove(making);
     if (hash.size() >= kCacheBound) hash.clear();
     hash.insert(key, value);
+    made_.wakeAll();
     return value;
 }
 
@@ -1208,8 +1245,7 @@ CheckCache::FolderNames CheckCache::folderNames(const QString& folder)
 {
     return cached(folders_, folder, [&folder] {
         FolderNames out;
-        out.names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                           QDir::NoDotAndDotDot);
+        out.names = namesIn(folder);
         out.exact = QSet<QString>(out.names.cbegin(), out.names.cend());
         for (const QString& n : std::as_const(out.names)) {
             const QString key = n.toCaseFolded();

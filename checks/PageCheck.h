@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QSize>
 #include <QStringList>
+#include <QWaitCondition>
 
 #include <functional>
 
@@ -72,6 +73,9 @@ private:
     template <typename T, typename Make>
     T cached(QHash<QString, T>& hash, const QString& key, Make make);
     QMutex mutex_;
+    // The values being made, by their hash and key: a thread that needs one waits for it.
+    QSet<std::pair<const void*, QString>> making_;
+    QWaitCondition made_;
     QHash<QString, PageAnchors> anchors_;
     QHash<QString, PictureSize> pictures_;
     QHash<QString, MapFile> maps_;
