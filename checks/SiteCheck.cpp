@@ -240,11 +240,23 @@ void SiteCheck::wire()
     connect(&watcher_, &QFutureWatcher<void>::finished, this, &SiteCheck::complete);
 }
 
+namespace
+{
+constexpr int kInFlight = 64;
+}
+
 SiteCheck::~SiteCheck()
 {
     watcher_.disconnect(this);
     watcher_.cancel();
+    letWorkersGo();
     watcher_.waitForFinished();
+}
+
+void SiteCheck::letWorkersGo()
+{
+    // Enough for every worker of the pool to pass, whatever it waits for.
+    if (inFlight_) inFlight_->release(pool_.maxThreadCount() + kInFlight);
 }
 
 bool SiteCheck::running() const
@@ -258,6 +270,7 @@ void SiteCheck::start(const QString& folder)
         // The old check's last signals must not reach the new one's report.
         watcher_.disconnect(this);
         watcher_.cancel();
+        letWorkersGo();
         watcher_.waitForFinished();
         wire();
     }
@@ -271,12 +284,20 @@ void SiteCheck::start(const QString& folder)
     CheckCache* cache = cache_.get();
     const int generation = ++generation_;
     const auto beforePage = beforePage_;
+    inFlight_ = std::make_shared<QSemaphore>(kInFlight);
+    const std::shared_ptr<QSemaphore> inFlight = inFlight_;
     // Each page's report is handed to this thread as soon as it is made and kept only when it
-    // found something, so the pages being checked are all that is held.
+    // found something, so the pages being checked and the few handed over are all that is held.
     watcher_.setFuture(QtConcurrent::map(&pool_, pages_, [=, this](const QString& p) {
         if (beforePage) beforePage(p);
+        PageReport r = checkFile(p, root, *cache);
+        inFlight->acquire();
         QMetaObject::invokeMethod(
-            this, [this, generation, r = checkFile(p, root, *cache)] { collect(generation, r); },
+            this,
+            [this, generation, inFlight, r = std::move(r)] {
+                inFlight->release();
+                collect(generation, r);
+            },
             Qt::QueuedConnection);
     }));
 }

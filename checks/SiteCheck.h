@@ -8,6 +8,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <functional>
@@ -129,6 +130,11 @@ private:
     QStringList pages_; // of the check under way
     QFutureWatcher<void> watcher_;
     int generation_ = 0; // counts the checks started
+    // The reports handed over and not yet collected, at most kInFlight: the workers wait while
+    // this thread is behind, so a site of any size holds only a few reports at once. Each check
+    // has its own; a check given up has its waiters let go.
+    std::shared_ptr<QSemaphore> inFlight_;
+    void letWorkersGo();
     SiteReport report_;
     SiteCollector collector_;
     std::function<void(const QString&)> beforePage_;
