@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <hunspell.hxx>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -125,9 +126,10 @@ struct Typing {
         form->Memo1->setText(page(qsizetype(16) << 20));
         form->Memo1->setCaret(form->Memo1->length());
         form->Memo1->setFocus();
+        // The load's change is told once the event loop runs; then the page is checked.
+        QCoreApplication::processEvents();
         while (form->spelling() && !form->spelling()->done())
             QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
     }
     ~Typing() { form->Memo1->setModified(false); }
     void key()
@@ -150,34 +152,49 @@ struct Typing {
     }
 };
 
-std::unique_ptr<Typing> plain;
-std::unique_ptr<Typing> spelt;
+std::unique_ptr<Typing> plainWindow;
+std::unique_ptr<Typing> speltWindow;
 
-// The two windows, made when first needed and typed into alike first, so that both have done
-// the same work in the background when they are measured.
 void makeTypingWindows()
 {
-    if (plain) return;
-    plain = std::make_unique<Typing>(false);
-    spelt = std::make_unique<Typing>(true);
+    plainWindow = std::make_unique<Typing>(false);
+    speltWindow = std::make_unique<Typing>(true);
+    // Typed into alike first, so that both have done the same work in the background.
     for (int i = 0; i < 500; ++i) {
-        plain->key();
-        spelt->key();
+        plainWindow->key();
+        speltWindow->key();
     }
 }
 
-void BM_Floor_KeyAtEnd16MB_SpellingOff(benchmark::State& state)
+// The key with spelling on beside the same key with it off (the floor), typed into the two
+// windows by turns, so that both have the same text at every key and a load on the machine
+// falls on both alike. Each repetition reports a key's time in each and their ratio; the time
+// shown is the key's with spelling on.
+void BM_KeyAtEnd16MB_SpellingOnVsOff(benchmark::State& state)
 {
-    makeTypingWindows();
-    for (auto _ : state)
-        plain->key();
-}
-
-void BM_KeyAtEnd16MB_SpellingOn(benchmark::State& state)
-{
-    makeTypingWindows();
-    for (auto _ : state)
-        spelt->key();
+    if (!plainWindow) makeTypingWindows();
+    Typing* const plain = plainWindow.get();
+    Typing* const spelt = speltWindow.get();
+    qint64 off = 0;
+    qint64 on = 0;
+    QElapsedTimer clock;
+    bool spellingFirst = false;
+    for (auto _ : state) {
+        // Which window goes first alternates, so that neither gains from going second.
+        spellingFirst = !spellingFirst;
+        qint64 spelling = 0;
+        for (Typing* t : {spellingFirst ? spelt : plain, spellingFirst ? plain : spelt}) {
+            clock.start();
+            t->key();
+            (t == spelt ? spelling : off) += clock.nsecsElapsed();
+        }
+        on += spelling;
+        state.SetIterationTime(double(spelling) / 1e9);
+    }
+    const double keys = double(state.iterations());
+    state.counters["off_us"] = double(off) / 1e3 / keys;
+    state.counters["on_us"] = double(on) / 1e3 / keys;
+    state.counters["on/off"] = double(on) / double(std::max<qint64>(off, 1));
 }
 
 BENCHMARK(BM_Floor_HunspellAlone)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -193,10 +210,18 @@ BENCHMARK(BM_WholePageCheckedInIdleTime)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
-BENCHMARK(BM_Floor_KeyAtEnd16MB_SpellingOff)->Unit(benchmark::kMicrosecond)->MinTime(3);
-BENCHMARK(BM_KeyAtEnd16MB_SpellingOn)->Unit(benchmark::kMicrosecond)->MinTime(3);
-BENCHMARK(BM_Floor_KeyAtEnd16MB_SpellingOff)->Unit(benchmark::kMicrosecond)->MinTime(3);
-BENCHMARK(BM_KeyAtEnd16MB_SpellingOn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_KeyAtEnd16MB_SpellingOnVsOff)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000)
+    ->Repetitions(7)
+    ->UseManualTime()
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) {
+                            return *std::min_element(v.begin(), v.end());
+                        })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) {
+        return *std::max_element(v.begin(), v.end());
+    });
 
 } // namespace
 
@@ -213,7 +238,7 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    plain.reset();
-    spelt.reset();
+    plainWindow.reset();
+    speltWindow.reset();
     return 0;
 }

@@ -11,11 +11,16 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QWheelEvent>
 
 #include <cctype>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace vek
@@ -92,12 +97,17 @@ public:
     bool closingOffer = false;
     // Run before the text area paints, so that what a change brings with it is painted along.
     std::function<void()> beforePaint;
+    // Run after the text area has painted, to draw over the region painted.
+    std::function<void(const QRect&)> afterPaint;
 
 protected:
     bool viewportEvent(QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && beforePaint) beforePaint();
-        return QsciScintilla::viewportEvent(e);
+        if (e->type() != QEvent::Paint) return QsciScintilla::viewportEvent(e);
+        if (beforePaint) beforePaint();
+        const bool done = QsciScintilla::viewportEvent(e);
+        if (afterPaint) afterPaint(static_cast<QPaintEvent*>(e)->rect());
+        return done;
     }
     static bool isModifier(int key)
     {
@@ -322,10 +332,11 @@ public:
         sci(Sci::SCI_INDICSETALPHA, kTagIndicator, 60);
         sci(Sci::SCI_INDICSETOUTLINEALPHA, kTagIndicator, 160);
         sci(Sci::SCI_INDICSETUNDER, kTagIndicator, 1);
-        // The squiggle drawn from a pixmap: it looks the same and paints several times faster
-        // than in line segments.
-        sci(Sci::SCI_INDICSETSTYLE, kSpellingIndicator, Sci::INDIC_SQUIGGLEPIXMAP);
-        sci(Sci::SCI_INDICSETFORE, kSpellingIndicator, 0x0000e0); // BGR: red
+        // Spelling marks are drawn here over what Scintilla paints (paintSpelling): Scintilla's
+        // own squiggle is built pixel by pixel in every paint, which made a key in a line of
+        // misspelt words cost half as much again.
+        sci(Sci::SCI_INDICSETSTYLE, kSpellingIndicator, Sci::INDIC_HIDDEN);
+        view_->afterPaint = [this](const QRect& area) { paintSpelling(area); };
         // The selection keeps its colours while the memo has no focus.
         const QPalette& app = view_->palette();
         view_->setSelectionBackgroundColor(app.color(QPalette::Active, QPalette::Highlight));
@@ -359,6 +370,8 @@ public:
                                  announceChange();
                                  return;
                              }
+                             if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE))
+                                 forgetSquiggles(position);
                              fixMarks(position, type, length);
                              noteChange(position, type, length);
                              noteChangedBytes(position, type, length);
@@ -639,6 +652,7 @@ public:
         const long b2 = toByte(to);
         if (b2 <= b1) return;
         sci(Sci::SCI_SETINDICATORCURRENT, kSpellingIndicator);
+        forgetSquiggles(b1, b2);
         if (on) {
             sci(Sci::SCI_INDICATORFILLRANGE, b1, b2 - b1);
         } else {
@@ -655,6 +669,160 @@ public:
         const long start = sci(Sci::SCI_INDICATORSTART, kSpellingIndicator, b);
         const long end = sci(Sci::SCI_INDICATOREND, kSpellingIndicator, b);
         return {toIndex(start), toIndex(end)};
+    }
+    // What the places of the squiggles depend on besides a line's text and marks.
+    struct SquiggleLook {
+        QFont font;
+        long lineHeight = 0;
+        long textLeft = 0;
+        long zoom = 0;
+        long tabWidth = 0;
+        int wrapWidth = -1;
+        bool operator==(const SquiggleLook&) const = default;
+    };
+    // Draws the squiggles of the spelling marks in the lines in view that cross `area`, with the
+    // look of Scintilla's pixmap squiggle (a zigzag 3 pixels high under the text's baseline),
+    // copied from one strip. Where a line's squiggles lie is asked of Scintilla once (each
+    // question lays the line out on a surface of its own) and kept until the line or its marks
+    // change (forgetSquiggles), or the look does.
+    void paintSpelling(const QRect& area) const
+    {
+        const long n = bytes();
+        if (n == 0 || (!sci(Sci::SCI_INDICATORVALUEAT, kSpellingIndicator, 0) &&
+                       sci(Sci::SCI_INDICATOREND, kSpellingIndicator, 0) >= n))
+            return; // no marks
+        const long height = sci(Sci::SCI_TEXTHEIGHT, 0);
+        if (height <= 0) return;
+        long textLeft = 0;
+        for (int m = 0; m < 5; ++m)
+            textLeft += sci(Sci::SCI_GETMARGINWIDTHN, m);
+        const bool wraps = sci(Sci::SCI_GETWRAPMODE) != Sci::SC_WRAP_NONE;
+        const QWidget* viewport = view_->viewport();
+        const QFont& font = styled_ ? font_ : view_->font();
+        const SquiggleLook look{font,
+                                height,
+                                textLeft,
+                                sci(Sci::SCI_GETZOOM),
+                                sci(Sci::SCI_GETTABWIDTH),
+                                wraps ? viewport->width() : -1};
+        if (!(look == squiggleLook_)) {
+            squiggleLook_ = look;
+            squiggles_.clear();
+        }
+        const long top = sci(Sci::SCI_GETFIRSTVISIBLELINE);
+        const long first = sci(Sci::SCI_DOCLINEFROMVISIBLE, top + area.top() / height);
+        const long last = std::min(sci(Sci::SCI_DOCLINEFROMVISIBLE, top + area.bottom() / height),
+                                   sci(Sci::SCI_GETLINECOUNT) - 1);
+        // Lines far from the view are forgotten.
+        squiggles_.erase(squiggles_.begin(), squiggles_.lower_bound(first - 200));
+        squiggles_.erase(squiggles_.upper_bound(last + 200), squiggles_.end());
+        std::optional<QPainter> p;
+        const QPixmap& strip = squiggleStrip();
+        // Scintilla's baseline: the ascent of the text's font, in whole pixels as Qt rounds it.
+        const int ascent = QFontMetrics(font).ascent();
+        const long xOffset = sci(Sci::SCI_GETXOFFSET);
+        const auto markFrom = [&](long b) {
+            if (b < n && !sci(Sci::SCI_INDICATORVALUEAT, kSpellingIndicator, b))
+                b = sci(Sci::SCI_INDICATOREND, kSpellingIndicator, b);
+            return b < n && sci(Sci::SCI_INDICATORVALUEAT, kSpellingIndicator, b) ? b : n;
+        };
+        for (long line = first; line <= last; ++line) {
+            const long lineTop = (sci(Sci::SCI_VISIBLEFROMDOCLINE, line) - top) * height;
+            auto kept = squiggles_.find(line);
+            if (kept == squiggles_.end()) {
+                // The line's marks; one that goes on past the line's end, up to the end.
+                const long lineFrom = lineByte(line);
+                const long lineTo = sci(Sci::SCI_GETLINEENDPOSITION, line);
+                std::vector<std::pair<long, long>> marks;
+                for (long b = markFrom(lineFrom); b < lineTo;) {
+                    const long end =
+                        std::max(sci(Sci::SCI_INDICATOREND, kSpellingIndicator, b), b + 1);
+                    marks.push_back({b, std::min(end, lineTo)});
+                    b = markFrom(end);
+                }
+                kept =
+                    squiggles_.emplace(line, placeSquiggles(marks, lineTop, xOffset, wraps)).first;
+            }
+            if (kept->second.empty()) continue;
+            if (!p) {
+                p.emplace(view_->viewport());
+                p->setClipRect(area & QRect(int(textLeft), 0, viewport->width() - int(textLeft),
+                                            viewport->height()));
+            }
+            for (const QRect& r : kept->second)
+                p->drawPixmap(r.topLeft() + QPoint(int(-xOffset), int(lineTop) + ascent), strip,
+                              QRect(0, 0, r.width(), 3));
+        }
+    }
+    // The squiggles of the lines from the one at `from` on are placed again at the next paint:
+    // called as the text changes (the notice does not tell whether lines come or go) and as
+    // the marks do.
+    void forgetSquiggles(long from, long to = -1) const
+    {
+        if (squiggles_.empty()) return;
+        const auto begin = squiggles_.lower_bound(sci(Sci::SCI_LINEFROMPOSITION, from));
+        squiggles_.erase(begin, to < 0
+                                    ? squiggles_.end()
+                                    : squiggles_.upper_bound(sci(Sci::SCI_LINEFROMPOSITION, to)));
+    }
+    // Where Scintilla puts the squiggles of a line's marks (byte ranges): their x with the
+    // scrolling undone, their y from the line's top; a mark in one piece for each display line
+    // it lies in.
+    std::vector<QRect> placeSquiggles(const std::vector<std::pair<long, long>>& marks, long lineTop,
+                                      long xOffset, bool wraps) const
+    {
+        std::vector<QRect> places;
+        if (marks.empty()) return places;
+        const auto x = [&](long b) { return sci(Sci::SCI_POINTXFROMPOSITION, 0, b) + xOffset; };
+        const auto y = [&](long b) { return sci(Sci::SCI_POINTYFROMPOSITION, 0, b) - lineTop; };
+        const bool wrapped = wraps && sci(Sci::SCI_WRAPCOUNT,
+                                          sci(Sci::SCI_LINEFROMPOSITION, marks.front().first)) > 1;
+        for (const auto& [from, end] : marks) {
+            for (long a = from; a < end;) {
+                long e = end;
+                const long ya = wrapped ? y(a) : 0;
+                if (wrapped) {
+                    for (long c = sci(Sci::SCI_POSITIONAFTER, a); c < end;
+                         c = sci(Sci::SCI_POSITIONAFTER, c)) {
+                        if (y(c) != ya) {
+                            e = c;
+                            break;
+                        }
+                    }
+                }
+                const long x1 = x(a);
+                const long x2 = x(e);
+                if (x2 > x1) places.push_back(QRect(int(x1), int(ya), int(x2 - x1), 3));
+                a = e;
+            }
+        }
+        return places;
+    }
+    // Scintilla's squiggle pattern in the marks' red: 4 columns that repeat, 3 rows; as wide as
+    // the longest squiggle Scintilla draws, so that a squiggle is one copy of its start.
+    static const QPixmap& squiggleStrip()
+    {
+        static const QPixmap strip = [] {
+            constexpr int width = 4000;
+            QImage image(width, 3, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            const auto red = [](int alpha) { return qRgba(0xe0, 0, 0, alpha); };
+            constexpr int full = 0xff;
+            constexpr int side = 0x2f;
+            constexpr int side2 = 0x5f;
+            for (int x = 0; x < width; ++x) {
+                if (x % 2) {
+                    image.setPixel(x, 0, red(side));
+                    image.setPixel(x, 1, red(full));
+                    image.setPixel(x, 2, red(side));
+                } else {
+                    image.setPixel(x, x % 4 ? 0 : 2, red(full));
+                    image.setPixel(x, 1, red(side2));
+                }
+            }
+            return QPixmap::fromImage(image);
+        }();
+        return strip;
     }
     std::pair<int, int> visibleLines() const override
     {
@@ -1125,6 +1293,9 @@ private:
     std::vector<std::function<void(bool)>> undoActions_;
     MarkupLexer* lexer_ = nullptr;
     QFont font_;
+    mutable SquiggleLook squiggleLook_;
+    // The squiggles of the spelling marks in and near the view, by line (paintSpelling).
+    mutable std::map<long, std::vector<QRect>> squiggles_;
     bool lineNumbers_ = false;
     int marginDigits_ = 0; // the digits the number margin is sized for; -1 to measure again
     QColor paper_ = Qt::white;

@@ -17,6 +17,9 @@ constexpr qint64 kSliceNs = 8'000'000;
 // Full states are kept this many lines apart, so a check starts at most that far before the
 // lines it is for.
 constexpr int kCheckpointLines = 32;
+// A line checked on its own, as an edit's is, gets a checkpoint of its own when the nearest one
+// is this many lines before it or more: the next edit there reads from that line on.
+constexpr int kNearLines = 4;
 } // namespace
 
 DocumentSpelling::DocumentSpelling(TMemo* memo, SpellChecker& checker, QObject* parent)
@@ -242,7 +245,8 @@ void DocumentSpelling::checkFrom(int line, const QElapsedTimer& clock, qint64 bu
                 } else {
                     checkpoints_.erase(kept);
                 }
-            } else if (outside && current - lastCheckpoint >= kCheckpointLines) {
+            } else if (outside && (current - lastCheckpoint >= kCheckpointLines ||
+                                   (current == line && current - lastCheckpoint >= kNearLines))) {
                 checkpoints_.emplace(current, st);
                 lastCheckpoint = current;
             }

@@ -12,6 +12,7 @@
 #include "spelling/DocumentSpelling.h"
 #include "spelling/SpellChecker.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -19,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace vek;
 
@@ -52,6 +56,8 @@ private Q_SLOTS:
     void editsLeaveTheMarksOfAFreshCheck();
     void popUpMenu();
     void offLeavesNoMarks();
+    void squigglesUnderMarkedWords_data();
+    void squigglesUnderMarkedWords();
 
 private:
     TEditForm* open(const QString& text);
@@ -225,6 +231,55 @@ void DocumentSpellingTest::offLeavesNoMarks()
     QTRY_COMPARE(told.count(), 1);
     QVERIFY(idle.ends());
     QCOMPARE(marks(w->Memo1), QStringList());
+}
+
+void DocumentSpellingTest::squigglesUnderMarkedWords_data()
+{
+    QTest::addColumn<bool>("wrap");
+    QTest::newRow("lines as they are") << false;
+    QTest::newRow("wrapped lines") << true;
+}
+
+// The squiggles painted lie under the marked words, and every marked word has one; wrapped,
+// the words after a line's break have theirs on the next display line.
+void DocumentSpellingTest::squigglesUnderMarkedWords()
+{
+    QFETCH(bool, wrap);
+    QString page = kPage;
+    if (wrap)
+        page.replace(u"<p>The <i>mou</i>sse page</p>"_qs,
+                     u"<p>The <i>mou</i>sse page"_qs + QString(90, u' ') + u"wrold"_qs +
+                         QString(40, u' ') + u"wrold wrold</p>"_qs);
+    TEditForm* w = open(page);
+    QVERIFY(w);
+    w->resize(1000, 400);
+    TMemo* memo = w->Memo1;
+    memo->setWordWrap(wrap);
+    std::vector<std::pair<int, int>> ranges;
+    for (auto m = memo->nextSpellingMark(0); m.first >= 0; m = memo->nextSpellingMark(m.second))
+        ranges.push_back(m);
+    // (Words the pop-up menu added or ignored before are not marked.)
+    QVERIFY(ranges.size() >= 2);
+    auto* view = qobject_cast<QAbstractScrollArea*>(memo->editorWidget());
+    QVERIFY(view);
+    QWidget* area = view->viewport();
+    QCoreApplication::processEvents();
+    const QImage shot = area->grab().toImage();
+    // The squiggle's full-strength pixels are the marks' red on the white paper; the word is
+    // read a few pixels above them.
+    std::set<size_t> squiggled;
+    for (int y = 4; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) != qRgb(0xe0, 0, 0)) continue;
+            const int at = memo->positionAt(area->mapTo(memo, QPoint(x, y - 4)));
+            const auto word = std::find_if(ranges.begin(), ranges.end(), [&](const auto& r) {
+                return r.first <= at && at <= r.second;
+            });
+            QVERIFY2(word != ranges.end(), qPrintable(u"red at %1,%2"_qs.arg(x).arg(y)));
+            squiggled.insert(size_t(word - ranges.begin()));
+        }
+    }
+    QCOMPARE(squiggled.size(), ranges.size());
 }
 
 QTEST_MAIN(DocumentSpellingTest)
