@@ -58,6 +58,30 @@ void typeKey(QWidget* view, Qt::Key key, const QString& text)
     QCoreApplication::sendEvent(view, &release);
 }
 
+// 200 caret moves among the last lines of 16 MB of prose without a single tag: the look for the
+// tag at the caret goes back no further than a tag may be long.
+void moveCaretInProse(benchmark::State& state)
+{
+    using namespace vek;
+    TMemo memo(nullptr, true);
+    memo.resize(800, 600);
+    memo.show();
+    const QString line =
+        QStringLiteral("Plain words of a long text, and not one tag in all of it.\n");
+    memo.setText(line.repeated((16 << 20) / line.size()));
+    switchTags(memo, state.range(0));
+    const int lines = memo.lineCount();
+    memo.setCaret(memo.length());
+    memo.ensureCaretVisible();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i) {
+            memo.setCaret(memo.lineStart(lines - 2 - i % 20) + 1 + i % 7);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 // "</" typed at the end of the document, after its last end tag: the look for an open element
 // reads back as far as it may and finds none there (the counter "offered" says so).
 void typeEndTag(benchmark::State& state)
@@ -95,6 +119,13 @@ BENCHMARK(moveCaret)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+BENCHMARK(moveCaretInProse)
+    ->ArgName("tags")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -39,9 +39,9 @@ bool closesTag(const MarkupText& text, long byte)
     return s == markup::Tag || s == markup::TagEnd;
 }
 
-// The last byte of `bytes` at or before `from` and at or after `end` (end - 1: none), read from
-// the text in pieces.
-long previousOf(const MarkupText& text, long from, long end, const char* bytes)
+// The last '<' (or, with `orGt`, '<' or '>') at or before `from` and at or after `end` (end - 1:
+// none), read from the text in pieces.
+long previousOf(const MarkupText& text, long from, long end, bool orGt = false)
 {
     constexpr long kPiece = 65536;
     while (from >= end) {
@@ -49,8 +49,13 @@ long previousOf(const MarkupText& text, long from, long end, const char* bytes)
         const long n = from - start + 1;
         const char* p = text.piece(start, n);
         if (!p) return end - 1;
-        for (long i = n - 1; i >= 0; --i)
-            if (p[i] && std::strchr(bytes, p[i])) return start + i;
+        if (!orGt) {
+            if (const void* hit = memrchr(p, '<', size_t(n)))
+                return start + (static_cast<const char*>(hit) - p);
+        } else {
+            for (long i = n - 1; i >= 0; --i)
+                if (p[i] == '<' || p[i] == '>') return start + i;
+        }
         from = start - 1;
     }
     return end - 1;
@@ -71,12 +76,13 @@ long nextOf(const MarkupText& text, long from, long end, char byte)
     return end;
 }
 
-// The tag whose '<' is at `from`, read up to its '>', whatever its length.
-MarkupTag readTag(const MarkupText& text, long from)
+// The tag whose '<' is at `from`, read up to its '>', whatever its length (or, with `limit`, up
+// to a '>' before that byte).
+MarkupTag readTag(const MarkupText& text, long from, long limit = -1)
 {
     MarkupTag t;
     t.from = from;
-    const long n = text.size();
+    const long n = limit < 0 ? text.size() : std::min(limit, text.size());
     long p = from + 1;
     if (p < n && text.at(p) == '/') {
         t.closing = true;
@@ -118,10 +124,13 @@ long lastLessThan(const char* text, long before)
 
 MarkupTag scannedTagAt(const MarkupText& text, long c)
 {
-    for (long p = std::min(c, text.size() - 1); (p = previousOf(text, p, 0, "<>")) >= 0; --p) {
+    // A tag is looked for no further than kTagReach either way: in a long text without tags
+    // each caret move costs no more than that.
+    const long end = std::max(0L, c - kTagReach);
+    for (long p = std::min(c, text.size() - 1); (p = previousOf(text, p, end, true)) >= end; --p) {
         if (text.at(p) == '>' && p < c - 1 && closesTag(text, p)) return {};
         if (text.at(p) == '<' && opensTag(text, p)) {
-            MarkupTag t = readTag(text, p);
+            MarkupTag t = readTag(text, p, c + kTagReach);
             if (t.to < 0 || c > t.to) return {};
             return t;
         }
@@ -151,7 +160,7 @@ std::pair<long, long> scannedPartner(const MarkupText& text, const MarkupWords& 
     } else {
         const long end = std::max(0L, t.from - kTagReach);
         for (long p = t.from - 1; p >= end; --p) {
-            p = previousOf(text, p, end, "<");
+            p = previousOf(text, p, end);
             if (p < end) break;
             if (!opensTag(text, p)) continue;
             if (tagNamed(text, p, true, t.name)) {
@@ -222,7 +231,7 @@ QByteArray scannedStartTagAround(const MarkupText& text, long at)
     if (s != markup::OtherInTag && s != markup::Tag) return {};
     const long end = std::max(0L, at - kTagLength);
     for (long p = at; p >= end; --p) {
-        p = previousOf(text, p, end, "<");
+        p = previousOf(text, p, end);
         if (p < end) break;
         if (!opensTag(text, p)) continue;
         const MarkupTag t = readTag(text, p);
