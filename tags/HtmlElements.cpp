@@ -3,6 +3,8 @@
 #include "tags/MarkupScan.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace vek
 {
@@ -222,13 +224,33 @@ static_assert(std::is_sorted(std::begin(kElements), std::end(kElements),
                              }),
               "the element table is looked up by halves: keep it sorted by name");
 
+// A name of up to 8 bytes in one word.
+quint64 packed(QLatin1StringView name)
+{
+    quint64 out = 0;
+    std::memcpy(&out, name.data(), size_t(std::min<qsizetype>(name.size(), 8)));
+    return out;
+}
+
 class HtmlWords final : public MarkupWords
 {
 public:
     bool isVoid(QLatin1StringView lowerName) const override
     {
-        const HtmlElement* e = find(lowerName);
-        return e && e->isVoid;
+        // Asked for every tag a look back over the page passes: the few void names, each
+        // packed in one word, are compared whole.
+        static const std::vector<quint64> voids = [] {
+            std::vector<quint64> out;
+            for (const HtmlElement& e : kElements)
+                if (e.isVoid) {
+                    Q_ASSERT(std::strlen(e.name) <= 8);
+                    out.push_back(packed(QLatin1StringView(e.name)));
+                }
+            return out;
+        }();
+        if (lowerName.isEmpty() || lowerName.size() > 8) return false;
+        const quint64 key = packed(lowerName);
+        return std::find(voids.cbegin(), voids.cend(), key) != voids.cend();
     }
     QStringList elements() const override
     {
