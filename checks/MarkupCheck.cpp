@@ -86,12 +86,12 @@ std::shared_mutex& elementTable()
 }
 
 // Whether Tidy may take the page for older HTML: it reads "<!" and a "d" of either case as a
-// doctype; any doctype but a plain "<!DOCTYPE html>" may name an older version.
+// doctype; any doctype but a plain "<!DOCTYPE html>" may name an older version. Tidy compares
+// the name "html" as written, so "<!DOCTYPE HTML>" is older HTML to it.
 bool mayBeOlderHtml(const QByteArray& utf8)
 {
     static const QRegularExpression plain(
-        QStringLiteral("\\A<!doctype[ \\t\\r\\n\\f]+html[ \\t\\r\\n\\f]*>"),
-        QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("\\A<!(?i:doctype)[ \\t\\r\\n\\f]+html[ \\t\\r\\n\\f]*>"));
     for (qsizetype at = utf8.indexOf("<!"); at >= 0; at = utf8.indexOf("<!", at + 2)) {
         if (at + 2 >= utf8.size() || (utf8.at(at + 2) | 0x20) != 'd') continue;
         const QString declaration = QString::fromLatin1(utf8.mid(at, 64));

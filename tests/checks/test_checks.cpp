@@ -290,12 +290,15 @@ void ChecksTest::markupOnThreadsKeepsEachPagesRules()
         QStringLiteral("<!DOCTYPE html>\n") + body,
         QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n") +
             body,
-        body};
+        body,
+        // Tidy takes the name "HTML" in capitals for older HTML
+        QStringLiteral("<!DOCTYPE HTML>\n") + body};
     QStringList alone;
     for (const QString& page : pages)
         alone << describe(checkMarkup(page));
     QVERIFY2(alone[0] != alone[1], qPrintable(alone[0]));
     QCOMPARE(alone[2], alone[0]);
+    QCOMPARE(alone[3], alone[1]);
 
     constexpr int kThreads = 8;
     constexpr int kRounds = 150;
