@@ -104,6 +104,14 @@ bool mayBeOlderHtml(const QByteArray& utf8)
 
 QList<Finding> checkMarkup(const QString& text, const QString& page)
 {
+    return checkMarkup(
+        text, text.toUtf8(), LineIndex(text), [](int, int column) { return column; }, page);
+}
+
+QList<Finding> checkMarkup(const QString& text, const QByteArray& read, const LineIndex& lines,
+                           const std::function<int(int line, int column)>& pageColumn,
+                           const QString& page)
+{
     QList<Message> messages;
     std::unique_ptr<std::remove_pointer_t<TidyDoc>, DocRelease> doc(tidyCreate());
     TidyBuffer errors;
@@ -119,13 +127,12 @@ QList<Finding> checkMarkup(const QString& text, const QString& page)
     tidyOptSetInt(doc.get(), TidyTabSize, 1);
     tidyOptSetValue(doc.get(), TidyDoctype, "html5");
     tidySetCharEncoding(doc.get(), "utf8");
-    const QByteArray utf8 = text.toUtf8();
-    if (mayBeOlderHtml(utf8)) {
+    if (mayBeOlderHtml(read)) {
         const std::unique_lock only(elementTable());
-        tidyParseString(doc.get(), utf8.constData());
+        tidyParseString(doc.get(), read.constData());
     } else {
         const std::shared_lock together(elementTable());
-        tidyParseString(doc.get(), utf8.constData());
+        tidyParseString(doc.get(), read.constData());
     }
     doc.reset();
     tidyBufFree(&errors);
@@ -138,7 +145,6 @@ QList<Finding> checkMarkup(const QString& text, const QString& page)
         if (m.key == "INSERTING_TAG") implicit.insert({m.line, m.column, elementOf(m.text)});
         if (m.key == "UNKNOWN_ELEMENT") unknown.insert(elementOf(m.text));
     }
-    const LineIndex lines(text);
     QList<Finding> out;
     std::set<std::tuple<int, int, QByteArray>> seen;
     for (const Message& m : messages) {
@@ -155,7 +161,7 @@ QList<Finding> checkMarkup(const QString& text, const QString& page)
         Finding f;
         f.severity = m.error ? Severity::Error : Severity::Warning;
         f.page = page;
-        f.offset = lines.offset(m.line, m.column);
+        f.offset = lines.offset(m.line, pageColumn(m.line, m.column));
         f.length = placeLength(text, f.offset);
         std::tie(f.line, f.column) = lines.place(f.offset);
         f.message = m.text;

@@ -106,15 +106,19 @@ private:
     Free* free_[kClasses] = {};
 };
 
-// What the HTML5 parser is given of a page: its bytes with every long run of plain text cut to
-// its first character. The checks read only elements, their attributes and places, and the
-// parser treats a run of text in its data state as it treats the run's first character; the
-// text is most of a page and most of the parse. A run starts at a letter or digit (not one of a
-// character reference) and goes on through printable ASCII other than '<' and '&'. Tags,
+// What the HTML5 parser and Tidy are given of a page: its bytes with every long run of plain
+// text cut to its first character. The checks read only elements, their attributes and places,
+// and the parser treats a run of text in its data state as it treats the run's first character;
+// the text is most of a page and most of the parse. A run starts at a letter or digit (not one
+// of a character reference) and goes on through letters, digits, spaces and . , ; : ( ). Tags,
 // comments, doctypes and the raw text of script, style, title and their like are kept whole, as
 // the parser's tokenizer reads them; from the first element that makes the tokenizer depend on
-// more than the tags before it (select, frameset, template, noscript, svg, math, plaintext) and
-// from a script holding "<!--" on, the rest is kept whole.
+// more than the tags before it (select, frameset, template, noscript, svg, math, plaintext), from
+// a script holding "<!--" and from a doctype holding a quote on, the rest is kept whole.
+// Tidy reads some of what the parser takes for text as part of a comment, a section or a
+// processing instruction; a run holds none of the characters that end those ("-->", "]]>",
+// "?>", "%>"), nor quotes, '=' or '/', so cutting one changes nothing of their ends either.
+// Lines stay as they are: a run holds no line break.
 class ParserInput
 {
 public:
@@ -134,7 +138,7 @@ public:
             if (c == '<') {
                 QByteArray name;
                 qsizetype j = markupEnd(s, n, i, &name);
-                if (isStop(name)) {
+                if (isStop(name) || (name.isEmpty() && holdsQuote(s, i, j))) {
                     cutting = false;
                     break;
                 }
@@ -176,6 +180,7 @@ public:
         }
         if (cuts_.empty()) return; // the page as it is
         keepTo(n);
+        placeCuts();
     }
     const QByteArray& bytes() const { return cuts_.empty() ? page_ : bytes_; }
     // The place in the page of a byte of bytes().
@@ -186,6 +191,17 @@ public:
             [](qsizetype a, const std::pair<qsizetype, qsizetype>& cut) { return a < cut.first; });
         return it == cuts_.cbegin() ? at : at + std::prev(it)->second;
     }
+    // The column in the page of a 1-based line and column of bytes(), columns counted in
+    // characters as Tidy counts them.
+    int pageColumn(int line, int column) const
+    {
+        const auto it = std::upper_bound(spots_.cbegin(), spots_.cend(), std::pair(line, column),
+                                         [](const std::pair<int, int>& a, const Spot& b) {
+                                             return a < std::pair(b.line, b.column);
+                                         });
+        if (it == spots_.cbegin() || std::prev(it)->line != line) return column;
+        return column + std::prev(it)->removed;
+    }
 
 private:
     static constexpr qsizetype kShortest = 8;
@@ -194,7 +210,16 @@ private:
     {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     }
-    static bool isRunChar(char c) { return c >= 0x20 && c <= 0x7e && c != '<' && c != '&'; }
+    static bool isRunChar(char c)
+    {
+        return isAlnum(c) || c == ' ' || c == '.' || c == ',' || c == ';' || c == ':' || c == '(' ||
+               c == ')';
+    }
+    static bool holdsQuote(const char* s, qsizetype from, qsizetype to)
+    {
+        const QByteArrayView markup(s + from, to - from);
+        return markup.contains('"') || markup.contains('\'');
+    }
     static bool isSpace(char c)
     {
         return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
@@ -348,9 +373,48 @@ private:
         return n;
     }
 
+    // Each cut's line and column in bytes_ (where the text after it goes on), with the
+    // characters cut from its line up to it.
+    void placeCuts()
+    {
+        const char* b = bytes_.constData();
+        const qsizetype n = bytes_.size();
+        int line = 1;
+        int column = 1;
+        // Tidy reads a byte order mark as no character.
+        qsizetype from = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        qsizetype before = 0; // removed before the previous cut
+        int onLine = 0;
+        int lastLine = 0;
+        spots_.reserve(cuts_.size());
+        for (const auto& [at, removed] : cuts_) {
+            for (; from < at; ++from) {
+                const char c = b[from];
+                if (c == '\n' || (c == '\r' && (from + 1 >= n || b[from + 1] != '\n'))) {
+                    ++line;
+                    column = 1;
+                } else if (c != '\r' && (uchar(c) & 0xC0) != 0x80) {
+                    ++column;
+                }
+            }
+            if (line != lastLine) onLine = 0;
+            lastLine = line;
+            onLine += int(removed - before);
+            before = removed;
+            spots_.push_back({line, column, onLine});
+        }
+    }
+
+    struct Spot {
+        int line;
+        int column;
+        int removed;
+    };
+
     const QByteArray& page_;
     QByteArray bytes_;
     std::vector<std::pair<qsizetype, qsizetype>> cuts_; // from this byte of bytes_ on, removed
+    std::vector<Spot> spots_;                           // cuts_ by line and column
     qsizetype removed_ = 0;
 };
 
@@ -376,8 +440,18 @@ public:
             units += unitsOf(uchar(utf8_.at(i)));
         }
         marks_.append(units);
+        for (qsizetype cr = utf8_.indexOf('\r'); cr >= 0 && !loneCr_;
+             cr = utf8_.indexOf('\r', cr + 1))
+            loneCr_ = cr + 1 == utf8_.size() || utf8_.at(cr + 1) != '\n';
     }
     const GumboNode* root() const { return out_ ? out_->document : nullptr; }
+    // What Tidy reads, and the page's column of a line and column in it. After a CR that is no
+    // CR LF, Tidy's columns go by the lengths of the lines before: such a page is read whole.
+    const QByteArray& tidyBytes() const { return loneCr_ ? utf8_ : input_.bytes(); }
+    int tidyColumn(int line, int column) const
+    {
+        return loneCr_ ? column : input_.pageColumn(line, column);
+    }
     // The character offset of a place in the parsed bytes.
     int at(const char* p) const { return at(input_.pageByte(qsizetype(p - parsed_))); }
 
@@ -397,6 +471,7 @@ private:
     ParseArena arena_;           // holds the tree, all freed with it
     GumboOutput* out_ = nullptr; // in arena_
     QList<int> marks_;
+    bool loneCr_ = false;
 };
 
 struct Place {
@@ -634,6 +709,14 @@ public:
     }
 
     PageReport run();
+    // Tidy's findings, read from what the parser was given.
+    QList<Finding> markup(const QString& text) const
+    {
+        return checkMarkup(
+            text, parsed_.tidyBytes(), lines_,
+            [this](int line, int column) { return parsed_.tidyColumn(line, column); },
+            report_.page);
+    }
 
 private:
     Finding finding(Severity severity, Place place, const QString& message) const
@@ -1244,8 +1327,9 @@ void settleAnchorLinks(PageReport& report,
 PageReport checkPage(const QString& text, const QString& fileName, const QString& siteRoot,
                      CheckCache& cache)
 {
-    PageReport report = Checker(text, fileName, siteRoot, cache).run();
-    QList<Finding> all = checkMarkup(text, fileName);
+    Checker checker(text, fileName, siteRoot, cache);
+    QList<Finding> all = checker.markup(text);
+    PageReport report = checker.run();
     all.append(report.findings);
     std::stable_sort(all.begin(), all.end(),
                      [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
