@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include <gumbo.h>
@@ -113,8 +114,10 @@ private:
 // of a character reference) and goes on through letters, digits, spaces and . , ; : ( ). Tags,
 // comments, doctypes and the raw text of script, style, title and their like are kept whole, as
 // the parser's tokenizer reads them; from the first element that makes the tokenizer depend on
-// more than the tags before it (select, frameset, template, noscript, svg, math, plaintext), from
-// a script holding "<!--" and from a doctype holding a quote on, the rest is kept whole.
+// more than the tags before it (select, frameset, template, math, plaintext), from a script
+// holding "<!--", from an element in an <svg> that may lead back to HTML and from a doctype
+// whose '>' stands inside quotes on, the rest is kept whole. An <svg> is read on as the
+// tokenizer reads foreign content, its text kept; a <noscript> is read as markup, scripts off.
 // Tidy reads some of what the parser takes for text as part of a comment, a section or a
 // processing instruction; a run holds none of the characters that end those ("-->", "]]>",
 // "?>", "%>"), nor quotes, '=' or '/', so cutting one changes nothing of their ends either.
@@ -133,14 +136,47 @@ public:
             bytes_.append(s + kept, j - kept);
             kept = j;
         };
+        // The foreign elements open, from an <svg> on: their text is kept, and the tags in them
+        // are read as the tokenizer reads them there, until the <svg> is closed.
+        std::vector<QByteArray> foreign;
         while (i < n && cutting) {
             const char c = s[i];
-            if (c == '<') {
-                QByteArray name;
-                qsizetype j = markupEnd(s, n, i, &name);
-                if (isStop(name) || (name.isEmpty() && holdsQuote(s, i, j))) {
+            if (c == '<' && !foreign.empty()) {
+                Tag tag;
+                const qsizetype j = foreignMarkupEnd(s, n, i, &tag);
+                if (!tag.name.isEmpty() && !tag.end && !isPlainForeign(tag.name)) {
                     cutting = false;
                     break;
+                }
+                if (!tag.name.isEmpty() && !tag.end && !tag.selfClosing)
+                    foreign.push_back(tag.name);
+                if (tag.end) {
+                    const auto open = std::find(foreign.rbegin(), foreign.rend(), tag.name);
+                    if (open == foreign.rend()) {
+                        cutting = false;
+                        break;
+                    }
+                    foreign.erase(std::prev(open.base()), foreign.end());
+                }
+                i = j;
+                continue;
+            }
+            if (!foreign.empty()) {
+                ++i;
+                continue;
+            }
+            if (c == '<') {
+                Tag tag;
+                qsizetype j = markupEnd(s, n, i, &tag);
+                const QByteArray& name = tag.end ? QByteArray() : tag.name;
+                if (isStop(name) || (isDeclaration(s, n, i) && endsInQuote(s, i, j))) {
+                    cutting = false;
+                    break;
+                }
+                if (name == "svg") {
+                    if (!tag.selfClosing) foreign.push_back(name);
+                    i = j;
+                    continue;
                 }
                 if (isRawText(name) || name == "script") {
                     const qsizetype close = rawTextEnd(s, n, j, name);
@@ -169,11 +205,16 @@ public:
             qsizetype e = i + 1;
             while (e < n && isRunChar(s[e]))
                 ++e;
-            if (e - i >= kShortest) {
+            // The spaces that end a run stay: Tidy reads a tag after text that ends in a space
+            // otherwise than after other text.
+            qsizetype cut = e;
+            while (cut > i + 1 && s[cut - 1] == ' ')
+                --cut;
+            if (cut - i >= kShortest) {
                 if (cuts_.empty()) bytes_.reserve(n / 2);
                 keepTo(i + 1);
-                kept = e;
-                removed_ += e - i - 1;
+                kept = cut;
+                removed_ += cut - i - 1;
                 cuts_.push_back({qsizetype(bytes_.size()), removed_});
             }
             i = e;
@@ -215,10 +256,56 @@ private:
         return isAlnum(c) || c == ' ' || c == '.' || c == ',' || c == ';' || c == ':' || c == '(' ||
                c == ')';
     }
-    static bool holdsQuote(const char* s, qsizetype from, qsizetype to)
+    // Elements of an <svg> that are read as their tags say: none that leads back to HTML (no
+    // HTML integration point, no element that closes the <svg>), none of raw text in HTML.
+    static bool isPlainForeign(const QByteArray& name)
     {
-        const QByteArrayView markup(s + from, to - from);
-        return markup.contains('"') || markup.contains('\'');
+        static const QSet<QByteArray> plain = {"svg",
+                                               "path",
+                                               "g",
+                                               "rect",
+                                               "circle",
+                                               "ellipse",
+                                               "line",
+                                               "polyline",
+                                               "polygon",
+                                               "defs",
+                                               "use",
+                                               "symbol",
+                                               "stop",
+                                               "clippath",
+                                               "mask",
+                                               "pattern",
+                                               "lineargradient",
+                                               "radialgradient",
+                                               "text",
+                                               "tspan",
+                                               "marker",
+                                               "filter",
+                                               "image",
+                                               "a",
+                                               "feblend",
+                                               "fecomposite",
+                                               "feflood",
+                                               "feoffset",
+                                               "fegaussianblur",
+                                               "femerge",
+                                               "femergenode"};
+        return plain.contains(name);
+    }
+    // "<!" not starting a comment: a doctype or a bogus comment.
+    static bool isDeclaration(const char* s, qsizetype n, qsizetype i)
+    {
+        return i + 1 < n && s[i + 1] == '!' && !(i + 3 < n && s[i + 2] == '-' && s[i + 3] == '-');
+    }
+    // Whether the '>' that ends the markup from `from` to `to` stands inside quotes, where Tidy
+    // reads a doctype on to the closing quote.
+    static bool endsInQuote(const char* s, qsizetype from, qsizetype to)
+    {
+        char quote = 0;
+        for (qsizetype k = from; k < to; ++k)
+            if (quote ? s[k] == quote : s[k] == '"' || s[k] == '\'') quote = quote ? 0 : s[k];
+        return quote != 0;
     }
     static bool isSpace(char c)
     {
@@ -226,8 +313,8 @@ private:
     }
     static bool isStop(const QByteArray& name)
     {
-        return name == "select" || name == "frameset" || name == "template" || name == "noscript" ||
-               name == "svg" || name == "math" || name == "plaintext";
+        return name == "select" || name == "frameset" || name == "template" || name == "math" ||
+               name == "plaintext";
     }
     static bool isRawText(const QByteArray& name)
     {
@@ -255,10 +342,27 @@ private:
         return -1;
     }
 
+    struct Tag {
+        QByteArray name; // in lower case; empty for a comment, doctype or the like
+        bool end = false;
+        bool selfClosing = false;
+    };
+
+    // The same in foreign content, where "<![CDATA[" starts a section that "]]>" ends.
+    static qsizetype foreignMarkupEnd(const char* s, qsizetype n, qsizetype i, Tag* tag)
+    {
+        if (QByteArrayView(s + i, n - i).startsWith(QByteArrayView("<![CDATA["))) {
+            const qsizetype close =
+                QByteArrayView(s + i + 9, n - i - 9).indexOf(QByteArrayView("]]>"));
+            return close < 0 ? n : i + 9 + close + 3;
+        }
+        return markupEnd(s, n, i, tag);
+    }
+
     // The end of the markup at s[i] == '<', as the tokenizer reads it from its data state: a
-    // tag (its lower-case name in *startName for a start tag), comment, doctype or bogus
-    // comment; just the '<' when it starts none. n when it runs to the end.
-    static qsizetype markupEnd(const char* s, qsizetype n, qsizetype i, QByteArray* startName)
+    // tag, comment, doctype or bogus comment; just the '<' when it starts none. n when it runs
+    // to the end.
+    static qsizetype markupEnd(const char* s, qsizetype n, qsizetype i, Tag* tag)
     {
         qsizetype p = i + 1;
         if (p >= n) return n;
@@ -279,10 +383,11 @@ private:
             if (p + 1 >= n) return n;
             if (s[p + 1] == '>') return p + 2;
             if (!isLetter(s[p + 1])) return toGt(p + 1);
-            return tagEnd(s, n, p + 1, nullptr);
+            tag->end = true;
+            return tagEnd(s, n, p + 1, tag);
         }
         if (!isLetter(c)) return p;
-        return tagEnd(s, n, p, startName);
+        return tagEnd(s, n, p, tag);
     }
 
     // After "<!--": the end of the comment.
@@ -304,13 +409,16 @@ private:
     }
 
     // The end of a tag whose name starts at p: its name, then attributes, a quoted value read
-    // to its quote, up to the '>'.
-    static qsizetype tagEnd(const char* s, qsizetype n, qsizetype p, QByteArray* name)
+    // to its quote, up to the '>'. A '/' right before that '>', outside a value, closes it.
+    static qsizetype tagEnd(const char* s, qsizetype n, qsizetype p, Tag* tag)
     {
         enum { Name, BeforeAttr, AttrName, AfterAttrName, BeforeValue, AfterValue, Unquoted };
         int state = Name;
+        bool slash = false; // the character before was a '/' that may close the tag
         for (; p < n; ++p) {
             const char c = s[p];
+            const bool afterSlash = slash;
+            slash = c == '/' && state != BeforeValue && state != Unquoted;
             switch (state) {
             case Name:
                 if (isSpace(c))
@@ -319,12 +427,15 @@ private:
                     state = BeforeAttr; // self-closing: a '>' next ends it
                 else if (c == '>')
                     return p + 1;
-                else if (name)
-                    name->append(c >= 'A' && c <= 'Z' ? char(c + 32) : c);
+                else
+                    tag->name.append(c >= 'A' && c <= 'Z' ? char(c + 32) : c);
                 break;
             case BeforeAttr:
             case AfterValue:
-                if (c == '>') return p + 1;
+                if (c == '>') {
+                    tag->selfClosing = afterSlash;
+                    return p + 1;
+                }
                 if (!isSpace(c) && c != '/')
                     state = AttrName;
                 else if (state == AfterValue)

@@ -354,6 +354,21 @@ void ChecksTest::placesAfterTextAndRawText_data()
         << QStringLiteral("<!DOCTYPE html PUBLIC \"a>%1\"> %1").arg(text) << 1 << 4;
     QTest::newRow("zero-width no-break space")
         << QStringLiteral("\uFEFF%1</b>").arg(text) << 1 << 4;
+    QTest::newRow("space before a second start tag")
+        << QStringLiteral("<code>%1 <code>c</code> ").arg(text) << 1 << 4;
+    QTest::newRow("doctype with identifiers")
+        << QStringLiteral(
+               "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" \"x.dtd\"> %1")
+               .arg(text)
+        << 1 << 4;
+    QTest::newRow("noscript") << QStringLiteral("<noscript>%1</noscript>%1").arg(text) << 1 << 3;
+    QTest::newRow("svg text")
+        << QStringLiteral("<svg><path d=\"M0 0\"/><text>%1</text></svg>%1").arg(text) << 1 << 3;
+    QTest::newRow("svg section")
+        << QStringLiteral("<svg><![CDATA[ %1 > </svg> ]]></svg>%1").arg(text) << 1 << 3;
+    QTest::newRow("svg left by a paragraph")
+        << QStringLiteral("<svg><g><p>%1<style>%1</style>%1").arg(text) << 1 << 6;
+    QTest::newRow("svg closed at once") << QStringLiteral("<svg/>%1").arg(text) << 1 << 3;
     QTest::newRow("text in a table")
         << QStringLiteral("<table>%1<tr>%1<td>%1</table>").arg(text) << 1 << 3;
 }
