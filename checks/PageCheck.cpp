@@ -539,16 +539,21 @@ public:
         GumboOptions options = kGumboDefaultOptions;
         options.allocator = &ParseArena::allocate;
         options.deallocator = &ParseArena::release;
-        options.userdata = &arena_;
+        options.userdata = arena_.get();
         // The checks read the tree, never gumbo's own list of parse errors.
         options.max_errors = 0;
         const QByteArray& bytes = input_.bytes();
         parsed_ = bytes.constData();
         out_ = gumbo_parse_with_options(&options, parsed_, size_t(bytes.size()));
+        const auto* u = reinterpret_cast<const uchar*>(utf8_.constData());
+        const qsizetype n = utf8_.size();
+        marks_.reserve(n / kBlock + 2);
         int units = 0;
-        for (qsizetype i = 0; i < utf8_.size(); ++i) {
-            if (i % 256 == 0) marks_.append(units);
-            units += unitsOf(uchar(utf8_.at(i)));
+        for (qsizetype from = 0; from < n; from += kBlock) {
+            marks_.append(units);
+            const qsizetype to = std::min(n, from + kBlock);
+            for (qsizetype i = from; i < to; ++i)
+                units += unitsOf(u[i]);
         }
         marks_.append(units);
         for (qsizetype cr = utf8_.indexOf('\r'); cr >= 0 && !loneCr_;
@@ -556,6 +561,12 @@ public:
             loneCr_ = cr + 1 == utf8_.size() || utf8_.at(cr + 1) != '\n';
     }
     const GumboNode* root() const { return out_ ? out_->document : nullptr; }
+    // The tree let go of, all at once; the places stay.
+    void dropTree()
+    {
+        out_ = nullptr;
+        arena_.reset();
+    }
     // What Tidy reads, and the page's column of a line and column in it. After a CR that is no
     // CR LF, Tidy's columns go by the lengths of the lines before: such a page is read whole.
     const QByteArray& tidyBytes() const { return loneCr_ ? utf8_ : input_.bytes(); }
@@ -570,17 +581,26 @@ private:
     int at(qsizetype byte) const
     {
         byte = std::clamp<qsizetype>(byte, 0, utf8_.size());
-        int units = marks_.at(byte / 256);
-        for (qsizetype i = byte / 256 * 256; i < byte; ++i)
-            units += unitsOf(uchar(utf8_.at(i)));
+        const qsizetype block = byte / kBlock;
+        const qsizetype from = block * kBlock;
+        int units = marks_.at(block);
+        // A block of as many units as bytes is all ASCII.
+        if (block + 1 < marks_.size() &&
+            marks_.at(block + 1) - units == std::min<qsizetype>(kBlock, utf8_.size() - from))
+            return units + int(byte - from);
+        const auto* u = reinterpret_cast<const uchar*>(utf8_.constData());
+        for (qsizetype i = from; i < byte; ++i)
+            units += unitsOf(u[i]);
         return units;
     }
-    static int unitsOf(uchar c) { return (c & 0xC0) == 0x80 ? 0 : c >= 0xF0 ? 2 : 1; }
+    // UTF-16 units of a byte of UTF-8: none for a continuation byte, two for a four-byte lead.
+    static int unitsOf(uchar c) { return int((c & 0xC0) != 0x80) + int(c >= 0xF0); }
+    static constexpr qsizetype kBlock = 256;
     QByteArray utf8_;
     ParserInput input_;
     const char* parsed_ = nullptr;
-    ParseArena arena_;           // holds the tree, all freed with it
-    GumboOutput* out_ = nullptr; // in arena_
+    std::unique_ptr<ParseArena> arena_ = std::make_unique<ParseArena>(); // holds the tree
+    GumboOutput* out_ = nullptr;                                         // in arena_
     QList<int> marks_;
     bool loneCr_ = false;
 };
@@ -810,6 +830,7 @@ public:
         : parsed_(text), lines_(text), cache_(cache)
     {
         report_.page = fileName;
+        page_ = fileName;
         if (!fileName.isEmpty()) {
             self_ = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
             folder_ = QFileInfo(self_).absolutePath();
@@ -825,8 +846,7 @@ public:
     {
         return checkMarkup(
             text, parsed_.tidyBytes(), lines_,
-            [this](int line, int column) { return parsed_.tidyColumn(line, column); },
-            report_.page);
+            [this](int line, int column) { return parsed_.tidyColumn(line, column); }, page_);
     }
 
 private:
@@ -862,6 +882,7 @@ private:
     LineIndex lines_;
     CheckCache& cache_;
     PageReport report_;
+    QString page_;
     QString self_, folder_, root_;
     QString bound_;         // the folder nothing outside of is looked at
     QString base_;          // the folder relative addresses start from
@@ -980,6 +1001,7 @@ PageReport Checker::run()
     report_.linked.removeDuplicates();
     report_.read = true;
     if (cache_.isSitePage(self_)) report_.anchors = anchors_;
+    parsed_.dropTree(); // before Tidy builds its own
     return std::move(report_);
 }
 
@@ -1439,8 +1461,8 @@ PageReport checkPage(const QString& text, const QString& fileName, const QString
                      CheckCache& cache)
 {
     Checker checker(text, fileName, siteRoot, cache);
-    QList<Finding> all = checker.markup(text);
     PageReport report = checker.run();
+    QList<Finding> all = checker.markup(text);
     all.append(report.findings);
     std::stable_sort(all.begin(), all.end(),
                      [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
