@@ -1,6 +1,7 @@
 #include "checks/MarkupCheck.h"
 
 #include "checks/LineIndex.h"
+#include "checks/ParseArena.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -52,6 +53,33 @@ Bool TIDY_CALL collect(TidyMessage m)
                  tidyGetMessageLevel(m) == TidyError, QString::fromUtf8(tidyGetMessage(m))});
     return no; // nothing printed
 }
+
+// Tidy's document and tree, built in an arena of their own.
+struct TidyArena {
+    TidyAllocator allocator; // first, as Tidy hands it back
+    ParseArena arena;
+
+    TidyArena() : allocator{&kFunctions} {}
+    static ParseArena& of(TidyAllocator* self) { return reinterpret_cast<TidyArena*>(self)->arena; }
+    static void* TIDY_CALL alloc(TidyAllocator* self, size_t size)
+    {
+        void* block = ParseArena::allocate(&of(self), size);
+        if (!block) panic(self, "out of memory");
+        return block;
+    }
+    static void* TIDY_CALL realloc(TidyAllocator* self, void* block, size_t size)
+    {
+        void* grown = ParseArena::reallocate(&of(self), block, size);
+        if (!grown) panic(self, "out of memory");
+        return grown;
+    }
+    static void TIDY_CALL free(TidyAllocator* self, void* block)
+    {
+        ParseArena::release(&of(self), block);
+    }
+    static void TIDY_CALL panic(TidyAllocator*, ctmbstr message) { qFatal("Tidy: %s", message); }
+    static constexpr TidyAllocatorVtbl kFunctions = {alloc, realloc, free, panic};
+};
 
 struct DocRelease {
     void operator()(TidyDoc doc) const { tidyRelease(doc); }
@@ -113,7 +141,9 @@ QList<Finding> checkMarkup(const QString& text, const QByteArray& read, const Li
                            const QString& page)
 {
     QList<Message> messages;
-    std::unique_ptr<std::remove_pointer_t<TidyDoc>, DocRelease> doc(tidyCreate());
+    TidyArena arena;
+    std::unique_ptr<std::remove_pointer_t<TidyDoc>, DocRelease> doc(
+        tidyCreateWithAllocator(&arena.allocator));
     TidyBuffer errors;
     tidyBufInit(&errors);
     tidySetErrorBuffer(doc.get(), &errors);

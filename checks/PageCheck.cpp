@@ -2,6 +2,7 @@
 
 #include "checks/LineIndex.h"
 #include "checks/MarkupCheck.h"
+#include "checks/ParseArena.h"
 #include "imaging/ImageMan.h"
 #include "platform/TextFile.h"
 
@@ -27,85 +28,6 @@ namespace
 {
 
 constexpr qsizetype kCacheBound = 4096;
-
-// Where gumbo's tree is built: blocks in power-of-two sizes from large chunks, a block given
-// back kept for the next of its size, everything dropped at once with the parse. The tree of a
-// page is made of many small pieces, and the heap's own locks and bookkeeping for each cost
-// about as much as the parse; gumbo gives every block back, so the tree is not walked to free.
-class ParseArena
-{
-public:
-    ParseArena() = default;
-    ParseArena(const ParseArena&) = delete;
-    ParseArena& operator=(const ParseArena&) = delete;
-    ~ParseArena()
-    {
-        for (char* c : chunks_)
-            std::free(c);
-    }
-
-    static void* allocate(void* arena, size_t size)
-    {
-        return static_cast<ParseArena*>(arena)->take(size);
-    }
-    static void release(void* arena, void* block)
-    {
-        if (block) static_cast<ParseArena*>(arena)->give(block);
-    }
-
-private:
-    // Each block starts with its size class, in front of the pointer handed out.
-    static constexpr size_t kHeader = alignof(std::max_align_t);
-    static constexpr int kClasses = 40;
-    static constexpr size_t kChunk = size_t(256) << 10;
-
-    struct Free {
-        Free* next;
-    };
-
-    static int classOf(size_t size)
-    {
-        int c = 4; // 16 bytes at least
-        while ((size_t(1) << c) < size)
-            ++c;
-        return c;
-    }
-
-    void* take(size_t size)
-    {
-        const int c = classOf(size);
-        if (Free* f = free_[c]) {
-            free_[c] = f->next;
-            return f;
-        }
-        const size_t need = kHeader + (size_t(1) << c);
-        if (need > size_t(end_ - next_)) {
-            const size_t chunk = std::max(kChunk, need);
-            char* fresh = static_cast<char*>(std::malloc(chunk));
-            if (!fresh) return nullptr;
-            chunks_.push_back(fresh);
-            next_ = fresh;
-            end_ = fresh + chunk;
-        }
-        char* block = next_ + kHeader;
-        *reinterpret_cast<int*>(next_) = c;
-        next_ += need;
-        return block;
-    }
-
-    void give(void* block)
-    {
-        const int c = *reinterpret_cast<int*>(static_cast<char*>(block) - kHeader);
-        auto* f = static_cast<Free*>(block);
-        f->next = free_[c];
-        free_[c] = f;
-    }
-
-    std::vector<char*> chunks_;
-    char* next_ = nullptr;
-    char* end_ = nullptr;
-    Free* free_[kClasses] = {};
-};
 
 // What the HTML5 parser and Tidy are given of a page: its bytes with every long run of plain
 // text cut to its first character. The checks read only elements, their attributes and places,
