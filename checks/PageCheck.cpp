@@ -703,7 +703,7 @@ enum class Found { Exactly, OtherCase, No };
 // case gives its real name. Only folders inside `within` are listed.
 Found findFile(const QString& path, const QString& within, CheckCache& cache, QString* real)
 {
-    if (QFileInfo::exists(path)) {
+    if (cache.exists(path)) {
         *real = path;
         return Found::Exactly;
     }
@@ -998,7 +998,7 @@ void Checker::checkPictureSize(const GumboNode* img)
         kindOf(value) != AddressKind::Local)
         return;
     const Target target = localTarget(value);
-    if (target.where != Target::Inside || !QFileInfo::exists(target.path)) return;
+    if (target.where != Target::Inside || !cache_.exists(target.path)) return;
     const PictureSize real = cache_.pictureSize(target.path);
     if (!real.error.isEmpty()) {
         add(Severity::Error, src.place,
@@ -1295,6 +1295,11 @@ T CheckCache::cached(QHash<QString, T>& hash, const QString& key, Make make)
     if (hash.size() >= kCacheBound) hash.clear();
     hash.insert(key, value);
     return value;
+}
+
+bool CheckCache::exists(const QString& path)
+{
+    return cached(existing_, path, [&] { return QFileInfo::exists(path); });
 }
 
 PageAnchors CheckCache::anchors(const QString& page)

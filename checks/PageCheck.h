@@ -56,6 +56,8 @@ class CheckCache
 {
 public:
     PageAnchors anchors(const QString& page);
+    // Whether there is a file or folder at the path, as when first asked.
+    bool exists(const QString& path);
     PictureSize pictureSize(const QString& picture);
     MapFile mapFile(const QString& path);
     // The names in a folder, for finding a file whose name differs only in case.
@@ -72,6 +74,7 @@ private:
     template <typename T, typename Make>
     T cached(QHash<QString, T>& hash, const QString& key, Make make);
     QMutex mutex_;
+    QHash<QString, bool> existing_;
     QHash<QString, PageAnchors> anchors_;
     QHash<QString, PictureSize> pictures_;
     QHash<QString, MapFile> maps_;
