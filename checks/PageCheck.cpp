@@ -36,7 +36,7 @@ constexpr qsizetype kCacheBound = 4096;
 // of a character reference) and goes on through letters, digits, spaces and . , ; : ( ). Tags,
 // comments, doctypes and the raw text of script, style, title and their like are kept whole, as
 // the parser's tokenizer reads them; from the first element that makes the tokenizer depend on
-// more than the tags before it (select, frameset, template, math, plaintext), from a script
+// more than the tags before it (select, frameset, math, plaintext), from a script
 // holding "<!--", from an element in an <svg> that may lead back to HTML and from a doctype
 // whose '>' stands inside quotes on, the rest is kept whole. An <svg> is read on as the
 // tokenizer reads foreign content, its text kept; a <noscript> is read as markup, scripts off.
@@ -235,8 +235,7 @@ private:
     }
     static bool isStop(const QByteArray& name)
     {
-        return name == "select" || name == "frameset" || name == "template" || name == "math" ||
-               name == "plaintext";
+        return name == "select" || name == "frameset" || name == "math" || name == "plaintext";
     }
     static bool isRawText(const QByteArray& name)
     {

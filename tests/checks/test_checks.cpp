@@ -369,6 +369,9 @@ void ChecksTest::placesAfterTextAndRawText_data()
     QTest::newRow("svg left by a paragraph")
         << QStringLiteral("<svg><g><p>%1<style>%1</style>%1").arg(text) << 1 << 6;
     QTest::newRow("svg closed at once") << QStringLiteral("<svg/>%1").arg(text) << 1 << 3;
+    QTest::newRow("template")
+        << QStringLiteral("<template><tr><td>%1</td></tr><style>%1</style></template>%1").arg(text)
+        << 1 << 6;
     QTest::newRow("text in a table")
         << QStringLiteral("<table>%1<tr>%1<td>%1</table>").arg(text) << 1 << 3;
 }
