@@ -58,6 +58,35 @@ public:
             bytes_.append(s + kept, j - kept);
             kept = j;
         };
+        // One step through text from i, not past `end`: a character reference, another
+        // character, or a run, cut when long enough.
+        const auto textStep = [&](qsizetype i, qsizetype end) {
+            const char c = s[i];
+            if (c == '&' || c == '#') {
+                // A character reference's name or number is read whole.
+                ++i;
+                while (i < end && isAlnum(s[i]))
+                    ++i;
+                return i;
+            }
+            if (!isAlnum(c)) return i + 1;
+            qsizetype e = i + 1;
+            while (e < end && isRunChar(s[e]))
+                ++e;
+            // The spaces that end a run stay: Tidy reads a tag after text that ends in a space
+            // otherwise than after other text.
+            qsizetype cut = e;
+            while (cut > i + 1 && s[cut - 1] == ' ')
+                --cut;
+            if (cut - i >= kShortest) {
+                if (cuts_.empty()) bytes_.reserve(n / 2);
+                keepTo(i + 1);
+                kept = cut;
+                removed_ += cut - i - 1;
+                cuts_.push_back({qsizetype(bytes_.size()), removed_});
+            }
+            return e;
+        };
         // The foreign elements open, from an <svg> on: their text is kept, and the tags in them
         // are read as the tokenizer reads them there, until the <svg> is closed.
         std::vector<QByteArray> foreign;
@@ -72,6 +101,10 @@ public:
                 }
                 if (!tag.name.isEmpty() && !tag.end && !tag.selfClosing)
                     foreign.push_back(tag.name);
+                // A path's figure, read by no check, is spared as text is.
+                if (tag.name == "path" && !tag.end)
+                    for (qsizetype k = tag.figure.first; k < tag.figure.second;)
+                        k = textStep(k, tag.figure.second);
                 if (tag.end) {
                     const auto open = std::find(foreign.rbegin(), foreign.rend(), tag.name);
                     if (open == foreign.rend()) {
@@ -113,33 +146,7 @@ public:
                 i = j;
                 continue;
             }
-            if (c == '&' || c == '#') {
-                // A character reference's name or number is read whole.
-                ++i;
-                while (i < n && isAlnum(s[i]))
-                    ++i;
-                continue;
-            }
-            if (!isAlnum(c)) {
-                ++i;
-                continue;
-            }
-            qsizetype e = i + 1;
-            while (e < n && isRunChar(s[e]))
-                ++e;
-            // The spaces that end a run stay: Tidy reads a tag after text that ends in a space
-            // otherwise than after other text.
-            qsizetype cut = e;
-            while (cut > i + 1 && s[cut - 1] == ' ')
-                --cut;
-            if (cut - i >= kShortest) {
-                if (cuts_.empty()) bytes_.reserve(n / 2);
-                keepTo(i + 1);
-                kept = cut;
-                removed_ += cut - i - 1;
-                cuts_.push_back({qsizetype(bytes_.size()), removed_});
-            }
-            i = e;
+            i = textStep(i, n);
         }
         if (cuts_.empty()) return; // the page as it is
         keepTo(n);
@@ -267,6 +274,7 @@ private:
         QByteArray name; // in lower case; empty for a comment, doctype or the like
         bool end = false;
         bool selfClosing = false;
+        std::pair<qsizetype, qsizetype> figure; // the quoted value of the last "d" in it
     };
 
     // The same in foreign content, where "<![CDATA[" starts a section that "]]>" ends.
@@ -335,7 +343,12 @@ private:
     {
         enum { Name, BeforeAttr, AttrName, AfterAttrName, BeforeValue, AfterValue, Unquoted };
         int state = Name;
-        bool slash = false; // the character before was a '/' that may close the tag
+        bool slash = false;   // the character before was a '/' that may close the tag
+        qsizetype named = -1; // where the attribute's name starts
+        bool figure = false;  // the attribute is named "d"
+        const auto nameAt = [&](qsizetype end) {
+            figure = end - named == 1 && (s[named] | 0x20) == 'd';
+        };
         for (; p < n; ++p) {
             const char c = s[p];
             const bool afterSlash = slash;
@@ -357,12 +370,14 @@ private:
                     tag->selfClosing = afterSlash;
                     return p + 1;
                 }
-                if (!isSpace(c) && c != '/')
+                if (!isSpace(c) && c != '/') {
                     state = AttrName;
-                else if (state == AfterValue)
+                    named = p;
+                } else if (state == AfterValue)
                     state = BeforeAttr;
                 break;
             case AttrName:
+                if (isSpace(c) || c == '/' || c == '=' || c == '>') nameAt(p);
                 if (isSpace(c))
                     state = AfterAttrName;
                 else if (c == '/')
@@ -379,13 +394,16 @@ private:
                     state = BeforeValue;
                 else if (c == '>')
                     return p + 1;
-                else if (!isSpace(c))
+                else if (!isSpace(c)) {
                     state = AttrName;
+                    named = p;
+                }
                 break;
             case BeforeValue:
                 if (c == '"' || c == '\'') {
                     const qsizetype close = find(s, n, p + 1, c);
                     if (close < 0) return n;
+                    if (figure) tag->figure = {p + 1, close};
                     p = close;
                     state = AfterValue;
                 } else if (c == '>') {

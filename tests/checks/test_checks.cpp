@@ -364,6 +364,8 @@ void ChecksTest::placesAfterTextAndRawText_data()
     QTest::newRow("noscript") << QStringLiteral("<noscript>%1</noscript>%1").arg(text) << 1 << 3;
     QTest::newRow("svg text")
         << QStringLiteral("<svg><path d=\"M0 0\"/><text>%1</text></svg>%1").arg(text) << 1 << 3;
+    QTest::newRow("svg path") << QStringLiteral("<svg><path d=\"%1\"/></svg>%1").arg(text) << 1
+                              << 3;
     QTest::newRow("svg section")
         << QStringLiteral("<svg><![CDATA[ %1 > </svg> ]]></svg>%1").arg(text) << 1 << 3;
     QTest::newRow("svg left by a paragraph")
