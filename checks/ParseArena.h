@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace vek
@@ -22,8 +23,13 @@ public:
     ParseArena& operator=(const ParseArena&) = delete;
     ~ParseArena()
     {
-        for (char* c : chunks_)
-            std::free(c);
+        std::vector<char*>& spare = spares().chunks;
+        for (const auto& [chunk, size] : chunks_) {
+            if (size == kChunk && spare.size() < kSpares)
+                spare.push_back(chunk);
+            else
+                std::free(chunk);
+        }
     }
 
     static void* allocate(void* arena, size_t size)
@@ -57,6 +63,24 @@ private:
         Free* next;
     };
 
+    // Chunks of the usual size each thread keeps for its next parse: checking page after page
+    // then neither grows nor shrinks the heap, which takes the memory map's lock that all the
+    // threads share.
+    static constexpr size_t kSpares = 4;
+    struct Spares {
+        std::vector<char*> chunks;
+        ~Spares()
+        {
+            for (char* c : chunks)
+                std::free(c);
+        }
+    };
+    static Spares& spares()
+    {
+        thread_local Spares kept;
+        return kept;
+    }
+
     static int classOf(size_t size)
     {
         int c = 4; // 16 bytes at least
@@ -75,9 +99,16 @@ private:
         const size_t need = kHeader + (size_t(1) << c);
         if (need > size_t(end_ - next_)) {
             const size_t chunk = std::max(kChunk, need);
-            char* fresh = static_cast<char*>(std::malloc(chunk));
+            std::vector<char*>& spare = spares().chunks;
+            char* fresh = nullptr;
+            if (chunk == kChunk && !spare.empty()) {
+                fresh = spare.back();
+                spare.pop_back();
+            } else {
+                fresh = static_cast<char*>(std::malloc(chunk));
+            }
             if (!fresh) return nullptr;
-            chunks_.push_back(fresh);
+            chunks_.push_back({fresh, chunk});
             next_ = fresh;
             end_ = fresh + chunk;
         }
@@ -100,7 +131,7 @@ private:
         free_[c] = f;
     }
 
-    std::vector<char*> chunks_;
+    std::vector<std::pair<char*, size_t>> chunks_;
     char* next_ = nullptr;
     char* end_ = nullptr;
     Free* free_[kClasses] = {};
