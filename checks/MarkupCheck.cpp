@@ -1,6 +1,7 @@
 #include "checks/MarkupCheck.h"
 
 #include "checks/LineIndex.h"
+#include "checks/ParseArena.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -53,6 +54,33 @@ Bool TIDY_CALL collect(TidyMessage m)
     return no; // nothing printed
 }
 
+// Tidy's document and tree, built in an arena of their own.
+struct TidyArena {
+    TidyAllocator allocator; // first, as Tidy hands it back
+    ParseArena arena;
+
+    TidyArena() : allocator{&kFunctions} {}
+    static ParseArena& of(TidyAllocator* self) { return reinterpret_cast<TidyArena*>(self)->arena; }
+    static void* TIDY_CALL alloc(TidyAllocator* self, size_t size)
+    {
+        void* block = ParseArena::allocate(&of(self), size);
+        if (!block) panic(self, "out of memory");
+        return block;
+    }
+    static void* TIDY_CALL realloc(TidyAllocator* self, void* block, size_t size)
+    {
+        void* grown = ParseArena::reallocate(&of(self), block, size);
+        if (!grown) panic(self, "out of memory");
+        return grown;
+    }
+    static void TIDY_CALL free(TidyAllocator* self, void* block)
+    {
+        ParseArena::release(&of(self), block);
+    }
+    static void TIDY_CALL panic(TidyAllocator*, ctmbstr message) { qFatal("Tidy: %s", message); }
+    static constexpr TidyAllocatorVtbl kFunctions = {alloc, realloc, free, panic};
+};
+
 struct DocRelease {
     void operator()(TidyDoc doc) const { tidyRelease(doc); }
 };
@@ -86,12 +114,12 @@ std::shared_mutex& elementTable()
 }
 
 // Whether Tidy may take the page for older HTML: it reads "<!" and a "d" of either case as a
-// doctype; any doctype but a plain "<!DOCTYPE html>" may name an older version.
+// doctype; any doctype but a plain "<!DOCTYPE html>" may name an older version. Tidy compares
+// the name "html" as written, so "<!DOCTYPE HTML>" is older HTML to it.
 bool mayBeOlderHtml(const QByteArray& utf8)
 {
     static const QRegularExpression plain(
-        QStringLiteral("\\A<!doctype[ \\t\\r\\n\\f]+html[ \\t\\r\\n\\f]*>"),
-        QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("\\A<!(?i:doctype)[ \\t\\r\\n\\f]+html[ \\t\\r\\n\\f]*>"));
     for (qsizetype at = utf8.indexOf("<!"); at >= 0; at = utf8.indexOf("<!", at + 2)) {
         if (at + 2 >= utf8.size() || (utf8.at(at + 2) | 0x20) != 'd') continue;
         const QString declaration = QString::fromLatin1(utf8.mid(at, 64));
@@ -104,8 +132,18 @@ bool mayBeOlderHtml(const QByteArray& utf8)
 
 QList<Finding> checkMarkup(const QString& text, const QString& page)
 {
+    return checkMarkup(
+        text, text.toUtf8(), LineIndex(text), [](int, int column) { return column; }, page);
+}
+
+QList<Finding> checkMarkup(const QString& text, const QByteArray& read, const LineIndex& lines,
+                           const std::function<int(int line, int column)>& pageColumn,
+                           const QString& page)
+{
     QList<Message> messages;
-    std::unique_ptr<std::remove_pointer_t<TidyDoc>, DocRelease> doc(tidyCreate());
+    TidyArena arena;
+    std::unique_ptr<std::remove_pointer_t<TidyDoc>, DocRelease> doc(
+        tidyCreateWithAllocator(&arena.allocator));
     TidyBuffer errors;
     tidyBufInit(&errors);
     tidySetErrorBuffer(doc.get(), &errors);
@@ -119,13 +157,12 @@ QList<Finding> checkMarkup(const QString& text, const QString& page)
     tidyOptSetInt(doc.get(), TidyTabSize, 1);
     tidyOptSetValue(doc.get(), TidyDoctype, "html5");
     tidySetCharEncoding(doc.get(), "utf8");
-    const QByteArray utf8 = text.toUtf8();
-    if (mayBeOlderHtml(utf8)) {
+    if (mayBeOlderHtml(read)) {
         const std::unique_lock only(elementTable());
-        tidyParseString(doc.get(), utf8.constData());
+        tidyParseString(doc.get(), read.constData());
     } else {
         const std::shared_lock together(elementTable());
-        tidyParseString(doc.get(), utf8.constData());
+        tidyParseString(doc.get(), read.constData());
     }
     doc.reset();
     tidyBufFree(&errors);
@@ -138,7 +175,6 @@ QList<Finding> checkMarkup(const QString& text, const QString& page)
         if (m.key == "INSERTING_TAG") implicit.insert({m.line, m.column, elementOf(m.text)});
         if (m.key == "UNKNOWN_ELEMENT") unknown.insert(elementOf(m.text));
     }
-    const LineIndex lines(text);
     QList<Finding> out;
     std::set<std::tuple<int, int, QByteArray>> seen;
     for (const Message& m : messages) {
@@ -155,7 +191,7 @@ QList<Finding> checkMarkup(const QString& text, const QString& page)
         Finding f;
         f.severity = m.error ? Severity::Error : Severity::Warning;
         f.page = page;
-        f.offset = lines.offset(m.line, m.column);
+        f.offset = lines.offset(m.line, pageColumn(m.line, m.column));
         f.length = placeLength(text, f.offset);
         std::tie(f.line, f.column) = lines.place(f.offset);
         f.message = m.text;

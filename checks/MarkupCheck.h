@@ -6,10 +6,21 @@
 
 #include "checks/Finding.h"
 
+#include <functional>
+
 namespace vek
 {
 
+class LineIndex;
+
 // Tidy's messages about text, in the order of their places; `page` is put in each finding.
 QList<Finding> checkMarkup(const QString& text, const QString& page = QString());
+
+// The same, with Tidy reading `read`: the text as UTF-8, or a copy of it with pieces of lines cut
+// out, whose line and column `pageColumn` turns into the column in the text (lines stay).
+// `lines` indexes `text`.
+QList<Finding> checkMarkup(const QString& text, const QByteArray& read, const LineIndex& lines,
+                           const std::function<int(int line, int column)>& pageColumn,
+                           const QString& page);
 
 } // namespace vek

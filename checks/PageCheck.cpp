@@ -2,6 +2,7 @@
 
 #include "checks/LineIndex.h"
 #include "checks/MarkupCheck.h"
+#include "checks/ParseArena.h"
 #include "imaging/ImageMan.h"
 #include "platform/TextFile.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include <gumbo.h>
@@ -29,94 +31,21 @@ namespace
 
 constexpr qsizetype kCacheBound = 4096;
 
-// Where gumbo's tree is built: blocks in power-of-two sizes from large chunks, a block given
-// back kept for the next of its size, everything dropped at once with the parse. The tree of a
-// page is made of many small pieces, and the heap's own locks and bookkeeping for each cost
-// about as much as the parse; gumbo gives every block back, so the tree is not walked to free.
-class ParseArena
-{
-public:
-    ParseArena() = default;
-    ParseArena(const ParseArena&) = delete;
-    ParseArena& operator=(const ParseArena&) = delete;
-    ~ParseArena()
-    {
-        for (char* c : chunks_)
-            std::free(c);
-    }
-
-    static void* allocate(void* arena, size_t size)
-    {
-        return static_cast<ParseArena*>(arena)->take(size);
-    }
-    static void release(void* arena, void* block)
-    {
-        if (block) static_cast<ParseArena*>(arena)->give(block);
-    }
-
-private:
-    // Each block starts with its size class, in front of the pointer handed out.
-    static constexpr size_t kHeader = alignof(std::max_align_t);
-    static constexpr int kClasses = 40;
-    static constexpr size_t kChunk = size_t(256) << 10;
-
-    struct Free {
-        Free* next;
-    };
-
-    static int classOf(size_t size)
-    {
-        int c = 4; // 16 bytes at least
-        while ((size_t(1) << c) < size)
-            ++c;
-        return c;
-    }
-
-    void* take(size_t size)
-    {
-        const int c = classOf(size);
-        if (Free* f = free_[c]) {
-            free_[c] = f->next;
-            return f;
-        }
-        const size_t need = kHeader + (size_t(1) << c);
-        if (need > size_t(end_ - next_)) {
-            const size_t chunk = std::max(kChunk, need);
-            char* fresh = static_cast<char*>(std::malloc(chunk));
-            if (!fresh) return nullptr;
-            chunks_.push_back(fresh);
-            next_ = fresh;
-            end_ = fresh + chunk;
-        }
-        char* block = next_ + kHeader;
-        *reinterpret_cast<int*>(next_) = c;
-        next_ += need;
-        return block;
-    }
-
-    void give(void* block)
-    {
-        const int c = *reinterpret_cast<int*>(static_cast<char*>(block) - kHeader);
-        auto* f = static_cast<Free*>(block);
-        f->next = free_[c];
-        free_[c] = f;
-    }
-
-    std::vector<char*> chunks_;
-    char* next_ = nullptr;
-    char* end_ = nullptr;
-    Free* free_[kClasses] = {};
-};
-
-// What the HTML5 parser is given of a page: its bytes with every long run of plain text cut to
-// its first character. The checks read only elements, their attributes and places, and the
-// parser treats a run of text in its data state as it treats the run's first character; the
-// text is most of a page and most of the parse. A run starts at a letter or digit (not one of a
-// character reference) and goes on through printable ASCII other than '<' and '&'. Tags,
+// What the HTML5 parser and Tidy are given of a page: its bytes with every long run of plain
+// text cut to its first character. The checks read only elements, their attributes and places,
+// and the parser treats a run of text in its data state as it treats the run's first character;
+// the text is most of a page and most of the parse. A run starts at a letter or digit (not one
+// of a character reference) and goes on through letters, digits, spaces and . , ; : ( ). Tags,
 // comments, doctypes and the raw text of script, style, title and their like are kept whole, as
 // the parser's tokenizer reads them; from the first element that makes the tokenizer depend on
-// more than the tags before it (select, frameset, template, noscript, svg, math, plaintext) and
-// from a script holding "<!--" on, the rest is kept whole.
+// more than the tags before it (select, frameset, math, plaintext), from a script
+// holding "<!--", from an element in an <svg> that may lead back to HTML and from a doctype
+// whose '>' stands inside quotes on, the rest is kept whole. An <svg> is read on as the
+// tokenizer reads foreign content, its text kept; a <noscript> is read as markup, scripts off.
+// Tidy reads some of what the parser takes for text as part of a comment, a section or a
+// processing instruction; a run holds none of the characters that end those ("-->", "]]>",
+// "?>", "%>"), nor quotes, '=' or '/', so cutting one changes nothing of their ends either.
+// Lines stay as they are: a run holds no line break.
 class ParserInput
 {
 public:
@@ -131,14 +60,80 @@ public:
             bytes_.append(s + kept, j - kept);
             kept = j;
         };
+        // One step through text from i, not past `end`: a character reference, another
+        // character, or a run, cut when long enough.
+        const auto textStep = [&](qsizetype i, qsizetype end) {
+            const char c = s[i];
+            if (c == '&' || c == '#') {
+                // A character reference's name or number is read whole.
+                ++i;
+                while (i < end && isAlnum(s[i]))
+                    ++i;
+                return i;
+            }
+            if (!isAlnum(c)) return i + 1;
+            qsizetype e = i + 1;
+            while (e < end && isRunChar(s[e]))
+                ++e;
+            // The spaces that end a run stay: Tidy reads a tag after text that ends in a space
+            // otherwise than after other text.
+            qsizetype cut = e;
+            while (cut > i + 1 && s[cut - 1] == ' ')
+                --cut;
+            if (cut - i >= kShortest) {
+                if (cuts_.empty()) bytes_.reserve(n / 2);
+                keepTo(i + 1);
+                kept = cut;
+                removed_ += cut - i - 1;
+                cuts_.push_back({qsizetype(bytes_.size()), removed_});
+            }
+            return e;
+        };
+        // The foreign elements open, from an <svg> on: their text is kept, and the tags in them
+        // are read as the tokenizer reads them there, until the <svg> is closed.
+        std::vector<QByteArray> foreign;
         while (i < n && cutting) {
             const char c = s[i];
-            if (c == '<') {
-                QByteArray name;
-                qsizetype j = markupEnd(s, n, i, &name);
-                if (isStop(name)) {
+            if (c == '<' && !foreign.empty()) {
+                Tag tag;
+                const qsizetype j = foreignMarkupEnd(s, n, i, &tag);
+                if (!tag.name.isEmpty() && !tag.end && !isPlainForeign(tag.name)) {
                     cutting = false;
                     break;
+                }
+                if (!tag.name.isEmpty() && !tag.end && !tag.selfClosing)
+                    foreign.push_back(tag.name);
+                // A path's figure, read by no check, is spared as text is.
+                if (tag.name == "path" && !tag.end)
+                    for (qsizetype k = tag.figure.first; k < tag.figure.second;)
+                        k = textStep(k, tag.figure.second);
+                if (tag.end) {
+                    const auto open = std::find(foreign.rbegin(), foreign.rend(), tag.name);
+                    if (open == foreign.rend()) {
+                        cutting = false;
+                        break;
+                    }
+                    foreign.erase(std::prev(open.base()), foreign.end());
+                }
+                i = j;
+                continue;
+            }
+            if (!foreign.empty()) {
+                ++i;
+                continue;
+            }
+            if (c == '<') {
+                Tag tag;
+                qsizetype j = markupEnd(s, n, i, &tag);
+                const QByteArray& name = tag.end ? QByteArray() : tag.name;
+                if (isStop(name) || (isDeclaration(s, n, i) && endsInQuote(s, i, j))) {
+                    cutting = false;
+                    break;
+                }
+                if (name == "svg") {
+                    if (!tag.selfClosing) foreign.push_back(name);
+                    i = j;
+                    continue;
                 }
                 if (isRawText(name) || name == "script") {
                     const qsizetype close = rawTextEnd(s, n, j, name);
@@ -153,31 +148,11 @@ public:
                 i = j;
                 continue;
             }
-            if (c == '&' || c == '#') {
-                // A character reference's name or number is read whole.
-                ++i;
-                while (i < n && isAlnum(s[i]))
-                    ++i;
-                continue;
-            }
-            if (!isAlnum(c)) {
-                ++i;
-                continue;
-            }
-            qsizetype e = i + 1;
-            while (e < n && isRunChar(s[e]))
-                ++e;
-            if (e - i >= kShortest) {
-                if (cuts_.empty()) bytes_.reserve(n / 2);
-                keepTo(i + 1);
-                kept = e;
-                removed_ += e - i - 1;
-                cuts_.push_back({qsizetype(bytes_.size()), removed_});
-            }
-            i = e;
+            i = textStep(i, n);
         }
         if (cuts_.empty()) return; // the page as it is
         keepTo(n);
+        placeCuts();
     }
     const QByteArray& bytes() const { return cuts_.empty() ? page_ : bytes_; }
     // The place in the page of a byte of bytes().
@@ -188,6 +163,17 @@ public:
             [](qsizetype a, const std::pair<qsizetype, qsizetype>& cut) { return a < cut.first; });
         return it == cuts_.cbegin() ? at : at + std::prev(it)->second;
     }
+    // The column in the page of a 1-based line and column of bytes(), columns counted in
+    // characters as Tidy counts them.
+    int pageColumn(int line, int column) const
+    {
+        const auto it = std::upper_bound(spots_.cbegin(), spots_.cend(), std::pair(line, column),
+                                         [](const std::pair<int, int>& a, const Spot& b) {
+                                             return a < std::pair(b.line, b.column);
+                                         });
+        if (it == spots_.cbegin() || std::prev(it)->line != line) return column;
+        return column + std::prev(it)->removed;
+    }
 
 private:
     static constexpr qsizetype kShortest = 8;
@@ -196,15 +182,69 @@ private:
     {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     }
-    static bool isRunChar(char c) { return c >= 0x20 && c <= 0x7e && c != '<' && c != '&'; }
+    static bool isRunChar(char c)
+    {
+        return isAlnum(c) || c == ' ' || c == '.' || c == ',' || c == ';' || c == ':' || c == '(' ||
+               c == ')';
+    }
+    // Elements of an <svg> that are read as their tags say: none that leads back to HTML (no
+    // HTML integration point, no element that closes the <svg>), none of raw text in HTML.
+    static bool isPlainForeign(const QByteArray& name)
+    {
+        static const QSet<QByteArray> plain = {"svg",
+                                               "path",
+                                               "g",
+                                               "rect",
+                                               "circle",
+                                               "ellipse",
+                                               "line",
+                                               "polyline",
+                                               "polygon",
+                                               "defs",
+                                               "use",
+                                               "symbol",
+                                               "stop",
+                                               "clippath",
+                                               "mask",
+                                               "pattern",
+                                               "lineargradient",
+                                               "radialgradient",
+                                               "text",
+                                               "tspan",
+                                               "marker",
+                                               "filter",
+                                               "image",
+                                               "a",
+                                               "feblend",
+                                               "fecomposite",
+                                               "feflood",
+                                               "feoffset",
+                                               "fegaussianblur",
+                                               "femerge",
+                                               "femergenode"};
+        return plain.contains(name);
+    }
+    // "<!" not starting a comment: a doctype or a bogus comment.
+    static bool isDeclaration(const char* s, qsizetype n, qsizetype i)
+    {
+        return i + 1 < n && s[i + 1] == '!' && !(i + 3 < n && s[i + 2] == '-' && s[i + 3] == '-');
+    }
+    // Whether the '>' that ends the markup from `from` to `to` stands inside quotes, where Tidy
+    // reads a doctype on to the closing quote.
+    static bool endsInQuote(const char* s, qsizetype from, qsizetype to)
+    {
+        char quote = 0;
+        for (qsizetype k = from; k < to; ++k)
+            if (quote ? s[k] == quote : s[k] == '"' || s[k] == '\'') quote = quote ? 0 : s[k];
+        return quote != 0;
+    }
     static bool isSpace(char c)
     {
         return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
     }
     static bool isStop(const QByteArray& name)
     {
-        return name == "select" || name == "frameset" || name == "template" || name == "noscript" ||
-               name == "svg" || name == "math" || name == "plaintext";
+        return name == "select" || name == "frameset" || name == "math" || name == "plaintext";
     }
     static bool isRawText(const QByteArray& name)
     {
@@ -232,10 +272,28 @@ private:
         return -1;
     }
 
+    struct Tag {
+        QByteArray name; // in lower case; empty for a comment, doctype or the like
+        bool end = false;
+        bool selfClosing = false;
+        std::pair<qsizetype, qsizetype> figure; // the quoted value of the last "d" in it
+    };
+
+    // The same in foreign content, where "<![CDATA[" starts a section that "]]>" ends.
+    static qsizetype foreignMarkupEnd(const char* s, qsizetype n, qsizetype i, Tag* tag)
+    {
+        if (QByteArrayView(s + i, n - i).startsWith(QByteArrayView("<![CDATA["))) {
+            const qsizetype close =
+                QByteArrayView(s + i + 9, n - i - 9).indexOf(QByteArrayView("]]>"));
+            return close < 0 ? n : i + 9 + close + 3;
+        }
+        return markupEnd(s, n, i, tag);
+    }
+
     // The end of the markup at s[i] == '<', as the tokenizer reads it from its data state: a
-    // tag (its lower-case name in *startName for a start tag), comment, doctype or bogus
-    // comment; just the '<' when it starts none. n when it runs to the end.
-    static qsizetype markupEnd(const char* s, qsizetype n, qsizetype i, QByteArray* startName)
+    // tag, comment, doctype or bogus comment; just the '<' when it starts none. n when it runs
+    // to the end.
+    static qsizetype markupEnd(const char* s, qsizetype n, qsizetype i, Tag* tag)
     {
         qsizetype p = i + 1;
         if (p >= n) return n;
@@ -256,10 +314,11 @@ private:
             if (p + 1 >= n) return n;
             if (s[p + 1] == '>') return p + 2;
             if (!isLetter(s[p + 1])) return toGt(p + 1);
-            return tagEnd(s, n, p + 1, nullptr);
+            tag->end = true;
+            return tagEnd(s, n, p + 1, tag);
         }
         if (!isLetter(c)) return p;
-        return tagEnd(s, n, p, startName);
+        return tagEnd(s, n, p, tag);
     }
 
     // After "<!--": the end of the comment.
@@ -281,13 +340,21 @@ private:
     }
 
     // The end of a tag whose name starts at p: its name, then attributes, a quoted value read
-    // to its quote, up to the '>'.
-    static qsizetype tagEnd(const char* s, qsizetype n, qsizetype p, QByteArray* name)
+    // to its quote, up to the '>'. A '/' right before that '>', outside a value, closes it.
+    static qsizetype tagEnd(const char* s, qsizetype n, qsizetype p, Tag* tag)
     {
         enum { Name, BeforeAttr, AttrName, AfterAttrName, BeforeValue, AfterValue, Unquoted };
         int state = Name;
+        bool slash = false;   // the character before was a '/' that may close the tag
+        qsizetype named = -1; // where the attribute's name starts
+        bool figure = false;  // the attribute is named "d"
+        const auto nameAt = [&](qsizetype end) {
+            figure = end - named == 1 && (s[named] | 0x20) == 'd';
+        };
         for (; p < n; ++p) {
             const char c = s[p];
+            const bool afterSlash = slash;
+            slash = c == '/' && state != BeforeValue && state != Unquoted;
             switch (state) {
             case Name:
                 if (isSpace(c))
@@ -296,18 +363,23 @@ private:
                     state = BeforeAttr; // self-closing: a '>' next ends it
                 else if (c == '>')
                     return p + 1;
-                else if (name)
-                    name->append(c >= 'A' && c <= 'Z' ? char(c + 32) : c);
+                else
+                    tag->name.append(c >= 'A' && c <= 'Z' ? char(c + 32) : c);
                 break;
             case BeforeAttr:
             case AfterValue:
-                if (c == '>') return p + 1;
-                if (!isSpace(c) && c != '/')
+                if (c == '>') {
+                    tag->selfClosing = afterSlash;
+                    return p + 1;
+                }
+                if (!isSpace(c) && c != '/') {
                     state = AttrName;
-                else if (state == AfterValue)
+                    named = p;
+                } else if (state == AfterValue)
                     state = BeforeAttr;
                 break;
             case AttrName:
+                if (isSpace(c) || c == '/' || c == '=' || c == '>') nameAt(p);
                 if (isSpace(c))
                     state = AfterAttrName;
                 else if (c == '/')
@@ -324,13 +396,16 @@ private:
                     state = BeforeValue;
                 else if (c == '>')
                     return p + 1;
-                else if (!isSpace(c))
+                else if (!isSpace(c)) {
                     state = AttrName;
+                    named = p;
+                }
                 break;
             case BeforeValue:
                 if (c == '"' || c == '\'') {
                     const qsizetype close = find(s, n, p + 1, c);
                     if (close < 0) return n;
+                    if (figure) tag->figure = {p + 1, close};
                     p = close;
                     state = AfterValue;
                 } else if (c == '>') {
@@ -350,9 +425,48 @@ private:
         return n;
     }
 
+    // Each cut's line and column in bytes_ (where the text after it goes on), with the
+    // characters cut from its line up to it.
+    void placeCuts()
+    {
+        const char* b = bytes_.constData();
+        const qsizetype n = bytes_.size();
+        int line = 1;
+        int column = 1;
+        // Tidy reads a byte order mark as no character.
+        qsizetype from = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        qsizetype before = 0; // removed before the previous cut
+        int onLine = 0;
+        int lastLine = 0;
+        spots_.reserve(cuts_.size());
+        for (const auto& [at, removed] : cuts_) {
+            for (; from < at; ++from) {
+                const char c = b[from];
+                if (c == '\n' || (c == '\r' && (from + 1 >= n || b[from + 1] != '\n'))) {
+                    ++line;
+                    column = 1;
+                } else if (c != '\r' && (uchar(c) & 0xC0) != 0x80) {
+                    ++column;
+                }
+            }
+            if (line != lastLine) onLine = 0;
+            lastLine = line;
+            onLine += int(removed - before);
+            before = removed;
+            spots_.push_back({line, column, onLine});
+        }
+    }
+
+    struct Spot {
+        int line;
+        int column;
+        int removed;
+    };
+
     const QByteArray& page_;
     QByteArray bytes_;
     std::vector<std::pair<qsizetype, qsizetype>> cuts_; // from this byte of bytes_ on, removed
+    std::vector<Spot> spots_;                           // cuts_ by line and column
     qsizetype removed_ = 0;
 };
 
@@ -366,20 +480,41 @@ public:
         GumboOptions options = kGumboDefaultOptions;
         options.allocator = &ParseArena::allocate;
         options.deallocator = &ParseArena::release;
-        options.userdata = &arena_;
+        options.userdata = arena_.get();
         // The checks read the tree, never gumbo's own list of parse errors.
         options.max_errors = 0;
         const QByteArray& bytes = input_.bytes();
         parsed_ = bytes.constData();
         out_ = gumbo_parse_with_options(&options, parsed_, size_t(bytes.size()));
+        const auto* u = reinterpret_cast<const uchar*>(utf8_.constData());
+        const qsizetype n = utf8_.size();
+        marks_.reserve(n / kBlock + 2);
         int units = 0;
-        for (qsizetype i = 0; i < utf8_.size(); ++i) {
-            if (i % 256 == 0) marks_.append(units);
-            units += unitsOf(uchar(utf8_.at(i)));
+        for (qsizetype from = 0; from < n; from += kBlock) {
+            marks_.append(units);
+            const qsizetype to = std::min(n, from + kBlock);
+            for (qsizetype i = from; i < to; ++i)
+                units += unitsOf(u[i]);
         }
         marks_.append(units);
+        for (qsizetype cr = utf8_.indexOf('\r'); cr >= 0 && !loneCr_;
+             cr = utf8_.indexOf('\r', cr + 1))
+            loneCr_ = cr + 1 == utf8_.size() || utf8_.at(cr + 1) != '\n';
     }
     const GumboNode* root() const { return out_ ? out_->document : nullptr; }
+    // The tree let go of, all at once; the places stay.
+    void dropTree()
+    {
+        out_ = nullptr;
+        arena_.reset();
+    }
+    // What Tidy reads, and the page's column of a line and column in it. After a CR that is no
+    // CR LF, Tidy's columns go by the lengths of the lines before: such a page is read whole.
+    const QByteArray& tidyBytes() const { return loneCr_ ? utf8_ : input_.bytes(); }
+    int tidyColumn(int line, int column) const
+    {
+        return loneCr_ ? column : input_.pageColumn(line, column);
+    }
     // The character offset of a place in the parsed bytes.
     int at(const char* p) const { return at(input_.pageByte(qsizetype(p - parsed_))); }
 
@@ -387,18 +522,28 @@ private:
     int at(qsizetype byte) const
     {
         byte = std::clamp<qsizetype>(byte, 0, utf8_.size());
-        int units = marks_.at(byte / 256);
-        for (qsizetype i = byte / 256 * 256; i < byte; ++i)
-            units += unitsOf(uchar(utf8_.at(i)));
+        const qsizetype block = byte / kBlock;
+        const qsizetype from = block * kBlock;
+        int units = marks_.at(block);
+        // A block of as many units as bytes is all ASCII.
+        if (block + 1 < marks_.size() &&
+            marks_.at(block + 1) - units == std::min<qsizetype>(kBlock, utf8_.size() - from))
+            return units + int(byte - from);
+        const auto* u = reinterpret_cast<const uchar*>(utf8_.constData());
+        for (qsizetype i = from; i < byte; ++i)
+            units += unitsOf(u[i]);
         return units;
     }
-    static int unitsOf(uchar c) { return (c & 0xC0) == 0x80 ? 0 : c >= 0xF0 ? 2 : 1; }
+    // UTF-16 units of a byte of UTF-8: none for a continuation byte, two for a four-byte lead.
+    static int unitsOf(uchar c) { return int((c & 0xC0) != 0x80) + int(c >= 0xF0); }
+    static constexpr qsizetype kBlock = 256;
     QByteArray utf8_;
     ParserInput input_;
     const char* parsed_ = nullptr;
-    ParseArena arena_;           // holds the tree, all freed with it
-    GumboOutput* out_ = nullptr; // in arena_
+    std::unique_ptr<ParseArena> arena_ = std::make_unique<ParseArena>(); // holds the tree
+    GumboOutput* out_ = nullptr;                                         // in arena_
     QList<int> marks_;
+    bool loneCr_ = false;
 };
 
 struct Place {
@@ -577,7 +722,7 @@ enum class Found { Exactly, OtherCase, No };
 // case gives its real name. Only folders inside `within` are listed.
 Found findFile(const QString& path, const QString& within, CheckCache& cache, QString* real)
 {
-    if (QFileInfo::exists(path)) {
+    if (cache.exists(path)) {
         *real = path;
         return Found::Exactly;
     }
@@ -626,6 +771,7 @@ public:
         : parsed_(text), lines_(text), cache_(cache)
     {
         report_.page = fileName;
+        page_ = fileName;
         if (!fileName.isEmpty()) {
             self_ = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
             folder_ = QFileInfo(self_).absolutePath();
@@ -636,6 +782,13 @@ public:
     }
 
     PageReport run();
+    // Tidy's findings, read from what the parser was given.
+    QList<Finding> markup(const QString& text) const
+    {
+        return checkMarkup(
+            text, parsed_.tidyBytes(), lines_,
+            [this](int line, int column) { return parsed_.tidyColumn(line, column); }, page_);
+    }
 
 private:
     Finding finding(Severity severity, Place place, const QString& message) const
@@ -670,6 +823,7 @@ private:
     LineIndex lines_;
     CheckCache& cache_;
     PageReport report_;
+    QString page_;
     QString self_, folder_, root_;
     QString bound_;         // the folder nothing outside of is looked at
     QString base_;          // the folder relative addresses start from
@@ -788,6 +942,7 @@ PageReport Checker::run()
     report_.linked.removeDuplicates();
     report_.read = true;
     if (cache_.isSitePage(self_)) report_.anchors = anchors_;
+    parsed_.dropTree(); // before Tidy builds its own
     return std::move(report_);
 }
 
@@ -862,7 +1017,7 @@ void Checker::checkPictureSize(const GumboNode* img)
         kindOf(value) != AddressKind::Local)
         return;
     const Target target = localTarget(value);
-    if (target.where != Target::Inside || !QFileInfo::exists(target.path)) return;
+    if (target.where != Target::Inside || !cache_.exists(target.path)) return;
     const PictureSize real = cache_.pictureSize(target.path);
     if (!real.error.isEmpty()) {
         add(Severity::Error, src.place,
@@ -1196,6 +1351,11 @@ T CheckCache::cached(QHash<QString, T>& hash, const QString& key, Make make)
     return value;
 }
 
+bool CheckCache::exists(const QString& path)
+{
+    return cached(existing_, path, [&] { return QFileInfo::exists(path); });
+}
+
 PageAnchors CheckCache::anchors(const QString& page)
 {
     return cached(anchors_, page, [&page] {
@@ -1280,8 +1440,9 @@ void settleAnchorLinks(PageReport& report,
 PageReport checkPage(const QString& text, const QString& fileName, const QString& siteRoot,
                      CheckCache& cache)
 {
-    PageReport report = Checker(text, fileName, siteRoot, cache).run();
-    QList<Finding> all = checkMarkup(text, fileName);
+    Checker checker(text, fileName, siteRoot, cache);
+    PageReport report = checker.run();
+    QList<Finding> all = checker.markup(text);
     all.append(report.findings);
     std::stable_sort(all.begin(), all.end(),
                      [](const Finding& a, const Finding& b) { return a.offset < b.offset; });

@@ -57,6 +57,8 @@ class CheckCache
 {
 public:
     PageAnchors anchors(const QString& page);
+    // Whether there is a file or folder at the path, as when first asked.
+    bool exists(const QString& path);
     PictureSize pictureSize(const QString& picture);
     MapFile mapFile(const QString& path);
     // The names in a folder, for finding a file whose name differs only in case.
@@ -76,6 +78,7 @@ private:
     // The values being made, by their hash and key: a thread that needs one waits for it.
     QSet<std::pair<const void*, QString>> making_;
     QWaitCondition made_;
+    QHash<QString, bool> existing_;
     QHash<QString, PageAnchors> anchors_;
     QHash<QString, PictureSize> pictures_;
     QHash<QString, MapFile> maps_;

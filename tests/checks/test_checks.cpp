@@ -305,12 +305,15 @@ void ChecksTest::markupOnThreadsKeepsEachPagesRules()
         QStringLiteral("<!DOCTYPE html>\n") + body,
         QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n") +
             body,
-        body};
+        body,
+        // Tidy takes the name "HTML" in capitals for older HTML
+        QStringLiteral("<!DOCTYPE HTML>\n") + body};
     QStringList alone;
     for (const QString& page : pages)
         alone << describe(checkMarkup(page));
     QVERIFY2(alone[0] != alone[1], qPrintable(alone[0]));
     QCOMPARE(alone[2], alone[0]);
+    QCOMPARE(alone[3], alone[1]);
 
     constexpr int kThreads = 8;
     constexpr int kRounds = 150;
@@ -335,38 +338,84 @@ void ChecksTest::markupOnThreadsKeepsEachPagesRules()
                                              .arg(wrong.value(0))));
 }
 
-// Long text, comments, quoted '>'s and raw text before a link to a missing anchor: the link is
-// found, and found at its own place, whatever the parser was spared of the text before it.
+// Long text, comments, quoted '>'s and raw text before a link to a missing anchor and some
+// faults of markup: each is found, and found at its own place, whatever the parser and Tidy were
+// spared of the text before it.
 void ChecksTest::placesAfterTextAndRawText_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("line");
+    QTest::addColumn<int>("faults"); // Tidy's
     const QString text = QString(400, u'x') + QStringLiteral(" words, words; more (words) ");
-    QTest::newRow("text") << text << 1;
-    QTest::newRow("references") << QStringLiteral("&ampxxxxxxxxxxxx &#x4141414141; ") << 1;
-    QTest::newRow("quoted >") << QStringLiteral("<b title=\"a>%1\">b</b> ").arg(text) << 1;
-    QTest::newRow("= then quote") << QStringLiteral("<b =\"a>%1\">b</b> ").arg(text) << 1;
-    QTest::newRow("comment") << QStringLiteral("<!-- %1 --!> %1 ").arg(text) << 1;
-    QTest::newRow("short comment") << QStringLiteral("<!--> %1 ").arg(text) << 1;
-    QTest::newRow("title") << QStringLiteral("<title>%1</titlex>%1</title>").arg(text) << 1;
-    QTest::newRow("script") << QStringLiteral("<script>a='%1<b>';</script>%1").arg(text) << 1;
+    QTest::newRow("text") << text << 1 << 3;
+    QTest::newRow("references") << QStringLiteral("&ampxxxxxxxxxxxx &#x4141414141; ") << 1 << 3;
+    QTest::newRow("quoted >") << QStringLiteral("<b title=\"a>%1\">b</b> ").arg(text) << 1 << 3;
+    QTest::newRow("= then quote") << QStringLiteral("<b =\"a>%1\">b</b> ").arg(text) << 1 << 3;
+    QTest::newRow("comment") << QStringLiteral("<!-- %1 --!> %1 ").arg(text) << 1 << 0;
+    QTest::newRow("short comment") << QStringLiteral("<!--> %1 ").arg(text) << 1 << 0;
+    QTest::newRow("title") << QStringLiteral("<title>%1</titlex>%1</title>").arg(text) << 1 << 4;
+    QTest::newRow("script") << QStringLiteral("<script>a='%1<b>';</script>%1").arg(text) << 1 << 3;
     QTest::newRow("script comment")
-        << QStringLiteral("<script><!--<script>%1</script>%1</script>%1").arg(text) << 1;
-    QTest::newRow("svg") << QStringLiteral("<svg><style>%1</style></svg>%1").arg(text) << 1;
-    QTest::newRow("lines") << QStringLiteral("%1\r\n%1\n\t%1\r").arg(text) << 4;
+        << QStringLiteral("<script><!--<script>%1</script>%1</script>%1").arg(text) << 1 << 4;
+    QTest::newRow("svg") << QStringLiteral("<svg><style>%1</style></svg>%1").arg(text) << 1 << 3;
+    QTest::newRow("lines") << QStringLiteral("%1\r\n%1\n\t%1\r").arg(text) << 4 << 3;
+    QTest::newRow("lines, no lone CR") << QStringLiteral("%1\r\n%1\n\t%1\n").arg(text) << 4 << 3;
+    // What Tidy reads as other than text where the parser reads text
+    QTest::newRow("processing instruction")
+        << QStringLiteral("<?php if (a > b) { %1 } ?> %1").arg(text) << 1 << 3;
+    QTest::newRow("server code") << QStringLiteral("<% %1 %> %1").arg(text) << 1 << 3;
+    QTest::newRow("section") << QStringLiteral("<![CDATA[ %1 ]]> %1").arg(text) << 1 << 3;
+    QTest::newRow("quoted > in a doctype")
+        << QStringLiteral("<!DOCTYPE html PUBLIC \"a>%1\"> %1").arg(text) << 1 << 4;
+    QTest::newRow("zero-width no-break space")
+        << QStringLiteral("\uFEFF%1</b>").arg(text) << 1 << 4;
+    QTest::newRow("space before a second start tag")
+        << QStringLiteral("<code>%1 <code>c</code> ").arg(text) << 1 << 4;
+    QTest::newRow("doctype with identifiers")
+        << QStringLiteral(
+               "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" \"x.dtd\"> %1")
+               .arg(text)
+        << 1 << 4;
+    QTest::newRow("noscript") << QStringLiteral("<noscript>%1</noscript>%1").arg(text) << 1 << 3;
+    QTest::newRow("svg text")
+        << QStringLiteral("<svg><path d=\"M0 0\"/><text>%1</text></svg>%1").arg(text) << 1 << 3;
+    QTest::newRow("svg path") << QStringLiteral("<svg><path d=\"%1\"/></svg>%1").arg(text) << 1
+                              << 3;
+    QTest::newRow("svg section")
+        << QStringLiteral("<svg><![CDATA[ %1 > </svg> ]]></svg>%1").arg(text) << 1 << 3;
+    QTest::newRow("svg left by a paragraph")
+        << QStringLiteral("<svg><g><p>%1<style>%1</style>%1").arg(text) << 1 << 6;
+    QTest::newRow("svg closed at once") << QStringLiteral("<svg/>%1").arg(text) << 1 << 3;
+    QTest::newRow("template")
+        << QStringLiteral("<template><tr><td>%1</td></tr><style>%1</style></template>%1").arg(text)
+        << 1 << 6;
+    QTest::newRow("text in a table")
+        << QStringLiteral("<table>%1<tr>%1<td>%1</table>").arg(text) << 1 << 3;
 }
 
 void ChecksTest::placesAfterTextAndRawText()
 {
     QFETCH(QString, before);
     QFETCH(int, line);
-    const QString page = QStringLiteral("<p>") + before + QStringLiteral("<a href=\"#gone\">x</a>");
+    QFETCH(int, faults);
+    const QString page =
+        QStringLiteral("<p>") + before +
+        QStringLiteral("<a href=\"#gone\">x</a> <i>i</p><blorp>%1<b>b</p>").arg(QString(300, u'y'));
     CheckCache cache;
     const QList<Finding> findings = checkPage(page, QString(), QString(), cache).findings;
     QList<Finding> anchors;
+    QList<Finding> markup;
     for (const Finding& f : findings)
-        if (f.message.startsWith(QLatin1String("No anchor"))) anchors << f;
+        (f.message.startsWith(QLatin1String("No anchor")) ? anchors : markup) << f;
     QCOMPARE(anchors.size(), 1);
+    // Tidy's findings as when it reads the page whole.
+    const QList<Finding> whole = checkMarkup(page);
+    QCOMPARE(whole.size(), faults);
+    QCOMPARE(describe(markup), describe(whole));
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        QCOMPARE(markup[i].offset, whole[i].offset);
+        QCOMPARE(markup[i].length, whole[i].length);
+    }
     const qsizetype at = page.indexOf(QLatin1String("\"#gone\"")) + 1;
     const qsizetype lineStart =
         std::max(page.lastIndexOf(u'\n', at), page.lastIndexOf(u'\r', at)) + 1;
