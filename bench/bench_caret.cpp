@@ -84,6 +84,8 @@ void moveCaretInProse(benchmark::State& state)
 
 // "</" typed at the end of the document, after its last end tag: the look for an open element
 // reads back as far as it may and finds none there (the counter "offered" says so).
+// Run 400 times: the first keys after the text is shown cost several times what a key costs
+// afterwards, and with fewer runs they decide the figure.
 void typeEndTag(benchmark::State& state)
 {
     using namespace vek;
@@ -135,7 +137,7 @@ BENCHMARK(typeEndTag)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+    ->Iterations(400);
 
 int main(int argc, char** argv)
 {
