@@ -468,7 +468,18 @@ public:
         // The view tells of the move only when it next paints; a move made in code is told now.
         caretMovedHere();
     }
-    void ensureCaretVisible() override { sci(Sci::SCI_SCROLLCARET); }
+    void ensureCaretVisible() override
+    {
+        sci(Sci::SCI_SCROLLCARET);
+        // With word wrap the lines brought into view may not be wrapped yet, and wrapping them
+        // later in idle time would push the caret out of view: Scintilla wraps the lines it
+        // paints, so they are painted now and the caret put in view with their real heights.
+        if (sci(Sci::SCI_GETWRAPMODE) == Sci::SC_WRAP_NONE || !view_->isVisible()) return;
+        for (int pass = 0; pass < 2; ++pass) {
+            view_->viewport()->repaint();
+            sci(Sci::SCI_SCROLLCARET);
+        }
+    }
     bool caretInView() const override
     {
         const long line = sci(Sci::SCI_LINEFROMPOSITION, sci(Sci::SCI_GETCURRENTPOS));
