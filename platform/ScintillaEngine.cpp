@@ -476,8 +476,10 @@ public:
         // paints, so they are painted now and the caret put in view with their real heights.
         if (sci(Sci::SCI_GETWRAPMODE) == Sci::SC_WRAP_NONE || !view_->isVisible()) return;
         for (int pass = 0; pass < 2; ++pass) {
+            const long top = sci(Sci::SCI_GETFIRSTVISIBLELINE);
             view_->viewport()->repaint();
             sci(Sci::SCI_SCROLLCARET);
+            if (sci(Sci::SCI_GETFIRSTVISIBLELINE) == top) break; // the lines in view stayed
         }
     }
     bool caretInView() const override
