@@ -13,7 +13,9 @@
 #include "platform/Memo.h"
 #include "tags/HtmlElements.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPaintEvent>
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
@@ -99,6 +101,14 @@ void typeEndTag(benchmark::State& state)
     memo.ensureCaretVisible();
     QCoreApplication::processEvents(); // the text styled up to the end, as once shown there
     QWidget* view = memo.editorWidget();
+    struct Count : QObject {
+        long paints = 0, area = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) { ++paints; auto r = static_cast<QPaintEvent*>(e)->rect(); area += long(r.width()) * r.height(); }
+            return false;
+        }
+    } count;
+    static_cast<QAbstractScrollArea*>(view)->viewport()->installEventFilter(&count);
     int offered = 0;
     for (auto _ : state) {
         typeKey(view, Qt::Key_Less, QStringLiteral("<"));
@@ -112,6 +122,8 @@ void typeEndTag(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["offered"] = offered;
+    state.counters["paints"] = double(count.paints) / state.iterations();
+    state.counters["area"] = double(count.area) / state.iterations();
 }
 
 } // namespace

@@ -952,7 +952,7 @@ private:
         void styleTo(long byte) const override
         {
             const long styled = e_.sci(Sci::SCI_GETENDSTYLED);
-            if (styled < byte + kMarkupLookAhead) e_.sci(Sci::SCI_COLOURISE, styled, byte);
+            if (styled < byte + kMarkupLookAhead) e_.colourise(styled, byte);
         }
         int styledAt(long byte) const override { return int(e_.sci(Sci::SCI_GETSTYLEAT, byte)); }
         const char* piece(long from, long n) const override
@@ -966,13 +966,24 @@ private:
     const Text text_{*this};
 
     char charAt(long byte) const { return char(sci(Sci::SCI_GETCHARAT, byte)); }
+    // Styles the text from `from` to `to` as a paint would. SCI_COLOURISE does the same but then
+    // repaints the whole view, which after every key made the tag aids paint it all again.
+    void colourise(long from, long to) const
+    {
+        if (!lexer_ || view_->lexer() != lexer_) {
+            sci(Sci::SCI_COLOURISE, from, to);
+            return;
+        }
+        const long start = lineByte(sci(Sci::SCI_LINEFROMPOSITION, from));
+        if (to > start) lexer_->styleText(int(start), int(to));
+    }
     // The style of a byte, styled again when an edit after it may have changed it (Scintilla
     // styles again from the edit on, but a byte's style looks at the bytes after it).
     int styleAt(long byte) const
     {
         const long styled = sci(Sci::SCI_GETENDSTYLED);
         if (styled <= byte + kMarkupLookAhead)
-            sci(Sci::SCI_COLOURISE, styled, std::min(bytes(), byte + kTagLength));
+            colourise(styled, std::min(bytes(), byte + kTagLength));
         return int(sci(Sci::SCI_GETSTYLEAT, byte));
     }
     bool opensTag(long byte) const { return charAt(byte) == '<' && styleAt(byte) == markup::Tag; }
