@@ -15,8 +15,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QPaintEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -101,14 +101,21 @@ void typeEndTag(benchmark::State& state)
     memo.ensureCaretVisible();
     QCoreApplication::processEvents(); // the text styled up to the end, as once shown there
     QWidget* view = memo.editorWidget();
-    struct Count : QObject {
-        long paints = 0, area = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) { ++paints; auto r = static_cast<QPaintEvent*>(e)->rect(); area += long(r.width()) * r.height(); }
+    // What is painted for each key: a change that paints the whole view again shows here.
+    struct Painted : QObject {
+        long paints = 0;
+        long area = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                const QRect r = static_cast<QPaintEvent*>(e)->rect();
+                ++paints;
+                area += long(r.width()) * r.height();
+            }
             return false;
         }
-    } count;
-    static_cast<QAbstractScrollArea*>(view)->viewport()->installEventFilter(&count);
+    } painted;
+    static_cast<QAbstractScrollArea*>(view)->viewport()->installEventFilter(&painted);
     int offered = 0;
     for (auto _ : state) {
         typeKey(view, Qt::Key_Less, QStringLiteral("<"));
@@ -122,8 +129,8 @@ void typeEndTag(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["offered"] = offered;
-    state.counters["paints"] = double(count.paints) / state.iterations();
-    state.counters["area"] = double(count.area) / state.iterations();
+    state.counters["paints"] = double(painted.paints) / double(state.iterations());
+    state.counters["area_px"] = double(painted.area) / double(state.iterations());
 }
 
 } // namespace
