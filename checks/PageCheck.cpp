@@ -1389,11 +1389,6 @@ MapFile CheckCache::mapFile(const QString& path)
     });
 }
 
-QStringList CheckCache::entries(const QString& folder)
-{
-    return folderNames(folder).names;
-}
-
 QString CheckCache::entryNamed(const QString& folder, const QString& name)
 {
     const FolderNames names = folderNames(folder);
@@ -1405,9 +1400,9 @@ CheckCache::FolderNames CheckCache::folderNames(const QString& folder)
 {
     return cached(folders_, folder, [&folder] {
         FolderNames out;
-        out.names = namesIn(folder);
-        out.exact = QSet<QString>(out.names.cbegin(), out.names.cend());
-        for (const QString& n : std::as_const(out.names)) {
+        const QStringList names = namesIn(folder);
+        out.exact = QSet<QString>(names.cbegin(), names.cend());
+        for (const QString& n : names) {
             const QString key = n.toCaseFolded();
             if (!out.folded.contains(key)) out.folded.insert(key, n);
         }

@@ -61,8 +61,6 @@ public:
     bool exists(const QString& path);
     PictureSize pictureSize(const QString& picture);
     MapFile mapFile(const QString& path);
-    // The names in a folder, for finding a file whose name differs only in case.
-    QStringList entries(const QString& folder);
     // The name in a folder that is `name`, or the first that differs from it only in case;
     // empty when there is none.
     QString entryNamed(const QString& folder, const QString& name);
@@ -83,7 +81,6 @@ private:
     QHash<QString, PictureSize> pictures_;
     QHash<QString, MapFile> maps_;
     struct FolderNames {
-        QStringList names;
         QSet<QString> exact;
         QHash<QString, QString> folded; // case folded -> the first name that folds so
     };
