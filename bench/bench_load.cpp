@@ -15,6 +15,7 @@
 #include "platform/TextFile.h"
 
 #include "BenchDocument.h"
+#include "BenchHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,15 +35,7 @@
 namespace
 {
 
-struct Host : vek::DocumentHost {
-    vek::FileDialog open{vek::FileDialog::Open};
-    vek::FileDialog save{vek::FileDialog::Save};
-    void NewChild() override {}
-    void OpenChild() override {}
-    void Exit1Click() override {}
-    vek::FileDialog& openFileDialog() override { return open; }
-    vek::FileDialog& saveFileDialog() override { return save; }
-};
+using Host = vek::bench::Host;
 
 // About 16 MB of markup in some 400,000 CR LF lines: UTF-8, or (latin) Windows-1252 bytes with
 // accented letters on every fourth line, read as such because they are no UTF-8.

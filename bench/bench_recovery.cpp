@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include "BenchDocument.h"
+#include "BenchHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,15 +31,8 @@
 namespace
 {
 
-struct Host : vek::DocumentHost {
-    vek::FileDialog open{vek::FileDialog::Open};
-    vek::FileDialog save{vek::FileDialog::Save};
+struct Host : vek::bench::Host {
     vek::RecoveryStore* store = nullptr;
-    void NewChild() override {}
-    void OpenChild() override {}
-    void Exit1Click() override {}
-    vek::FileDialog& openFileDialog() override { return open; }
-    vek::FileDialog& saveFileDialog() override { return save; }
     vek::RecoveryStore* recoveryStore() override { return store; }
 };
 

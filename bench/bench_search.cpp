@@ -26,6 +26,7 @@
 #include <QApplication>
 
 #include "BenchDocument.h"
+#include "BenchHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -222,15 +223,7 @@ BENCHMARK(BM_ReplaceAll)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
-struct Host : vek::DocumentHost {
-    vek::FileDialog open{vek::FileDialog::Open};
-    vek::FileDialog save{vek::FileDialog::Save};
-    void NewChild() override {}
-    void OpenChild() override {}
-    void Exit1Click() override {}
-    vek::FileDialog& openFileDialog() override { return open; }
-    vek::FileDialog& saveFileDialog() override { return save; }
-};
+using Host = vek::bench::Host;
 
 // Replace All of every "here" in a 10 MB document, highlighting on, from the Replace dialog's
 // button to the window painted, beside the same replacement in a bare memo (no window around

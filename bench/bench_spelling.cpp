@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 
 #include "BenchDocument.h"
+#include "BenchHost.h"
 
 #include <benchmark/benchmark.h>
 #include <hunspell.hxx>
@@ -30,15 +31,7 @@
 namespace
 {
 
-struct Host : vek::DocumentHost {
-    vek::FileDialog open{vek::FileDialog::Open};
-    vek::FileDialog save{vek::FileDialog::Save};
-    void NewChild() override {}
-    void OpenChild() override {}
-    void Exit1Click() override {}
-    vek::FileDialog& openFileDialog() override { return open; }
-    vek::FileDialog& saveFileDialog() override { return save; }
-};
+using Host = vek::bench::Host;
 
 Host host;
 
